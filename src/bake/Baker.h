@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bake/Recipe.h"
+
+namespace Velk::Bake {
+
+struct BakeReport {
+    int baked = 0;
+    int upToDate = 0;
+    int removed = 0;
+    std::vector<std::string> errors;
+};
+
+// Brings the output folder up to date: runs the jobs whose fingerprint changed, in parallel, and removes the files
+// that no job makes any more. A failed job keeps its earlier files and is tried again on the next run.
+BakeReport BakeAll(std::span<const RecipeEntry> recipes, const Folders& folders);
+
+} // namespace Velk::Bake
