@@ -10,6 +10,8 @@ add_compile_options(
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wnon-virtual-dtor -Wimplicit-fallthrough
     -pthread -gline-tables-only -gdwarf-4 -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp")
+# Under clang 19, this standard library's own std::stable_sort trips over a deprecation.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 if(VELK_SANITIZE)

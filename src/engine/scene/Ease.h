@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace Velk {
+
+VELK_ENUM(eEase, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, OutBounce,
+          OutElastic);
+
+// Takes 0 to 0 and 1 to 1; some eases overshoot in between.
+float ApplyEase(eEase ease, float t);
+
+} // namespace Velk
