@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 namespace Velk {
 namespace {
@@ -223,6 +224,15 @@ Result<std::unique_ptr<Window>> Window::Create(const std::string& title, IVec2 s
     // The game paces its own frames, at rates that a display's need not be a multiple of.
     SDL_GL_SetSwapInterval(0);
     return window;
+}
+
+IVec2 Window::Size() const { return _native->Size(); }
+
+void Window::ShowError(const std::string& text)
+{
+    if (!isatty(STDERR_FILENO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_native->Handle), text.c_str(),
+                                 _native->Handle);
 }
 
 void Window::SetIcon(const Path& picture)

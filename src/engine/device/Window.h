@@ -18,7 +18,10 @@ public:
 
     ~Window() override;
 
+    IVec2 Size() const;
     void SetIcon(const Path& picture);
+    // For a player who has no terminal to read. Waits until it is dismissed.
+    void ShowError(const std::string& text);
 
     // Hands the player's doings to Input and Screen, and follows their wishes for size and text entry.
     void PumpEvents();

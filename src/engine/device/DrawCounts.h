@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Velk {
+
+// Added to by whatever draws, and cleared by whoever measures.
+struct DrawCounts {
+    long DrawCalls = 0;
+    long Triangles = 0;
+};
+
+} // namespace Velk

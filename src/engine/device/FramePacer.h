@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+
+namespace Velk {
+
+// Holds a loop to a frame rate by sleeping.
+class FramePacer {
+public:
+    // Sleeps until the next frame is due and gives the seconds since the last one began.
+    double WaitForFrame(int framesPerSecond);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _lastFrame = Clock::now();
+    Clock::time_point _due = _lastFrame;
+};
+
+} // namespace Velk

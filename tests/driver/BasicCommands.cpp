@@ -1,0 +1,63 @@
+#include "driver/Driver.h"
+#include "engine/device/Input.h"
+#include "engine/scene/Fields.h"
+
+namespace Velk::Drive {
+namespace {
+
+eKey ParseKey(std::string_view name)
+{
+    eKey key{};
+    if (name == "Esc")
+        return eKey::Escape;
+    if (!ParseField(name, key) && !ParseField(fmt::format("Digit{}", name), key))
+        Fatal("there is no key \"{}\"", name);
+    return key;
+}
+
+} // namespace
+
+VELK_COMMAND("until PATH [S]")
+{
+    if (!driver.RunUntil([&] { return Driver::FindShown(arguments[0]); }, arguments.Number(1, Driver::DefaultPatience)))
+        Fatal("{} was never shown", arguments[0]);
+}
+
+VELK_COMMAND("until-gone PATH [S]")
+{
+    if (!driver.RunUntil([&] { return !Driver::FindShown(arguments[0]); },
+                         arguments.Number(1, Driver::DefaultPatience)))
+        Fatal("{} is still shown", arguments[0]);
+}
+
+VELK_COMMAND("wait S") { driver.Wait(arguments.Number(0)); }
+
+VELK_COMMAND("key NAME [S]")
+{
+    const std::vector<std::string_view> chord = Split(arguments[0], '+');
+    for (const std::string_view name : chord) {
+        Input::Push(KeyEvent{.Key = ParseKey(name), .IsDown = true});
+        driver.Step();
+    }
+    driver.Wait(arguments.Number(1, 0));
+    for (const std::string_view name : chord)
+        Input::Push(KeyEvent{.Key = ParseKey(name), .IsDown = false});
+    driver.Step();
+}
+
+VELK_COMMAND("rotate") { driver.Rotate(); }
+VELK_COMMAND("restart [OPTION]...") { driver.Restart(fmt::format("{}", fmt::join(arguments.Words(), " "))); }
+VELK_COMMAND("screenshot FILE") { driver.Screenshot(arguments[0]); }
+VELK_COMMAND("include FILE") { driver.Include(arguments[0]); }
+VELK_COMMAND("allow-error TEXT") { driver.AllowError(arguments[0]); }
+VELK_COMMAND("stats") { fmt::print("{}\n", ToJsonText(driver.Stats().TakeReport())); }
+
+VELK_COMMAND("clock ISO-TIME")
+{
+    const std::optional<DateTime> time = DateTime::Parse(arguments[0]);
+    if (!time)
+        Fatal("\"{}\" is not a time such as 2025-03-05T09:00:00Z", arguments[0]);
+    driver.SetClock(*time);
+}
+
+} // namespace Velk::Drive

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/Game.h"
+#include "driver/Command.h"
+#include "driver/FrameStats.h"
+#include "engine/device/FramePacer.h"
+#include "engine/device/Window.h"
+#include "engine/scene/Node.h"
+
+#include <mutex>
+
+namespace Velk::Drive {
+
+struct DriverOptions {
+    void AddTo(CLI::App& commandLine);
+    // Takes options written as on a command line.
+    void Parse(const std::string& text);
+
+    LaunchOptions Game{.Language = eLanguage::English};
+    std::uint64_t Seed = 1;
+    DateTime Clock{2025, 3, 5, 9}; // UTC; a Wednesday morning
+    bool DrawsEveryFrame = false;
+};
+
+// Plays the whole game without a window, in simulated time. Whatever goes wrong is thrown as a FatalError.
+class Driver {
+public:
+    static constexpr double DefaultPatience = 30;
+
+    // Without a data folder it plays in a temporary one.
+    explicit Driver(DriverOptions options = {});
+
+    // The name is for messages, and is where included files are looked for first.
+    void RunScript(std::string_view script, const Path& name = "script");
+    void Include(const Path& file);
+
+    // One frame at the game's frame rate. Fails when an error was logged that is not allowed.
+    void Step();
+    void Wait(double seconds);
+    // False when the condition still fails after that many seconds.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
+
+    // Quits and launches again on the same data folder and clock, with any options changed.
+    void Restart(const std::string& optionChanges = {});
+    void SetClock(DateTime utc) { _clock.Set(utc); }
+    void Rotate();
+    void Screenshot(const Path& png);
+    void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+
+    // Names joined by '/', each a shown descendant of the one before; NAME[i] is the i-th shown match, from 0.
+    static Node* FindShown(std::string_view path);
+    static Node& RequireShown(std::string_view path);
+
+    FrameStats& Stats() { return _stats; }
+    // For the driver's own choices, which must not use up the game's numbers.
+    Random& GetRandom() { return _random; }
+    const DriverOptions& Options() const { return _options; }
+
+private:
+    void Launch();
+    void Execute(std::string_view line);
+    void Draw();
+    void CheckErrors();
+    bool IsRealTime() const { return !_options.Game.Server.empty(); }
+
+    DriverOptions _options;
+    std::optional<TemporaryFolder> _temporaryData;
+    ManualClock _clock;
+    Random _random;
+    Random _launchSeeds;
+    FramePacer _pacer;
+    FrameStats _stats;
+    Path _script;
+
+    std::mutex _errorMutex;
+    std::vector<std::string> _errors, _allowedErrors;
+    Log::Listener _errorListener;
+
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Game> _game;
+};
+
+} // namespace Velk::Drive
