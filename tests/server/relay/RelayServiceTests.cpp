@@ -1,0 +1,150 @@
+#include "server/relay/RelayService.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk::Server {
+
+using namespace Relay;
+
+namespace {
+
+// Peers 1 and 2 share a room, in which peer 2 (player 1) owns an object of two words.
+class RelayServiceTest : public testing::Test, RelayTransport {
+protected:
+    static constexpr ObjectId Owned = MakeObjectId(1, 1);
+
+    RelayServiceTest()
+    {
+        Arrive(1, CreateSession{{.Name = "Room", .Size = 3, .Properties = {}}});
+        ArriveInRoom(2);
+    }
+
+    static Spawn SpawnOf(ObjectId id) { return {.Object = id, .Pose = {}, .Words = {1, 2}}; }
+
+    static Bytes PacketOf(const Message& message)
+    {
+        Bytes packet;
+        Encode(message, packet);
+        return packet;
+    }
+
+    void Arrive(PeerId peer, const Message& request)
+    {
+        _service.OnConnected(peer, _now);
+        Say(peer, Hello{.Ticket = "good", .Region = "eu"});
+        Say(peer, request);
+    }
+
+    void ArriveInRoom(PeerId peer)
+    {
+        Arrive(peer, JoinSession{"Room"});
+        Say(peer, SpawnOf(MakeObjectId(1, ++_serial)));
+        _service.Flush(_now);
+        _heard.clear();
+    }
+
+    void Say(PeerId peer, const Message& message) { _service.OnPacket(peer, PacketOf(message), _now); }
+
+    std::vector<Message> HeardBy(PeerId peer)
+    {
+        _service.Flush(_now);
+        return std::exchange(_heard[peer], {});
+    }
+
+    double _now = 0;
+    std::uint32_t _serial = 0;
+    std::set<PeerId> _closed;
+    std::map<PeerId, std::vector<Message>> _heard;
+    RelayService _service{*this, [](std::string_view ticket, std::string_view) { return ticket == "good"; }};
+
+private:
+    void Send(PeerId peer, eChannel, ByteView packet) override
+    {
+        const std::vector<Message> messages = Decode(packet).value();
+        _heard[peer].insert(_heard[peer].end(), messages.begin(), messages.end());
+    }
+
+    void Close(PeerId peer) override { _closed.insert(peer); }
+};
+
+}
+
+TEST_F(RelayServiceTest, APeerThatBreaksTheProtocolLeavesAndTheOthersPlayOn)
+{
+    Bytes truncated = PacketOf(SpawnOf(Owned));
+    truncated.pop_back();
+    const Bytes offences[] = {
+        truncated,
+        Bytes{99},
+        Bytes(12, 0xff),
+        PacketOf(Handover{Owned, 1, 1}),
+        PacketOf(PlayerLeft{0, 1}),
+        PacketOf(JoinSession{"Room"}),
+        PacketOf(SpawnOf(Owned)),
+        PacketOf(SpawnOf(MakeObjectId(0, 1))),
+        PacketOf(Call{Owned, 0, 0, Bytes(MaxArgumentBytes + 1)}),
+    };
+
+    PeerId offender = 2;
+    for (const Bytes& offence : offences) {
+        _service.OnPacket(offender, offence, _now);
+        const std::vector<Message> heard = HeardBy(1);
+        ASSERT_EQ(heard.size(), 2u) << "offender " << offender;
+        EXPECT_TRUE(std::holds_alternative<Despawn>(heard[0]));
+        EXPECT_EQ(std::get<PlayerLeft>(heard[1]).Player, 1);
+        EXPECT_TRUE(_closed.contains(offender));
+        ArriveInRoom(++offender);
+    }
+
+    Say(offender, Change{MakeObjectId(1, _serial), 1, {7, 7}});
+    EXPECT_TRUE(_closed.contains(offender));
+    EXPECT_FALSE(_closed.contains(1));
+}
+
+TEST_F(RelayServiceTest, OnlyTheOwnerIsHeardAboutAnObjectAndOnlyTheHostAboutTheSession)
+{
+    for (const Message& message :
+         {Message(Change{Owned, 0, {5}}), {Move{Owned, 1, {}}}, {Place{Owned, 1, {}, {}}}, {Despawn{Owned}}})
+        Say(1, message);
+    Say(2, SetFlags{false, false});
+    EXPECT_TRUE(HeardBy(1).empty());
+    EXPECT_TRUE(HeardBy(2).empty());
+
+    Say(2, Call{Owned, 0, 0, {}});
+    EXPECT_EQ(std::get<Call>(HeardBy(1).at(0)).Sender, 1);
+    EXPECT_TRUE(_closed.empty());
+}
+
+TEST_F(RelayServiceTest, AFloodIsCutOffButSteadyTrafficIsNot)
+{
+    const Call call{Owned, 0, 0, Bytes(1000)};
+    for (int second = 0; second < 30; ++second, ++_now) {
+        for (int packet = 0; packet < 50; ++packet)
+            Say(2, call);
+    }
+    EXPECT_TRUE(_closed.empty());
+
+    for (int packet = 0; packet < 600; ++packet)
+        Say(2, call);
+    EXPECT_EQ(_closed, std::set<PeerId>{2});
+}
+
+TEST_F(RelayServiceTest, StrangersAreTurnedAway)
+{
+    for (const PeerId peer : {3, 4, 5, 6})
+        _service.OnConnected(peer, _now);
+    Say(3, JoinSession{"Room"});
+    Say(4, Hello{Version + 1, "good", "eu"});
+    Say(5, Hello{Version, "forged", "eu"});
+    Say(5, JoinSession{"Room"});
+
+    EXPECT_EQ(std::get<Refused>(HeardBy(4).at(0)).Reason, eRefusal::WrongVersion);
+    EXPECT_EQ(std::get<Refused>(HeardBy(5).at(0)).Reason, eRefusal::BadTicket);
+    EXPECT_EQ(_closed, (std::set<PeerId>{3, 4, 5}));
+
+    _now += SilenceLimitSeconds + 1;
+    EXPECT_TRUE(HeardBy(1).empty());
+    EXPECT_EQ(_closed, (std::set<PeerId>{3, 4, 5, 6}));
+}
+
+}
