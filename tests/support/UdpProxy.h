@@ -86,7 +86,8 @@ private:
             _bytesToDevice += HeaderBytes + static_cast<std::size_t>(length);
         else
             _device = from;
-        _underWay.push_back({Clock::now() + _weather.Delay, isFromServer ? _device : _server, {buffer, buffer + length}});
+        _underWay.push_back(
+            {Clock::now() + _weather.Delay, isFromServer ? _device : _server, {buffer, buffer + length}});
     }
 
     Weather _weather;
@@ -101,4 +102,4 @@ private:
     std::jthread _thread;
 };
 
-}
+} // namespace Velk

@@ -29,7 +29,7 @@ float UnpackAngle(std::uint64_t packed, int slot)
     return static_cast<float>((packed >> (slot * AngleBits)) % StepsPerTurn) * 360 / StepsPerTurn;
 }
 
-}
+} // namespace
 
 WorldPose WorldPose::Of(const Node& node) { return {node.Position(), node.Rotation()}; }
 
@@ -101,4 +101,4 @@ void MotionTrack::SetClock(double senderTick)
         *_clock += (senderTick - *_clock) * ClockPull;
 }
 
-}
+} // namespace Velk::Online

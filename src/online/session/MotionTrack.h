@@ -12,7 +12,7 @@ class Node;
 namespace Velk::Protocol::Relay {
 struct GridPose;
 struct GridVector;
-}
+} // namespace Velk::Protocol::Relay
 
 namespace Velk::Online {
 
@@ -59,4 +59,4 @@ private:
     std::optional<double> _clock;
 };
 
-}
+} // namespace Velk::Online

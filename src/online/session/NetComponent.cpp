@@ -15,4 +15,4 @@ void NetComponent::Despawn()
         Runner().Despawn(Object());
 }
 
-}
+} // namespace Velk::Online

@@ -57,4 +57,4 @@ private:
     std::vector<RemoteCallBase*> _calls;
 };
 
-}
+} // namespace Velk::Online

@@ -113,4 +113,4 @@ ReplicatedBase* NetObject::PropertyAt(std::size_t firstWord) const
     return found != _properties.end() ? *found : nullptr;
 }
 
-}
+} // namespace Velk::Online

@@ -67,4 +67,4 @@ private:
     bool _isAnnounced = false;
 };
 
-}
+} // namespace Velk::Online

@@ -16,4 +16,4 @@ protected:
     ~NetObjectProvider() = default;
 };
 
-}
+} // namespace Velk::Online

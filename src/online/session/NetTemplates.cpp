@@ -15,7 +15,7 @@ TemplateId Hash(std::string_view path)
     return hash >> 4;
 }
 
-}
+} // namespace
 
 NetTemplates::NetTemplates()
 {
@@ -41,4 +41,4 @@ std::shared_ptr<Template> NetTemplates::Find(TemplateId id)
     return found != paths.end() ? Resources::Require<Template>(found->second) : nullptr;
 }
 
-}
+} // namespace Velk::Online

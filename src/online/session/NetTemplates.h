@@ -21,4 +21,4 @@ private:
     std::map<TemplateId, std::string> _paths;
 };
 
-}
+} // namespace Velk::Online

@@ -15,7 +15,7 @@ constexpr float CourseTolerance = 0.1f;
 
 WorldPose AsSent(const WorldPose& pose) { return FromGrid(ToGrid(pose)); }
 
-}
+} // namespace
 
 void NetTransform::Configure(Fields& fields) { fields.Read("motion", _motion); }
 
@@ -114,4 +114,4 @@ void NetTransform::Follow(float seconds)
         GetNode().SetPose(pose.Position, pose.Rotation);
 }
 
-}
+} // namespace Velk::Online

@@ -6,7 +6,7 @@
 namespace Velk::Protocol::Relay {
 struct Move;
 struct Place;
-}
+} // namespace Velk::Protocol::Relay
 
 namespace Velk::Online {
 
@@ -55,4 +55,4 @@ private:
     std::uint32_t _lastTick = 0;
 };
 
-}
+} // namespace Velk::Online

@@ -70,4 +70,4 @@ Relay::Message RelayConnection::Take()
     return message;
 }
 
-}
+} // namespace Velk::Online

@@ -38,4 +38,4 @@ private:
     bool _isClosed = false;
 };
 
-}
+} // namespace Velk::Online

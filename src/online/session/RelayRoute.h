@@ -22,4 +22,4 @@ using RelayFinder = std::function<void(const std::string& region, std::function<
 // Returns at once; the link connects, and keeps itself alive, on a thread of its own.
 std::unique_ptr<Protocol::Relay::Link> OpenUdpLink(std::string host, std::uint16_t port);
 
-}
+} // namespace Velk::Online

@@ -27,4 +27,4 @@ Node* RemoteCallBase::FindNode(ObjectId id) const
     return object ? &object->GetNode() : nullptr;
 }
 
-}
+} // namespace Velk::Online

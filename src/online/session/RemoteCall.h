@@ -126,4 +126,4 @@ private:
     std::vector<Range> _ranges;
 };
 
-}
+} // namespace Velk::Online

@@ -38,4 +38,4 @@ bool ReplicatedBase::Accept(std::span<const Word> words)
     return true;
 }
 
-}
+} // namespace Velk::Online

@@ -99,7 +99,7 @@ private:
     }
 };
 
-}
+} // namespace Velk::Online
 
 template <class T>
 struct fmt::formatter<Velk::Online::Replicated<T>> : fmt::formatter<T> {

@@ -321,4 +321,4 @@ void Replicator::ForgetDestroyed()
     });
 }
 
-}
+} // namespace Velk::Online

@@ -78,4 +78,4 @@ private:
     std::vector<PropertyOfObject> _reportedThisFrame;
 };
 
-}
+} // namespace Velk::Online

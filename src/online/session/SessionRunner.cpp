@@ -24,7 +24,7 @@ std::string_view Explain(Relay::eRefusal refusal)
     }
 }
 
-}
+} // namespace
 
 SessionRunner::SessionRunner()
     : _connection(std::make_unique<RelayConnection>()), _replicator(std::make_unique<Replicator>(*this, *_connection))
@@ -245,4 +245,4 @@ void SessionRunner::RunDeferred()
     }
 }
 
-}
+} // namespace Velk::Online

@@ -14,7 +14,7 @@ struct PlayerLeft;
 struct Refused;
 struct SessionList;
 struct SetFlags;
-}
+} // namespace Velk::Protocol::Relay
 
 namespace Velk::Online {
 
@@ -49,7 +49,8 @@ struct SpawnOptions {
 // that causes it. After a failed start or a lost connection the runner shuts down by itself.
 class SessionRunner final : public Component {
 public:
-    // While in the lobby: first right after `JoinLobby` has succeeded, then whenever it changes. Full ones are left out.
+    // While in the lobby: first right after `JoinLobby` has succeeded, then whenever it changes. Full ones are left
+    // out.
     Event<const std::vector<SessionInfo>&> SessionListUpdated;
     // For every player, the local one last, and after the objects that were there before.
     Event<PlayerId> PlayerJoined;
@@ -170,4 +171,4 @@ private:
     TickInput _input;
 };
 
-}
+} // namespace Velk::Online

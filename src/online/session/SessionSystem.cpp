@@ -33,4 +33,4 @@ void SessionSystem::RunAll(void (SessionRunner::*phase)())
     }
 }
 
-}
+} // namespace Velk::Online

@@ -30,4 +30,4 @@ private:
     std::vector<Ref<SessionRunner>> _runners;
 };
 
-}
+} // namespace Velk::Online

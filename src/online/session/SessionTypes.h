@@ -26,4 +26,4 @@ class NetComponent;
 class NetObject;
 class SessionRunner;
 
-}
+} // namespace Velk::Online

@@ -28,4 +28,4 @@ private:
     std::optional<std::uint32_t> _endTick;
 };
 
-}
+} // namespace Velk::Online

@@ -96,11 +96,11 @@ private:
     std::jthread _thread;
 };
 
-}
+} // namespace
 
 std::unique_ptr<Link> OpenUdpLink(std::string host, std::uint16_t port)
 {
     return std::make_unique<UdpLink>(std::move(host), port);
 }
 
-}
+} // namespace Velk::Online

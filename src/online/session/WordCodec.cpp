@@ -42,8 +42,10 @@ std::string WordCodec<std::string>::Decode(std::span<const Word> words)
 
 bool WordCodec<std::string>::IsValid(std::span<const Word> words)
 {
-    const auto isCharacter = [](Word word) { return word >= 0 && word <= 0x10ffff && (word < 0xd800 || word > 0xdfff); };
+    const auto isCharacter = [](Word word) {
+        return word >= 0 && word <= 0x10ffff && (word < 0xd800 || word > 0xdfff);
+    };
     return std::ranges::all_of(words, isCharacter);
 }
 
-}
+} // namespace Velk::Online

@@ -79,4 +79,4 @@ struct WordCodec<std::string> {
 template <class T>
 concept NetNumber = requires { WordCodec<T>::Scale; };
 
-}
+} // namespace Velk::Online

@@ -30,4 +30,4 @@ public:
     virtual std::optional<Bytes> Receive() = 0;
 };
 
-}
+} // namespace Velk::Protocol::Relay

@@ -17,9 +17,9 @@ bool IsSound(const SessionInfo& session)
         const auto* text = std::get_if<std::string>(&property.second);
         return property.first.size() <= MaxNameBytes && (!text || text->size() <= MaxNameBytes);
     };
-    return !session.Name.empty() && session.Name.size() <= MaxNameBytes && session.Size >= 1
-        && session.Size <= MaxSessionSize && session.Properties.size() <= MaxProperties
-        && std::ranges::all_of(session.Properties, isShort);
+    return !session.Name.empty() && session.Name.size() <= MaxNameBytes && session.Size >= 1 &&
+           session.Size <= MaxSessionSize && session.Properties.size() <= MaxProperties &&
+           std::ranges::all_of(session.Properties, isShort);
 }
 
 bool IsSound(const Hello& m) { return m.Ticket.size() <= MaxTicketBytes && m.Region.size() <= MaxNameBytes; }
@@ -34,20 +34,20 @@ bool IsSound(const Call& m) { return IsPlayer(m.Sender) && m.Arguments.size() <=
 
 bool IsSound(const SessionList& m)
 {
-    return m.Sessions.size() <= MaxListedSessions
-        && std::ranges::all_of(m.Sessions, [](const SessionInfo& session) { return IsSound(session); });
+    return m.Sessions.size() <= MaxListedSessions &&
+           std::ranges::all_of(m.Sessions, [](const SessionInfo& session) { return IsSound(session); });
 }
 
 bool IsSound(const Spawn& m)
 {
-    return m.Object != NoObject && IsPlayer(m.Authority) && IsPlayerOrNone(m.InputAuthority)
-        && m.Words.size() <= MaxObjectWords;
+    return m.Object != NoObject && IsPlayer(m.Authority) && IsPlayerOrNone(m.InputAuthority) &&
+           m.Words.size() <= MaxObjectWords;
 }
 
 // The remaining messages mean something for every value their members can hold.
 bool IsSound(const auto&) { return true; }
 
-}
+} // namespace
 
 eChannel ChannelOf(const Message& message)
 {
@@ -71,4 +71,4 @@ std::optional<std::vector<Message>> Decode(ByteView packet)
     return messages;
 }
 
-}
+} // namespace Velk::Protocol::Relay

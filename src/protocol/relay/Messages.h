@@ -191,7 +191,7 @@ struct Place {
 // A packet is a run of messages, each led by its place in this list. `Hello` and `Refused` keep theirs in every
 // version, so that an old device is told why it is turned away.
 using Message = std::variant<Hello, Refused, EnterLobby, CreateSession, JoinSession, SessionList, Admitted,
-    PlayerJoined, PlayerLeft, Handover, SetFlags, Spawn, Despawn, Change, Call, Move, Place>;
+                             PlayerJoined, PlayerLeft, Handover, SetFlags, Spawn, Despawn, Change, Call, Move, Place>;
 
 eChannel ChannelOf(const Message& message);
 void Encode(const Message& message, Bytes& packet);
@@ -199,4 +199,4 @@ void Encode(const Message& message, Bytes& packet);
 // Nothing when any part of the packet is malformed or beyond the limits above.
 std::optional<std::vector<Message>> Decode(ByteView packet);
 
-}
+} // namespace Velk::Protocol::Relay

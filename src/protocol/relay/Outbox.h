@@ -41,4 +41,4 @@ private:
     std::array<std::vector<Bytes>, 2> _packets;
 };
 
-}
+} // namespace Velk::Protocol::Relay

@@ -41,7 +41,8 @@ struct SessionInfo {
     std::map<std::string, SessionProperty, std::less<>> Properties;
 
     // Nothing when the property is missing or of the other type: its creator may be any peer.
-    template <class T> std::optional<T> Property(std::string_view key) const
+    template <class T>
+    std::optional<T> Property(std::string_view key) const
     {
         const auto found = Properties.find(key);
         const T* value = found != Properties.end() ? std::get_if<T>(&found->second) : nullptr;
@@ -51,4 +52,4 @@ struct SessionInfo {
     static auto Members(auto& m) { return std::tie(m.Name, m.Size, m.IsOpen, m.IsVisible, m.Properties); }
 };
 
-}
+} // namespace Velk::Protocol::Relay

@@ -43,7 +43,7 @@ void Tune(ENetPeer& peer)
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
-}
+} // namespace
 
 Result<std::unique_ptr<UdpHost>> UdpHost::Listen(const std::string& host, std::uint16_t port, std::size_t maxPeers)
 {
@@ -157,4 +157,4 @@ void UdpHost::DropSilentPeers(const Handlers& handlers)
     }
 }
 
-}
+} // namespace Velk::Protocol::Relay

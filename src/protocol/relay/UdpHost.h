@@ -51,4 +51,4 @@ private:
     std::vector<std::uint32_t> _generations;
 };
 
-}
+} // namespace Velk::Protocol::Relay

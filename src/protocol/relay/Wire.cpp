@@ -8,7 +8,7 @@ constexpr int BitsPerByte = 7;
 constexpr std::uint8_t MoreFollows = 0x80;
 constexpr std::uint8_t ValueBits = 0x7f;
 
-}
+} // namespace
 
 void WireWriter::WriteNumber(std::uint64_t number)
 {
@@ -44,4 +44,4 @@ std::uint64_t WireReader::Fail()
     return 0;
 }
 
-}
+} // namespace Velk::Protocol::Relay

@@ -19,9 +19,10 @@ concept WireRecord = requires(T& record) { T::Members(record); };
 // Appends values to a packet. Integers take seven bits to the byte, so the small ones that dominate cost one or two.
 class WireWriter {
 public:
-    explicit WireWriter(Bytes& packet) : _packet(packet) { }
+    explicit WireWriter(Bytes& packet) : _packet(packet) {}
 
-    template <std::integral T> void Write(T value)
+    template <std::integral T>
+    void Write(T value)
     {
         if constexpr (std::is_signed_v<T>) {
             const std::int64_t wide = value;
@@ -41,14 +42,16 @@ public:
     void Write(const std::string& text) { WriteBlock(text); }
     void Write(const Bytes& bytes) { WriteBlock(bytes); }
 
-    template <class T> void Write(const std::vector<T>& items)
+    template <class T>
+    void Write(const std::vector<T>& items)
     {
         WriteNumber(items.size());
         for (const T& item : items)
             Write(item);
     }
 
-    template <class Key, class Value> void Write(const std::map<Key, Value, std::less<>>& entries)
+    template <class Key, class Value>
+    void Write(const std::map<Key, Value, std::less<>>& entries)
     {
         WriteNumber(entries.size());
         for (const auto& [key, value] : entries) {
@@ -57,13 +60,15 @@ public:
         }
     }
 
-    template <class... Ts> void Write(const std::variant<Ts...>& choice)
+    template <class... Ts>
+    void Write(const std::variant<Ts...>& choice)
     {
         WriteNumber(choice.index());
         std::visit([this](const auto& value) { this->Write(value); }, choice);
     }
 
-    template <WireRecord T> void Write(const T& record)
+    template <WireRecord T>
+    void Write(const T& record)
     {
         std::apply([&](const auto&... members) { (Write(members), ...); }, T::Members(record));
     }
@@ -83,14 +88,15 @@ private:
 // Reads what a `WireWriter` wrote, trusting none of it. After the first fault every read yields zero or nothing.
 class WireReader {
 public:
-    explicit WireReader(ByteView packet) : _rest(packet) { }
+    explicit WireReader(ByteView packet) : _rest(packet) {}
 
     bool HasFailed() const { return _hasFailed; }
     bool IsAtEnd() const { return _rest.empty(); }
 
     void Read(bool& value) { value = ReadNumber(1) != 0; }
 
-    template <std::integral T> void Read(T& value)
+    template <std::integral T>
+    void Read(T& value)
     {
         const std::uint64_t number = ReadNumber(std::numeric_limits<std::make_unsigned_t<T>>::max());
         if constexpr (std::is_signed_v<T>)
@@ -110,13 +116,15 @@ public:
     void Read(std::string& text) { ReadBlock(text); }
     void Read(Bytes& bytes) { ReadBlock(bytes); }
 
-    template <class T> void Read(std::vector<T>& items)
+    template <class T>
+    void Read(std::vector<T>& items)
     {
         for (std::size_t left = ReadCount(); left > 0 && !_hasFailed; --left)
             Read(items.emplace_back());
     }
 
-    template <class Key, class Value> void Read(std::map<Key, Value, std::less<>>& entries)
+    template <class Key, class Value>
+    void Read(std::map<Key, Value, std::less<>>& entries)
     {
         for (std::size_t left = ReadCount(); left > 0 && !_hasFailed; --left) {
             std::pair<Key, Value> entry;
@@ -126,7 +134,8 @@ public:
         }
     }
 
-    template <class... Ts> void Read(std::variant<Ts...>& choice)
+    template <class... Ts>
+    void Read(std::variant<Ts...>& choice)
     {
         using Choice = std::variant<Ts...>;
         static constexpr void (*Readers[])(WireReader&, Choice&) = {
@@ -134,7 +143,8 @@ public:
         Readers[ReadNumber(sizeof...(Ts) - 1)](*this, choice);
     }
 
-    template <WireRecord T> void Read(T& record)
+    template <WireRecord T>
+    void Read(T& record)
     {
         std::apply([&](auto&... members) { (Read(members), ...); }, T::Members(record));
     }
@@ -155,4 +165,4 @@ private:
     bool _hasFailed = false;
 };
 
-}
+} // namespace Velk::Protocol::Relay

@@ -14,10 +14,8 @@ public:
     };
 
     Hub(TicketCheck redeemTicket, std::function<double()> secondsNow)
-        : Service(*this, std::move(redeemTicket))
-        , Now(std::move(secondsNow))
-    {
-    }
+        : Service(*this, std::move(redeemTicket)), Now(std::move(secondsNow))
+    {}
 
     void Send(PeerId peer, Relay::eChannel, Relay::ByteView packet) override
     {
@@ -83,11 +81,10 @@ private:
 
 MemoryRelay::MemoryRelay(TicketCheck redeemTicket, std::function<double()> secondsNow)
     : _hub(std::make_shared<Hub>(std::move(redeemTicket), std::move(secondsNow)))
-{
-}
+{}
 
 MemoryRelay::~MemoryRelay() = default;
 
 std::unique_ptr<Relay::Link> MemoryRelay::Connect() { return std::make_unique<HubLink>(_hub); }
 
-}
+} // namespace Velk::Server

@@ -24,4 +24,4 @@ private:
     std::shared_ptr<Hub> _hub;
 };
 
-}
+} // namespace Velk::Server

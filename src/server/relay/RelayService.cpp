@@ -13,13 +13,11 @@ namespace {
 // Charged on top of a packet's size, so that a flood of empty ones counts too.
 constexpr double PacketCost = 32;
 
-}
+} // namespace
 
 RelayService::RelayService(RelayTransport& transport, TicketCheck redeemTicket)
-    : _transport(transport)
-    , _redeemTicket(std::move(redeemTicket))
-{
-}
+    : _transport(transport), _redeemTicket(std::move(redeemTicket))
+{}
 
 void RelayService::OnConnected(PeerId id, double now)
 {
@@ -74,7 +72,8 @@ void RelayService::Flush(double now)
 
     std::vector<PeerId> unwelcome;
     for (auto& [id, peer] : _peers) {
-        peer.Outbox.Flush([&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); });
+        peer.Outbox.Flush(
+            [&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); });
         const bool isLoitering = peer.Stage == eStage::Stranger && now - peer.ConnectedAt > Relay::SilenceLimitSeconds;
         if (isLoitering || peer.Stage == eStage::Refused)
             unwelcome.push_back(id);
@@ -198,4 +197,4 @@ void RelayService::PublishListings()
     _changedRegions.clear();
 }
 
-}
+} // namespace Velk::Server

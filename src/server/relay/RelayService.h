@@ -76,4 +76,4 @@ private:
     double _listedAt = 0;
 };
 
-}
+} // namespace Velk::Server

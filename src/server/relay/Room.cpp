@@ -6,7 +6,7 @@ namespace Velk::Server {
 
 using namespace Relay;
 
-Room::Room(SessionInfo info) : _info(std::move(info)), _seats(static_cast<std::size_t>(_info.Size)) { }
+Room::Room(SessionInfo info) : _info(std::move(info)), _seats(static_cast<std::size_t>(_info.Size)) {}
 
 bool Room::IsEmpty() const { return FirstSeat(true) == NoPlayer; }
 
@@ -77,8 +77,8 @@ Room::eVerdict Room::Apply(PlayerId sender, SetFlags& flags)
 Room::eVerdict Room::Apply(PlayerId sender, Spawn& spawn)
 {
     Seat& seat = SeatOf(sender);
-    if (SpawnerOf(spawn.Object) != sender || SerialOf(spawn.Object) != seat.NextSerial
-        || seat.ObjectCount >= MaxObjectsPerPlayer)
+    if (SpawnerOf(spawn.Object) != sender || SerialOf(spawn.Object) != seat.NextSerial ||
+        seat.ObjectCount >= MaxObjectsPerPlayer)
         return eVerdict::Violation;
 
     ++seat.NextSerial;
@@ -163,4 +163,4 @@ void Room::Broadcast(const Message& message, PlayerId except)
     }
 }
 
-}
+} // namespace Velk::Server

@@ -62,4 +62,4 @@ private:
     Relay::Bytes _encoded;
 };
 
-}
+} // namespace Velk::Server

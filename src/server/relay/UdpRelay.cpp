@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds SendInterval{16};
 // The socket is emptied more often, so that its buffer does not overflow.
 constexpr int ReadsPerSend = 2;
 
-}
+} // namespace
 
 class UdpRelay::Worker final : RelayTransport {
 public:
@@ -79,4 +79,4 @@ UdpRelay::~UdpRelay() = default;
 
 std::uint16_t UdpRelay::Port() const { return _worker->Port(); }
 
-}
+} // namespace Velk::Server

@@ -13,7 +13,8 @@ namespace Velk::Server {
 class UdpRelay {
 public:
     // Port 0 picks a free one.
-    static Result<std::unique_ptr<UdpRelay>> Start(const std::string& host, std::uint16_t port, TicketCheck redeemTicket);
+    static Result<std::unique_ptr<UdpRelay>> Start(const std::string& host, std::uint16_t port,
+                                                   TicketCheck redeemTicket);
     ~UdpRelay();
 
     std::uint16_t Port() const;
@@ -26,4 +27,4 @@ private:
     std::unique_ptr<Worker> _worker;
 };
 
-}
+} // namespace Velk::Server

@@ -40,7 +40,7 @@ class ShelfProvider final : public Component, public NetObjectProvider {
     Node* _shelved = nullptr;
 };
 
-}
+} // namespace
 
 TEST_F(ReplicationTest, ValuesAreQuantisedAndBoundedOnTheOwnerToo)
 {
@@ -224,4 +224,4 @@ TEST_F(SessionTest, APooledObjectComesBackClean)
     EXPECT_EQ(devices[1].Find("Second")->GetNode().Position(), Vec3(0));
 }
 
-}
+} // namespace Velk::Online

@@ -111,7 +111,7 @@ TEST_F(SessionTest, ASessionOutlivesItsCreator)
     devices[0].Runner->Shutdown(eShutdownReason::GameClosed);
     bot.Despawn();
     Settle();
-    EXPECT_EQ(*devices[0].LastWords, (Lines{"Ann despawned", "Bot despawned", "shut down: GameClosed"}));
+    EXPECT_EQ(*devices[0].LastWords, (Lines{"Bot despawned", "Ann despawned", "shut down: GameClosed"}));
     EXPECT_EQ(devices[1].Take(), (Lines{"Ann despawned", "Bot is mine", "0 left"}));
     EXPECT_EQ(devices[2].Take(), (Lines{"Ann despawned", "0 left"}));
     EXPECT_EQ(devices[2].Runner->Host(), 1);
@@ -154,4 +154,4 @@ TEST_F(SessionTest, InputReachesOnlyTheObjectsOfItsPlayerEveryTick)
     EXPECT_EQ(devices[1].Find("Ann")->Direction.Get(), Vec3(0));
 }
 
-}
+} // namespace Velk::Online

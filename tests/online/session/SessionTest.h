@@ -67,7 +67,10 @@ private:
         Note(fmt::format("told of {}", about ? about->Name.Get() : "nobody"));
     }
 
-    void Note(std::string_view what) { Runner().GetNode().Get<Journal>().Lines.push_back(fmt::format("{} {}", Name, what)); }
+    void Note(std::string_view what)
+    {
+        Runner().GetNode().Get<Journal>().Lines.push_back(fmt::format("{} {}", Name, what));
+    }
 };
 
 // Several devices in one engine, each a runner, over a relay in memory.
@@ -165,4 +168,4 @@ protected:
         std::in_place, [](std::string_view ticket, std::string_view) { return ticket == "good"; }, &Engine::RealTime};
 };
 
-}
+} // namespace Velk::Online

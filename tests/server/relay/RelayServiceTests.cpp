@@ -67,7 +67,7 @@ private:
     void Close(PeerId peer) override { _closed.insert(peer); }
 };
 
-}
+} // namespace
 
 TEST_F(RelayServiceTest, APeerThatBreaksTheProtocolLeavesAndTheOthersPlayOn)
 {
@@ -147,4 +147,4 @@ TEST_F(RelayServiceTest, StrangersAreTurnedAway)
     EXPECT_EQ(_closed, (std::set<PeerId>{3, 4, 5, 6}));
 }
 
-}
+} // namespace Velk::Server
