@@ -18,7 +18,7 @@ protected:
     enum class eCount { One, OneOrNone, Any };
 
     Binding(Component* owner, std::string_view name, eCount count, std::string_view typeName);
-    ~Binding() = default;
+    virtual ~Binding() = default;
 
     template <class T>
     static T* Pick(Node& node)
