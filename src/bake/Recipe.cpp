@@ -39,6 +39,14 @@ std::string ReadSource(const Path& file)
     return std::move(*bytes);
 }
 
+Csv ReadTable(const Path& file)
+{
+    Result<Csv> table = Csv::Load(file);
+    if (!table)
+        throw std::runtime_error(table.Error());
+    return std::move(*table);
+}
+
 void WriteProduct(const Path& file, std::string_view bytes)
 {
     if (!WriteFile(file, bytes))

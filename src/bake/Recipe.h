@@ -2,7 +2,7 @@
 
 #include "bake/Image.h"
 #include "bake/SourceError.h"
-#include "base/Files.h"
+#include "base/Csv.h"
 
 #include <functional>
 #include <map>
@@ -55,6 +55,7 @@ bool RegisterRecipe(RecipeEntry entry);
 // The files below a folder in sorted order, optionally only those with an extension (".svg").
 std::vector<Path> FindSources(const Path& folder, std::string_view extension = {});
 std::string ReadSource(const Path& file);
+Csv ReadTable(const Path& file);
 void WriteProduct(const Path& file, std::string_view bytes);
 
 } // namespace Velk::Bake

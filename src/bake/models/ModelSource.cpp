@@ -45,7 +45,7 @@ ModelSource::ModelSource(const Statement& model)
             Surfaces held = sculptor.Sculpt(statement.children);
             Attach(held, _figure, FindBone(_figure.bones, statement.Value(0), statement));
             Append(_held, held);
-        } else if (statement.word != "bone" && statement.word != "picture") {
+        } else if (statement.word != "bone" && !statement.word.ends_with("picture")) {
             Append(_figure.surfaces, sculptor.Sculpt(statement));
         }
     }

@@ -17,8 +17,8 @@ constexpr float JointSoftness = 0.05f;
 void CheckSpelling(const Statement& statement)
 {
     static const std::set<std::string_view> Known{
-        "arc",   "at",     "bend",   "bevel",  "bone",      "closed", "coarse", "color",  "crease", "cut",
-        "depth", "detail", "edge",   "facets", "fade",      "fine",   "flat",   "hollow", "layer",  "material",
+        "arc",   "at",     "bend",   "bevel",  "bone", "both",      "closed", "coarse", "color",  "crease", "cut",
+        "depth", "detail", "edge",   "facets", "fade",      "fine",   "flat",   "hollow", "layer", "lean",  "material",
         "mesh",  "mirror", "on",     "onto",   "oval",      "rays",   "repeat", "scale",  "sharp",  "sides",
         "size",  "spin",   "square", "step",   "symmetric", "taper",  "thin",   "turn"};
     const auto check = [&](const std::string& word) {
@@ -55,6 +55,11 @@ void Deform(const Statement& statement, Mesh& mesh)
     }
     if (const auto backdrop = ReadEllipsoid(statement, "onto"))
         mesh.Deform([&](glm::vec3 point) { return point + glm::vec3(0, 0, backdrop->DepthAt(point)); });
+    if (statement.Text("lean")) {
+        const glm::vec3 lean = statement.Vector("lean", {});
+        for (Vertex& vertex : mesh.vertices)
+            vertex.normal = glm::normalize(vertex.normal + lean);
+    }
 }
 
 glm::mat4 Placement(glm::vec3 position, glm::vec3 angles, glm::vec3 scale = glm::vec3(1))
@@ -65,13 +70,18 @@ glm::mat4 Placement(glm::vec3 position, glm::vec3 angles, glm::vec3 scale = glm:
 void Repeat(const Statement& statement, Mesh& mesh)
 {
     const int count = int(statement.Number("repeat", 1));
-    if (count <= 1)
+    if (count <= 1 && !statement.HasFlag("both"))
         return;
     const glm::vec3 fullCircle(0, statement.Text("step") ? 0 : 360.f / count, 0);
     const glm::mat4 step = Placement(statement.Vector("step", {}), statement.Vector("spin", fullCircle));
     Mesh copy = mesh;
     for (int i = 1; i < count; ++i) {
         copy.Transform(step);
+        mesh.Append(copy);
+    }
+    if (statement.HasFlag("both")) {
+        copy = mesh;
+        copy.Transform(Placement({}, {}, {1, -1, 1}));
         mesh.Append(copy);
     }
 }

@@ -128,14 +128,12 @@ Script ExpandParts(const Script& script)
     return result;
 }
 
-Script LoadScript(const std::filesystem::path& file, const std::filesystem::path& kit)
+Script ParseFiles(std::span<const std::filesystem::path> files)
 {
-    std::vector<std::filesystem::path> files = FindSources(kit, file.extension().string());
-    files.push_back(file);
     Script script;
-    for (const std::filesystem::path& source : files)
-        std::ranges::move(ParseScript(ReadSource(source), source), std::back_inserter(script));
-    return ExpandParts(script);
+    for (const std::filesystem::path& file : files)
+        std::ranges::move(ParseScript(ReadSource(file), file), std::back_inserter(script));
+    return script;
 }
 
 } // namespace Velk::Bake

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ Script ParseScript(std::string_view text, const std::filesystem::path& file);
 // Replaces each use of a `part` by its body, with the `$parameters` filled in, and drops the definitions.
 Script ExpandParts(const Script& script);
 
-// Reads and expands a file, which may use the parts defined by the files of a kit folder.
-Script LoadScript(const std::filesystem::path& file, const std::filesystem::path& kit);
+// Parses files one after another, so that each may use the parts of those before it.
+Script ParseFiles(std::span<const std::filesystem::path> files);
 
 } // namespace Velk::Bake

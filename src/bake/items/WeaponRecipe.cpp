@@ -1,0 +1,89 @@
+#include "bake/models/ModelLibrary.h"
+
+namespace Velk::Bake {
+
+namespace {
+
+constexpr std::string_view KindNames[] = {"Spear", "Bow", "Shuriken", "Rifle", "Staff"};
+
+// An item code is one digit of category, two of kind and six that name a family of items with a common look.
+constexpr int FamilyDivisor = 1'000'000;
+constexpr int FirstWeaponKind = 100;
+
+struct Weapon {
+    std::string kind;
+    std::string name;
+    std::string look;
+};
+
+Path WeaponFolder(const Folders& folders)
+{
+    return folders.art / "weapons";
+}
+
+std::vector<Weapon> ListWeapons(const Folders& folders)
+{
+    const Csv looks = ReadTable(WeaponFolder(folders) / "looks.csv");
+    std::map<std::optional<int>, std::string> lookOfFamily;
+    for (const CsvRow& row : looks.Rows)
+        lookOfFamily[ParseInt(looks.Cell(row, "Family"))] = looks.Cell(row, "Look");
+
+    const Csv items = ReadTable(folders.assets / "TableAssets/ItemNameSO.csv");
+    std::vector<Weapon> weapons;
+    for (const CsvRow& row : items.Rows) {
+        const int code = ParseInt(items.Cell(row, "ItemCode")).value_or(0);
+        const int kind = code / FamilyDivisor - FirstWeaponKind;
+        if (kind < 0 || kind >= std::ssize(KindNames))
+            continue;
+        const auto look = lookOfFamily.find(code % FamilyDivisor);
+        if (look == lookOfFamily.end())
+            throw SourceError(items.Source, row.Line, fmt::format("{} gives this weapon no look", looks.Source));
+        const std::string_view name = Split(items.Cell(row, "NameKey"), '_').back();
+        weapons.push_back({std::string(KindNames[kind]), std::string(name), look->second});
+    }
+    return weapons;
+}
+
+// Each kind is a part of the weapon sources, which makes the model and its icon from a name and a look.
+Script DescribeWeapons(std::span<const Weapon> weapons, const Folders& folders)
+{
+    Script script = ParseFiles(FindSources(WeaponFolder(folders), ".model"));
+    for (const Weapon& weapon : weapons)
+        script.push_back({.word = weapon.kind, .attributes = {{"name", weapon.name}, {"look", weapon.look}}});
+    return ExpandModels(script, folders);
+}
+
+Products BakeWeapon(const Weapon& weapon, const Folders& folders)
+{
+    Products products = BakeModels(DescribeWeapons({&weapon, 1}, folders));
+    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.kind, weapon.name)] =
+        fmt::format("<Node template=\"Prefabs/Weapon/{0}\"><Set target=\"_baseMR\" model=\"Models/Weapons/{0}_{1}\"/></Node>\n",
+                    weapon.kind, weapon.name);
+    return products;
+}
+
+// Gives every weapon of the item table a model, an icon and a template over that of its kind.
+class WeaponRecipe final : public Recipe {
+    std::vector<Job> Plan(const Folders& folders) const override
+    {
+        std::vector<Job> jobs;
+        for (const Weapon& weapon : ListWeapons(folders)) {
+            jobs.push_back({.name = weapon.kind + '_' + weapon.name,
+                            .inputs = {WeaponFolder(folders), KitFolder(folders)},
+                            .salt = weapon.look,
+                            .run = [=] { return BakeWeapon(weapon, folders); }});
+        }
+        return jobs;
+    }
+
+    std::vector<Image> Preview(const Folders& folders, std::span<const std::string> subjects) const override
+    {
+        return PreviewModels(DescribeWeapons(ListWeapons(folders), folders), subjects);
+    }
+};
+
+} // namespace
+
+VELK_RECIPE(WeaponRecipe, "weapons", "items", "models", "mesh", "script");
+
+} // namespace Velk::Bake
