@@ -43,7 +43,7 @@ Csv ReadTable(const Path& file)
 {
     Result<Csv> table = Csv::Load(file);
     if (!table)
-        throw std::runtime_error(table.Error());
+        throw std::runtime_error(table.Reason());
     return std::move(*table);
 }
 
