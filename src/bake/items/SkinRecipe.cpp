@@ -15,7 +15,8 @@ constexpr float SkinStrength = 0.8f;
 void Tint(Mesh& mesh, int slot, glm::vec3 color)
 {
     const auto brightness = [](const Vertex& vertex) { return glm::dot(vertex.paint.color, {1, 2, 1, 0.004f}); };
-    auto vertices = mesh.vertices | std::views::filter([&](const Vertex& vertex) { return vertex.paint.tint == slot + 1; });
+    auto vertices =
+        mesh.vertices | std::views::filter([&](const Vertex& vertex) { return vertex.paint.tint == slot + 1; });
     float sum = 0;
     for (const Vertex& vertex : vertices)
         sum += brightness(vertex);
@@ -54,7 +55,8 @@ Products DrawSkins(const Script& models, const Csv& skins, int heroNumber)
                 continue;
             Surfaces dressed = posed;
             Dress(dressed, skins, skin);
-            products[fmt::format("Sprites/UIs/skin_{}.png", code)] = DrawPortrait(dressed, ReadView(*picture)).EncodePng();
+            products[fmt::format("Sprites/UIs/skin_{}.png", code)] =
+                DrawPortrait(dressed, ReadView(*picture)).EncodePng();
         }
     }
     return products;
@@ -68,9 +70,9 @@ class SkinRecipe final : public Recipe {
         std::vector<Job> jobs;
         for (int hero = 0; hero < std::ssize(HeroFiles); ++hero) {
             const Path file = folders.art / fmt::format("models/heroes/{}.model", HeroFiles[hero]);
-            jobs.push_back({.name = file.stem(),
-                            .inputs = {file, KitFolder(folders), table},
-                            .run = [=] { return DrawSkins(LoadModels(file, folders), ReadTable(table), hero + 1); }});
+            jobs.push_back({.name = file.stem(), .inputs = {file, KitFolder(folders), table}, .run = [=] {
+                                return DrawSkins(LoadModels(file, folders), ReadTable(table), hero + 1);
+                            }});
         }
         return jobs;
     }

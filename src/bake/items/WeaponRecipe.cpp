@@ -16,10 +16,7 @@ struct Weapon {
     std::string look;
 };
 
-Path WeaponFolder(const Folders& folders)
-{
-    return folders.art / "weapons";
-}
+Path WeaponFolder(const Folders& folders) { return folders.art / "weapons"; }
 
 std::vector<Weapon> ListWeapons(const Folders& folders)
 {
@@ -56,9 +53,9 @@ Script DescribeWeapons(std::span<const Weapon> weapons, const Folders& folders)
 Products BakeWeapon(const Weapon& weapon, const Folders& folders)
 {
     Products products = BakeModels(DescribeWeapons({&weapon, 1}, folders));
-    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.kind, weapon.name)] =
-        fmt::format("<Node template=\"Prefabs/Weapon/{0}\"><Set target=\"_baseMR\" model=\"Models/Weapons/{0}_{1}\"/></Node>\n",
-                    weapon.kind, weapon.name);
+    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.kind, weapon.name)] = fmt::format(
+        "<Node template=\"Prefabs/Weapon/{0}\"><Set target=\"_baseMR\" model=\"Models/Weapons/{0}_{1}\"/></Node>\n",
+        weapon.kind, weapon.name);
     return products;
 }
 

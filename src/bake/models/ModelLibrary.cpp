@@ -27,10 +27,7 @@ Script ExpandRequest(const Statement& request)
 
 } // namespace
 
-Path KitFolder(const Folders& folders)
-{
-    return folders.art / "models/kit";
-}
+Path KitFolder(const Folders& folders) { return folders.art / "models/kit"; }
 
 Script ExpandModels(const Script& script, const Folders& folders)
 {
@@ -58,7 +55,8 @@ Products BakeModels(const Script& models)
             products[fmt::format("Models/{}.glb", model.Value(0))] = source.GetFigure().EncodeGlb();
         for (const Statement& picture : model.children) {
             if (picture.word == "picture")
-                products[picture.Value(0) + ".png"] = DrawPortrait(source.Stage(picture), ReadView(picture)).EncodePng();
+                products[picture.Value(0) + ".png"] =
+                    DrawPortrait(source.Stage(picture), ReadView(picture)).EncodePng();
         }
     }
     return products;

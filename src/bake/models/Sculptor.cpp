@@ -17,10 +17,10 @@ constexpr float JointSoftness = 0.05f;
 void CheckSpelling(const Statement& statement)
 {
     static const std::set<std::string_view> Known{
-        "arc",   "at",     "bend",   "bevel",  "bone", "both",      "closed", "coarse", "color",  "crease", "cut",
-        "depth", "detail", "edge",   "facets", "fade",      "fine",   "flat",   "hollow", "layer", "lean",  "material",
-        "mesh",  "mirror", "on",     "onto",   "oval",      "rays",   "repeat", "scale",  "sharp",  "sides",
-        "size",  "spin",   "square", "step",   "symmetric", "taper",  "thin",   "turn"};
+        "arc",   "at",       "bend",   "bevel",  "bone",   "both", "closed",    "coarse", "color",  "crease",
+        "cut",   "depth",    "detail", "edge",   "facets", "fade", "fine",      "flat",   "hollow", "layer",
+        "lean",  "material", "mesh",   "mirror", "on",     "onto", "oval",      "rays",   "repeat", "scale",
+        "sharp", "sides",    "size",   "spin",   "square", "step", "symmetric", "taper",  "thin",   "turn"};
     const auto check = [&](const std::string& word) {
         if (!IsPoint(word) && !Known.contains(word))
             statement.Fail(fmt::format("unknown setting \"{}\"", word));
