@@ -25,8 +25,11 @@ constexpr auto Measured = 8s;
 class Chatterer {
 public:
     Chatterer(std::uint16_t port, int number, Clock::time_point start)
-        : _host(*UdpHost::Dial("127.0.0.1", port)), _room(fmt::format("Room{}", number / RoomSize)),
-          _isCreator(number % RoomSize == 0), _start(start), _nextSend(start + 1s + number * 7ms % 50ms)
+        : _host(*UdpHost::Dial("127.0.0.1", port)),
+          _room(fmt::format("Room{}", number / RoomSize)),
+          _isCreator(number % RoomSize == 0),
+          _start(start),
+          _nextSend(start + 1s + number * 7ms % 50ms)
     {}
 
     bool IsPlaying() const { return _object != NoObject; }
@@ -110,7 +113,7 @@ double SecondsOn(clockid_t clock)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-}
+} // namespace
 
 VELK_BENCHMARK("relay-load")
 {
@@ -156,4 +159,4 @@ VELK_BENCHMARK("relay-load")
     Report("relay: delay from device to device, p99", delays.at(delays.size() * 99 / 100), "ms", Goal::AtMost(25));
 }
 
-}
+} // namespace Velk::Bench

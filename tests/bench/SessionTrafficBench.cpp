@@ -119,7 +119,7 @@ struct Arena {
 
 bool AdmitAll(std::string_view, std::string_view) { return true; }
 
-}
+} // namespace
 
 VELK_BENCHMARK("session-traffic")
 {
@@ -165,8 +165,8 @@ VELK_BENCHMARK("session-embedded")
         arena.SpawnFighter();
 
     constexpr int Frames = 60 * TicksPerSecond;
-    Report("session: a frame of 12 fighters on the embedded relay", CpuMilliseconds([&] { play(Frames); }) * 1000 / Frames,
-           "us");
+    Report("session: a frame of 12 fighters on the embedded relay",
+           CpuMilliseconds([&] { play(Frames); }) * 1000 / Frames, "us");
 }
 
-}
+} // namespace Velk::Bench

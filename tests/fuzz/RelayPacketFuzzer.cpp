@@ -41,7 +41,7 @@ void CheckRoundTrip(ByteView packet)
     }
 }
 
-}
+} // namespace
 
 // Peer 0 hosts a room and says no more, peer 1 is in it with an object, peer 2 is admitted and peer 3 a stranger. The
 // input is a run of packets, each led by a byte for its sender and one for its length; no length is a hang-up.

@@ -3,6 +3,7 @@
 #include "protocol/relay/Messages.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 namespace Velk::Protocol::Relay {
 
@@ -14,6 +15,8 @@ constexpr enet_uint32 SilenceLimit = SilenceLimitSeconds * 1000;
 constexpr enet_uint32 DialLimit = 4000;
 // Fits into one datagram on mobile networks and through tunnels.
 constexpr enet_uint32 DatagramBytes = 1200;
+constexpr enet_uint32 ShortestResend = 60;
+constexpr enet_uint32 RecentlyHeard = 1500;
 constexpr int SlotBits = 16;
 
 Result<ENetAddress> Resolve(const std::string& host, std::uint16_t port)
@@ -41,6 +44,20 @@ void Tune(ENetPeer& peer)
     enet_peer_timeout(&peer, 0, SilenceLimit, SilenceLimit);
     // Left to itself, the library answers uneven delay by throwing motion away.
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+// The library doubles its patience with every loss, and all that follows a lost packet waits with it: on a lossy radio
+// link a match would stand still for seconds. While the peer is plainly there, resend at the pace of a round trip.
+void HurryResends(ENetPeer& peer)
+{
+    const enet_uint32 patience = std::max(peer.roundTripTime + 2 * peer.roundTripTimeVariance, ShortestResend);
+    ENetList& unanswered = peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(&unanswered); node != enet_list_end(&unanswered); node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, patience);
+        if (ENET_TIME_LESS(command.sentTime + patience, peer.nextTimeout))
+            peer.nextTimeout = command.sentTime + patience;
+    }
 }
 
 } // namespace
@@ -105,7 +122,7 @@ void UdpHost::Service(const Handlers& handlers)
             }
         } while (enet_host_check_events(&_host, &event) > 0);
     }
-    DropSilentPeers(handlers);
+    WatchPeers(handlers);
 }
 
 void UdpHost::Wait(int milliseconds) const
@@ -145,12 +162,16 @@ ENetPeer* UdpHost::Find(PeerId id) const
     return IdOf(peer) == id && peer.state == ENET_PEER_STATE_CONNECTED ? &peer : nullptr;
 }
 
-// The library looks at its own time-out only when it resends, which it does ever more rarely.
-void UdpHost::DropSilentPeers(const Handlers& handlers)
+// The library looks at its own time-out only when it resends, which to a silent peer it does ever more rarely.
+void UdpHost::WatchPeers(const Handlers& handlers)
 {
     for (ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
-        if (peer.state == ENET_PEER_STATE_CONNECTED && peer.lastReceiveTime != 0 &&
-            _host.serviceTime - peer.lastReceiveTime > SilenceLimit) {
+        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0)
+            continue;
+        const enet_uint32 silence = ENET_TIME_DIFFERENCE(_host.serviceTime, peer.lastReceiveTime);
+        if (silence < RecentlyHeard) {
+            HurryResends(peer);
+        } else if (silence > SilenceLimit) {
             enet_peer_disconnect_now(&peer, 0);
             handlers.OnDisconnected(IdOf(peer));
         }

@@ -44,7 +44,7 @@ public:
 private:
     PeerId IdOf(const _ENetPeer& peer) const;
     _ENetPeer* Find(PeerId id) const;
-    void DropSilentPeers(const Handlers& handlers);
+    void WatchPeers(const Handlers& handlers);
 
     _ENetHost& _host;
     // By slot of the host: how many connections it has carried.

@@ -52,19 +52,20 @@ protected:
         Lines world;
         for (const TestPawn* pawn : device.Runner->FindAll<TestPawn>()) {
             const Relay::GridVector at = ToGrid(pawn->GetNode().Position());
-            world.push_back(fmt::format("{} of {}: hp {}, {} hits, speed {}, at {} {}", pawn->Name, pawn->StateAuthority(),
-                                        pawn->Hp, pawn->HitCount, pawn->Speed, at.X, at.Z));
+            world.push_back(fmt::format("{} of {}: hp {}, {} hits, speed {}, at {} {}", pawn->Name,
+                                        pawn->StateAuthority(), pawn->Hp, pawn->HitCount, pawn->Speed, at.X, at.Z));
         }
         std::ranges::sort(world);
         return world;
     }
 
     UdpProxy::Weather _weather;
-    std::unique_ptr<Server::UdpRelay> _udpRelay = *Server::UdpRelay::Start("127.0.0.1", 0, [](auto, auto) { return true; });
+    std::unique_ptr<Server::UdpRelay> _udpRelay =
+        *Server::UdpRelay::Start("127.0.0.1", 0, [](auto, auto) { return true; });
     std::deque<UdpProxy> _proxies;
 };
 
-}
+} // namespace
 
 TEST_F(UdpSessionTest, DevicesAgreeThroughLossAndDelay)
 {
@@ -73,7 +74,8 @@ TEST_F(UdpSessionTest, DevicesAgreeThroughLossAndDelay)
     const std::string names[] = {"Ann", "Bob", "Cy"};
     for (int player = 0; player < 3; ++player)
         devices[player].Spawn(names[player]).Velocity = Vec3(player, 0, 2);
-    ASSERT_TRUE(PlayUntil([&] { return std::ranges::all_of(devices, [](auto& d) { return WorldOf(d).size() == 3; }); }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return std::ranges::all_of(devices, [](auto& d) { return WorldOf(d).size() == 3; }); }));
 
     constexpr int Rounds = 60;
     for (int round = 0; round < Rounds; ++round) {
@@ -129,4 +131,4 @@ TEST_F(UdpSessionTest, ALeaversLastCallStillArrives)
     EXPECT_EQ(devices[1].Take(), (Lines{"Ann spawned", "Ann dies", "Ann despawned", "0 left"}));
 }
 
-}
+} // namespace Velk::Online
