@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/Speakers.h"
 #include "engine/device/FramePacer.h"
 #include "engine/device/Window.h"
 #include "engine/scene/Resources.h"
@@ -15,6 +16,9 @@ void Play(const LaunchOptions& options, Window& window)
               {.Clock = clock, .Seed = Random::SeedFromSystem(), .WindowSize = window.Size(), .Hardware = &window});
     if (const auto icon = Resources::FindFile("Sprites/UIs/app_icon", std::array{".png", ".svg"}))
         window.SetIcon(icon->File);
+
+    if (const Status opened = Engine::Get<Speakers>().OpenDevice(); !opened)
+        Log::Warning("{}; the game will be silent", opened.Reason());
 
     FramePacer pacer;
     while (!Device::IsQuitting()) {

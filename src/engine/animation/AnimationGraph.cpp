@@ -186,7 +186,7 @@ private:
     AnimationGraph _graph;
 };
 
-}
+} // namespace
 
 Result<std::shared_ptr<AnimationGraph>> AnimationGraph::Load(const ResourceFile& file)
 {
@@ -205,4 +205,4 @@ std::optional<std::size_t> AnimationGraph::FindParameter(std::string_view name) 
 
 std::optional<std::size_t> AnimationGraph::FindState(std::string_view name) const { return IndexOf(States, name); }
 
-}
+} // namespace Velk

@@ -61,4 +61,4 @@ struct AnimationGraph {
     std::size_t Start = 0;
 };
 
-}
+} // namespace Velk

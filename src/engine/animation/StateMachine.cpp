@@ -13,7 +13,7 @@ constexpr float ShortestClip = 0.001f;
 // A cue at the very moment of a transition is raised before it, whichever way the time was rounded.
 constexpr double CueTolerance = 1e-6;
 
-}
+} // namespace
 
 StateMachine::StateMachine(std::shared_ptr<const AnimationGraph> graph, std::vector<float> lengths)
     : _graph(std::move(graph)), _lengths(std::move(lengths))
@@ -70,14 +70,10 @@ bool StateMachine::Holds(const AnimationGraph::Condition& condition) const
     using enum AnimationGraph::eComparison;
     const float value = _values[condition.Parameter];
     switch (condition.Comparison) {
-    case Equal:
-        return value == condition.Value;
-    case NotEqual:
-        return value != condition.Value;
-    case Less:
-        return value < condition.Value;
-    case Greater:
-        return value > condition.Value;
+    case Equal: return value == condition.Value;
+    case NotEqual: return value != condition.Value;
+    case Less: return value < condition.Value;
+    case Greater: return value > condition.Value;
     }
     return false;
 }
@@ -132,4 +128,4 @@ void StateMachine::Take(const AnimationGraph::Transition& transition)
     _fadeSeconds = _fadeLeft = transition.FadeSeconds;
 }
 
-}
+} // namespace Velk

@@ -56,4 +56,4 @@ private:
     float _fadeLeft = 0;
 };
 
-}
+} // namespace Velk

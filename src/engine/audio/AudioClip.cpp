@@ -12,4 +12,4 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Load(const ResourceFile& file)
     return std::make_shared<AudioClip>(AudioClip{file.File, reader->Seconds()});
 }
 
-}
+} // namespace Velk

@@ -15,4 +15,4 @@ struct AudioClip {
     double Seconds = 0;
 };
 
-}
+} // namespace Velk

@@ -58,9 +58,6 @@ void AudioSource::UpdateVoice()
         voice->Place(GetNode().Position(), _range->Min, _range->Max);
 }
 
-void AudioListener::OnLateFrame()
-{
-    Engine::Get<Speakers>().PlaceListener(GetNode().Position(), GetNode().Rotation());
-}
+void AudioListener::OnLateFrame() { Engine::Get<Speakers>().PlaceListener(GetNode().Position(), GetNode().Rotation()); }
 
-}
+} // namespace Velk

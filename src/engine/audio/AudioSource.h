@@ -54,4 +54,4 @@ class AudioListener final : public Component {
     void OnLateFrame() override;
 };
 
-}
+} // namespace Velk

@@ -34,4 +34,4 @@ std::vector<std::int16_t> SoundReader::Read(double seconds)
 
 void SoundReader::Rewind() { sf_seek(_file.get(), 0, SEEK_SET); }
 
-}
+} // namespace Velk

@@ -31,4 +31,4 @@ private:
     std::int64_t _frames = 0;
 };
 
-}
+} // namespace Velk

@@ -61,8 +61,13 @@ Status Speakers::OpenDevice()
 
 Status Speakers::OpenMemory()
 {
-    constexpr std::array<ALCint, 7> Format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, MemorySampleRate, 0};
+    constexpr std::array<ALCint, 7> Format{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           MemorySampleRate,
+                                           0};
     auto context = Context::Open(alcLoopbackOpenDeviceSOFT(nullptr), Format.data());
     if (!context)
         return context.Error();
@@ -128,4 +133,4 @@ Status Speakers::Feed(Voice& voice, const AudioClip& clip, bool loops)
     return {};
 }
 
-}
+} // namespace Velk

@@ -41,4 +41,4 @@ private:
     std::vector<std::shared_ptr<Voice>> _voices;
 };
 
-}
+} // namespace Velk

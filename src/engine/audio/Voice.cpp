@@ -14,7 +14,7 @@ constexpr double StreamBufferSeconds = 0.5;
 // The listener rides on the hero, whose own sounds would otherwise jump from ear to ear.
 constexpr float SoundRadius = 3;
 
-}
+} // namespace
 
 SoundBuffer::SoundBuffer() { alGenBuffers(1, &_handle); }
 
@@ -111,4 +111,4 @@ int Voice::Ask(int property) const
     return value;
 }
 
-}
+} // namespace Velk

@@ -55,4 +55,4 @@ private:
 // OpenAL's world is right-handed.
 inline Vec3 ToAudioSpace(Vec3 vector) { return {vector.x, vector.y, -vector.z}; }
 
-}
+} // namespace Velk

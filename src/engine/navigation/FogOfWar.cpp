@@ -26,7 +26,8 @@ struct FogRoster {
 class Lookout {
 public:
     explicit Lookout(const FogUnit& unit)
-        : _sight(unit.GetSight()), _eye(unit.GetNode().Position() + Axis::Up * EyeHeight),
+        : _sight(unit.GetSight()),
+          _eye(unit.GetNode().Position() + Axis::Up * EyeHeight),
           _facing(YawOf(unit.GetNode().Forward()))
     {}
 
@@ -86,7 +87,7 @@ private:
     float _facing;
 };
 
-}
+} // namespace
 
 void FogUnit::Configure(Fields& fields)
 {
@@ -145,4 +146,4 @@ void FogOfWar::OnEnable() { Engine::Get<FogRoster>().Fogs.push_back(this); }
 
 void FogOfWar::OnDisable() { std::erase(Engine::Get<FogRoster>().Fogs, this); }
 
-}
+} // namespace Velk

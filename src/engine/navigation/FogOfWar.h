@@ -71,4 +71,4 @@ private:
     std::optional<std::uint64_t> _gridFrame;
 };
 
-}
+} // namespace Velk

@@ -19,7 +19,7 @@ constexpr float LookAhead = 1.5f;
 // The share of an overlap that each of two agents gives up in a step.
 constexpr float SeparationShare = 0.2f;
 
-}
+} // namespace
 
 void NavAgent::Warp(Vec3 position)
 {
@@ -158,4 +158,4 @@ void NavAgent::FaceVelocity()
     GetNode().SetRotation(FromYaw(yaw + std::clamp(turn, -limit, limit)));
 }
 
-}
+} // namespace Velk

@@ -5,8 +5,9 @@
 
 namespace Velk {
 
-// Walks its node to a destination, facing the way it goes and keeping clear of other agents. It leaves the node's height
-// alone and carries on from wherever something else moves it. Disabled or without a mesh it takes orders and stands.
+// Walks its node to a destination, facing the way it goes and keeping clear of other agents. It leaves the node's
+// height alone and carries on from wherever something else moves it. Disabled or without a mesh it takes orders and
+// stands.
 class NavAgent final : public Component {
 public:
     // Cheap enough to call in every step.
@@ -54,4 +55,4 @@ private:
     Vec3 _velocity{0};
 };
 
-}
+} // namespace Velk

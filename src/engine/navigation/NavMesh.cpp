@@ -24,7 +24,7 @@ const dtQueryFilter AnyPolygon;
 
 float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 
-}
+} // namespace
 
 NavMesh::NavMesh(dtNavMesh* mesh) : _mesh(mesh, dtFreeNavMesh), _query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery)
 {
@@ -133,4 +133,4 @@ Vec3 NavPath::NextCorner() const
     return count > 0 ? corners[0] : Goal();
 }
 
-}
+} // namespace Velk

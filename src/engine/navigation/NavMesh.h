@@ -73,4 +73,4 @@ private:
     Vec3 _searchedGoal;
 };
 
-}
+} // namespace Velk

@@ -62,8 +62,8 @@ void CutOut(rcContext& context, const Volume& obstacle, float headroom, rcCompac
     const float thinness = CellSize - 2 * std::min(obstacle.HalfSize.x, obstacle.HalfSize.z);
     const std::vector<Vec3> outline = OutlineAtTop(obstacle, std::max(0.0f, thinness) + 0.01f);
     const float bottom = obstacle.Center.y - obstacle.Reach().y;
-    rcMarkConvexPolyArea(&context, glm::value_ptr(outline.front()), static_cast<int>(outline.size()),
-                         bottom - headroom, outline.front().y - CellHeight, RC_NULL_AREA, field);
+    rcMarkConvexPolyArea(&context, glm::value_ptr(outline.front()), static_cast<int>(outline.size()), bottom - headroom,
+                         outline.front().y - CellHeight, RC_NULL_AREA, field);
 }
 
 Result<std::shared_ptr<const NavMesh>> ToNavMesh(rcPolyMesh& polygons, NavMesh::Walker walker)
@@ -100,7 +100,7 @@ Result<std::shared_ptr<const NavMesh>> ToNavMesh(rcPolyMesh& polygons, NavMesh::
     return std::make_shared<const NavMesh>(mesh);
 }
 
-}
+} // namespace
 
 Result<std::shared_ptr<const NavMesh>> NavMesh::Bake(std::span<const Volume> floors, std::span<const Volume> obstacles,
                                                      Walker walker)
@@ -136,4 +136,4 @@ Result<std::shared_ptr<const NavMesh>> NavMesh::Bake(std::span<const Volume> flo
     return ToNavMesh(polygons, walker);
 }
 
-}
+} // namespace Velk

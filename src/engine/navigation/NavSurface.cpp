@@ -39,4 +39,4 @@ void NavSurface::Configure(Fields& fields)
     fields.Read("agentHeight", _walker.Height);
 }
 
-}
+} // namespace Velk

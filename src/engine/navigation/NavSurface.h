@@ -24,4 +24,4 @@ private:
     std::shared_ptr<const NavMesh> _mesh;
 };
 
-}
+} // namespace Velk

@@ -26,4 +26,4 @@ private:
     std::vector<NavAgent*> _agents;
 };
 
-}
+} // namespace Velk

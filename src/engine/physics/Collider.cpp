@@ -85,4 +85,4 @@ void UprightCollider::Configure(Fields& fields)
     SetSize(fields.Get("radius", Radius()), fields.Get("height", HalfSize().y * 2));
 }
 
-}
+} // namespace Velk

@@ -91,4 +91,4 @@ public:
     CylinderCollider() : UprightCollider(eVolumeKind::Cylinder) {}
 };
 
-}
+} // namespace Velk

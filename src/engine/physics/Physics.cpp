@@ -45,7 +45,7 @@ void RaiseOnBoth(Event<Collider&> Collider::* event, Collider& trigger, Collider
     (solid.*event).Raise(trigger);
 }
 
-}
+} // namespace
 
 Physics::Physics() : _tree(std::make_unique<btDbvt>())
 {
@@ -295,4 +295,4 @@ void Physics::Report(std::vector<Touch> touches)
     }
 }
 
-}
+} // namespace Velk

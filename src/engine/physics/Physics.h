@@ -75,4 +75,4 @@ private:
     std::vector<Touch> _touches;
 };
 
-}
+} // namespace Velk

@@ -65,4 +65,4 @@ void Rigidbody::Halt()
     _isSleeping = false;
 }
 
-}
+} // namespace Velk

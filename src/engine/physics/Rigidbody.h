@@ -40,4 +40,4 @@ private:
     std::vector<Collider*> _colliders;
 };
 
-}
+} // namespace Velk

@@ -52,8 +52,8 @@ Span ThroughBall(Vec3 origin, Vec3 direction, float radius)
 
 Span ThroughCylinder(Vec3 origin, Vec3 direction, float radius, float halfHeight)
 {
-    const Span span = ThroughBall(Flattened(origin), Flattened(direction), radius) &
-                      ThroughSlab(origin.y, direction.y, halfHeight);
+    const Span span =
+        ThroughBall(Flattened(origin), Flattened(direction), radius) & ThroughSlab(origin.y, direction.y, halfHeight);
     return span.IsEmpty() ? Nowhere : span;
 }
 
@@ -124,7 +124,7 @@ std::optional<Volume::Contact> SolvePenetration(const Volume& first, const Volum
     return Volume::Contact{{result.normal.x(), result.normal.y(), result.normal.z()}, -result.distance};
 }
 
-}
+} // namespace
 
 Vec3 Volume::Reach() const
 {
@@ -174,9 +174,7 @@ std::optional<float> Volume::Raycast(Vec3 origin, Vec3 direction, float maxDista
         for (int axis = 0; axis < 3; ++axis)
             span = span & ThroughSlab(from[axis], along[axis], HalfSize[axis]);
         break;
-    case eVolumeKind::Cylinder:
-        span = ThroughCylinder(from, along, HalfSize.x, HalfSize.y);
-        break;
+    case eVolumeKind::Cylinder: span = ThroughCylinder(from, along, HalfSize.x, HalfSize.y); break;
     case eVolumeKind::Capsule: {
         const Vec3 tip = Axis::Up * HalfSpine(*this);
         span = ThroughCylinder(from, along, HalfSize.x, tip.y) | ThroughBall(from - tip, along, HalfSize.x) |
@@ -237,4 +235,4 @@ std::optional<Volume::Contact> Volume::Penetration(const Volume& other) const
     return SolvePenetration(*this, other);
 }
 
-}
+} // namespace Velk

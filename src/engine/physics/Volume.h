@@ -18,7 +18,10 @@ struct Volume {
         float Depth = 0;
     };
 
-    static Volume Sphere(Vec3 center, float radius) { return {eVolumeKind::Capsule, center, glm::mat3(1), Vec3(radius)}; }
+    static Volume Sphere(Vec3 center, float radius)
+    {
+        return {eVolumeKind::Capsule, center, glm::mat3(1), Vec3(radius)};
+    }
 
     // Half the size of the box around it that is aligned with the world.
     Vec3 Reach() const;
@@ -40,4 +43,4 @@ struct Volume {
     Vec3 HalfSize;
 };
 
-}
+} // namespace Velk

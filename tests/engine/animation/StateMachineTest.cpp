@@ -99,5 +99,5 @@ TEST_F(StateMachineTest, FaultsAreNamed)
     }
 }
 
-}
-}
+} // namespace
+} // namespace Velk

@@ -121,9 +121,10 @@ TEST_F(AudioTest, WholeAndStreamedSoundsEndLoopAndStop)
 
 TEST_F(AudioTest, DamagedFilesAreErrors)
 {
-    for (const std::string& bytes : {std::string(), std::string("OggS and no more"), ToneAsWav(1).substr(0, 30), ToneAsWav(0)})
+    for (const std::string& bytes :
+         {std::string(), std::string("OggS and no more"), ToneAsWav(1).substr(0, 30), ToneAsWav(0)})
         EXPECT_FALSE(LoadClip(bytes));
 }
 
-}
-}
+} // namespace
+} // namespace Velk

@@ -30,7 +30,8 @@ protected:
           <BoxCollider layer="Level" position="0 1 0" size="12 2 0.1"/>
           <BoxCollider layer="Level" position="-10 2 10" size="6 4 6"/>
           <SphereCollider trigger="true" position="0 0 -5" radius="3"/>
-        </NavSurface>)").Get<NavSurface>();
+        </NavSurface>)")
+                               .Get<NavSurface>();
 };
 
 TEST_F(NavigationTest, TheMeshCoversOpenFloorOnly)
@@ -134,5 +135,5 @@ TEST_F(NavigationTest, FogLiftsWhereASidesUnitsCanSee)
     EXPECT_EQ(fog.ValueAt(1, {0, 0, 2}), 0);
 }
 
-}
-}
+} // namespace
+} // namespace Velk

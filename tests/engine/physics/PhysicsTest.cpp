@@ -98,7 +98,8 @@ TEST_F(PhysicsTest, AShotMeetsAThinWallBeforeTheHeroBehindIt)
     AddHero({0, 0, 5.6f});
     for (const std::string shape : {R"(SphereCollider" radius="0.03)", R"(BoxCollider" size="0.06)"}) {
         for (float start = 0; start < 0.4f; start += 0.05f) {
-            Node& shot = Build(R"(<Rigidbody layer="Shot" gravity="false" trigger="true" component=")" + shape + "\"/>");
+            Node& shot =
+                Build(R"(<Rigidbody layer="Shot" gravity="false" trigger="true" component=")" + shape + "\"/>");
             shot.SetPosition({0, 1, start});
             shot.Get<Rigidbody>().AddForce({0, 0, 1300});
             shot.Get<Collider>().TriggerEntered.Add([&shot](Collider&) { shot.Destroy(); });
@@ -154,7 +155,8 @@ TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEveryShape)
         Node& node = Build(xml);
         node.SetPosition({0, 5, 5});
         EXPECT_NEAR(Physics::Raycast(origin, {0, 0, 3}, 20, eLayer::Default).value().Distance, ray, 0.01f);
-        EXPECT_NEAR(Physics::SphereCast(origin, 0.5f, Axis::Forward, 20, eLayer::Default).value().Distance, sphere, 0.01f);
+        EXPECT_NEAR(Physics::SphereCast(origin, 0.5f, Axis::Forward, 20, eLayer::Default).value().Distance, sphere,
+                    0.01f);
         EXPECT_FALSE(Physics::Raycast(origin, Axis::Forward, ray - 0.05f, eLayer::Default));
         EXPECT_FALSE(Physics::Raycast(origin, -Axis::Forward, 20, eLayer::Default));
         node.Destroy();
@@ -175,5 +177,5 @@ TEST_F(PhysicsTest, QuestionsPassOverTriggersOtherLayersAndTheStartingCollider)
     EXPECT_THAT(Physics::OverlapSphere(chest, 5.4f, eLayer::Player), ElementsAre(self));
 }
 
-}
-}
+} // namespace
+} // namespace Velk
