@@ -17,11 +17,11 @@ namespace {
 constexpr std::string_view LedgerFile = ".ledger.json";
 
 struct JobRecord {
-    std::size_t fingerprint = 0;
-    std::vector<std::string> files;
+    std::size_t Fingerprint = 0;
+    std::vector<std::string> Files;
 
     bool operator==(const JobRecord&) const = default;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(JobRecord, fingerprint, files)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(JobRecord, Fingerprint, Files)
 };
 
 // What each job, named "recipe:job", made when it last ran.
@@ -38,19 +38,19 @@ Ledger LoadLedger(const Path& out)
 
 class Baker {
 public:
-    explicit Baker(const Folders& folders) : _folders(folders), _previous(LoadLedger(folders.out)) {}
+    explicit Baker(const Folders& folders) : _folders(folders), _previous(LoadLedger(folders.Out)) {}
 
     void Plan(const RecipeEntry& entry)
     {
         try {
             std::string code;
-            for (const std::string& folder : entry.codeFolders)
-                code += Digest(_folders.code / folder);
-            for (Job& job : entry.recipe->Plan(_folders))
-                Schedule(entry.name, code, std::move(job));
+            for (const std::string& folder : entry.CodeFolders)
+                code += Digest(_folders.Code / folder);
+            for (Job& job : entry.Recipe->Plan(_folders))
+                Schedule(entry.Name, code, std::move(job));
         } catch (const std::exception& error) {
-            _report.errors.emplace_back(error.what());
-            KeepRecordsOf(entry.name);
+            _report.Errors.emplace_back(error.what());
+            KeepRecordsOf(entry.Name);
         }
     }
 
@@ -61,16 +61,16 @@ public:
             Record(task);
         RemoveOrphans();
         if (_current != _previous)
-            WriteProduct(_folders.out / LedgerFile, nlohmann::json(_current).dump());
+            WriteProduct(_folders.Out / LedgerFile, nlohmann::json(_current).dump());
         return _report;
     }
 
 private:
     struct Task {
-        std::string key;
-        Job job;
-        JobRecord record;
-        std::string error;
+        std::string Key;
+        Job Job;
+        JobRecord Record;
+        std::string Error;
     };
 
     // Stands for the name and content of a file, or of all the files below a folder.
@@ -90,9 +90,9 @@ private:
 
     void Schedule(const std::string& recipe, const std::string& code, Job job)
     {
-        const std::string key = recipe + ':' + job.name;
-        std::string causes = code + job.salt;
-        for (const Path& input : job.inputs)
+        const std::string key = recipe + ':' + job.Name;
+        std::string causes = code + job.Salt;
+        for (const Path& input : job.Inputs)
             causes += Digest(input);
         const std::size_t fingerprint = std::hash<std::string>{}(causes);
 
@@ -101,9 +101,9 @@ private:
         if (!_current.emplace(key, record).second)
             throw std::runtime_error(fmt::format("{}: two jobs have this name", key));
 
-        const auto exists = [this](const std::string& file) { return fs::exists(_folders.out / file); };
-        if (record.fingerprint == fingerprint && std::ranges::all_of(record.files, exists))
-            ++_report.upToDate;
+        const auto exists = [this](const std::string& file) { return fs::exists(_folders.Out / file); };
+        if (record.Fingerprint == fingerprint && std::ranges::all_of(record.Files, exists))
+            ++_report.UpToDate;
         else
             _tasks.push_back({key, std::move(job), {fingerprint, {}}, {}});
     }
@@ -119,45 +119,45 @@ private:
     void Run(Task& task) const
     {
         try {
-            for (const auto& [file, bytes] : task.job.run()) {
-                WriteProduct(_folders.out / file, bytes);
-                task.record.files.push_back(file);
+            for (const auto& [file, bytes] : task.Job.Run()) {
+                WriteProduct(_folders.Out / file, bytes);
+                task.Record.Files.push_back(file);
             }
         } catch (const SourceError& error) {
-            task.error = error.what();
+            task.Error = error.what();
         } catch (const std::exception& error) {
-            task.error = fmt::format("{}: {}", task.key, error.what());
+            task.Error = fmt::format("{}: {}", task.Key, error.what());
         }
     }
 
     void Record(Task& task)
     {
-        if (task.error.empty()) {
-            _current[task.key] = std::move(task.record);
-            ++_report.baked;
+        if (task.Error.empty()) {
+            _current[task.Key] = std::move(task.Record);
+            ++_report.Baked;
             return;
         }
-        _current[task.key].fingerprint = 0;
-        if (std::ranges::find(_report.errors, task.error) == _report.errors.end())
-            _report.errors.push_back(task.error);
+        _current[task.Key].Fingerprint = 0;
+        if (std::ranges::find(_report.Errors, task.Error) == _report.Errors.end())
+            _report.Errors.push_back(task.Error);
     }
 
     void RemoveOrphans()
     {
         std::map<std::string_view, std::string_view> makers;
         for (auto& [key, record] : _current) {
-            for (const std::string& file : record.files) {
+            for (const std::string& file : record.Files) {
                 const auto [first, isNew] = makers.emplace(file, key);
                 if (isNew)
                     continue;
-                _report.errors.push_back(fmt::format("{}: made by both {} and {}", file, first->second, key));
-                record.fingerprint = _current.at(std::string(first->second)).fingerprint = 0;
+                _report.Errors.push_back(fmt::format("{}: made by both {} and {}", file, first->second, key));
+                record.Fingerprint = _current.at(std::string(first->second)).Fingerprint = 0;
             }
         }
         for (const auto& [key, record] : _previous) {
-            for (const std::string& file : record.files) {
-                if (!makers.contains(file) && fs::remove(_folders.out / file))
-                    ++_report.removed;
+            for (const std::string& file : record.Files) {
+                if (!makers.contains(file) && fs::remove(_folders.Out / file))
+                    ++_report.Removed;
             }
         }
     }

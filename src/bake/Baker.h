@@ -5,10 +5,10 @@
 namespace Velk::Bake {
 
 struct BakeReport {
-    int baked = 0;
-    int upToDate = 0;
-    int removed = 0;
-    std::vector<std::string> errors;
+    int Baked = 0;
+    int UpToDate = 0;
+    int Removed = 0;
+    std::vector<std::string> Errors;
 };
 
 // Brings the output folder up to date: runs the jobs whose fingerprint changed, in parallel, and removes the files

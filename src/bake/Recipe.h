@@ -14,10 +14,10 @@
 namespace Velk::Bake {
 
 struct Folders {
-    Path art;
-    Path assets;
-    Path code; // The baker's own sources.
-    Path out;
+    Path Art;
+    Path Assets;
+    Path Code; // The baker's own sources.
+    Path Out;
 };
 
 // What a job made: the bytes of each file, by its path below the output folder.
@@ -25,10 +25,10 @@ using Products = std::map<std::string, std::string>;
 
 // One unit of baking. It runs, on any thread, only when its inputs, its salt or its recipe's code have changed.
 struct Job {
-    std::string name;         // Unique within the recipe.
-    std::vector<Path> inputs; // A folder stands for every file below it.
-    std::string salt;         // Whatever else decides the result, such as one row of a table.
-    std::function<Products()> run;
+    std::string Name;         // Unique within the recipe.
+    std::vector<Path> Inputs; // A folder stands for every file below it.
+    std::string Salt;         // Whatever else decides the result, such as one row of a table.
+    std::function<Products()> Run;
 };
 
 // Turns one kind of source into resources. Faults in a source are thrown as SourceError.
@@ -44,9 +44,9 @@ public:
 };
 
 struct RecipeEntry {
-    std::string name;
-    std::vector<std::string> codeFolders; // Below Folders::code.
-    std::shared_ptr<const Recipe> recipe;
+    std::string Name;
+    std::vector<std::string> CodeFolders; // Below Folders::Code.
+    std::shared_ptr<const Recipe> Recipe;
 };
 
 std::span<const RecipeEntry> RegisteredRecipes();

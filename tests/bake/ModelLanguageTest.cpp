@@ -16,9 +16,9 @@ Figure Build(const std::string& text)
 float VolumeOf(const Mesh& mesh)
 {
     float volume = 0;
-    for (const glm::uvec3& triangle : mesh.triangles) {
-        volume += glm::determinant(glm::mat3(mesh.vertices[triangle.x].position, mesh.vertices[triangle.y].position,
-                                             mesh.vertices[triangle.z].position));
+    for (const glm::uvec3& triangle : mesh.Triangles) {
+        volume += glm::determinant(glm::mat3(mesh.Vertices[triangle.x].Position, mesh.Vertices[triangle.y].Position,
+                                             mesh.Vertices[triangle.z].Position));
     }
     return volume / 6;
 }
@@ -37,7 +37,7 @@ TEST(ModelLanguage, SolidsAreClosedAndFaceOutwards)
     };
     for (const auto& [solid, volume] : solids) {
         const Figure figure = Build("model M tolerance=.002\n  " + solid + " at=3,4,5");
-        EXPECT_NEAR(VolumeOf(figure.surfaces.begin()->second), volume, volume * 0.02f) << solid;
+        EXPECT_NEAR(VolumeOf(figure.Meshes.begin()->second), volume, volume * 0.02f) << solid;
     }
 }
 
@@ -51,7 +51,7 @@ model M
     box size=$width*2,1,1
   pair width=(1+2)
 )");
-    EXPECT_FLOAT_EQ(VolumeOf(figure.surfaces.begin()->second), 12);
+    EXPECT_FLOAT_EQ(VolumeOf(figure.Meshes.begin()->second), 12);
 }
 
 TEST(ModelLanguage, FaultsNameTheirLine)
@@ -82,8 +82,8 @@ model M
     key 0
     key 1 ~step
 )");
-    const std::vector<glm::mat4> places = figure.PlaceBones(figure.clips.at(0).frames.back());
-    ASSERT_EQ(figure.bones.back().name, "FootL");
+    const std::vector<glm::mat4> places = figure.PlaceBones(figure.Clips.at(0).Frames.back());
+    ASSERT_EQ(figure.Bones.back().Name, "FootL");
     const glm::mat4& foot = places.back();
     const glm::mat4& knee = places[places.size() - 2];
     EXPECT_LT(glm::distance(glm::vec3(foot[3]), {-0.3f, 0.1f, 0.2f}), 1e-4f);

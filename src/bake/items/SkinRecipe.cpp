@@ -14,29 +14,29 @@ constexpr float SkinStrength = 0.8f;
 // As in the game, a skin colour stands for the average of its slot, so that painted light and shade survive it.
 void Tint(Mesh& mesh, int slot, glm::vec3 color)
 {
-    const auto brightness = [](const Vertex& vertex) { return glm::dot(vertex.paint.color, {1, 2, 1, 0.004f}); };
+    const auto brightness = [](const Vertex& vertex) { return glm::dot(vertex.Paint.Color, {1, 2, 1, 0.004f}); };
     auto vertices =
-        mesh.vertices | std::views::filter([&](const Vertex& vertex) { return vertex.paint.tint == slot + 1; });
+        mesh.Vertices | std::views::filter([&](const Vertex& vertex) { return vertex.Paint.Tint == slot + 1; });
     float sum = 0;
     for (const Vertex& vertex : vertices)
         sum += brightness(vertex);
     const float average = sum / float(std::ranges::distance(vertices));
     for (Vertex& vertex : vertices) {
         const glm::vec3 shaded = color * brightness(vertex) / average;
-        vertex.paint.color = {glm::mix(glm::vec3(vertex.paint.color), shaded, SkinStrength), 1};
+        vertex.Paint.Color = {glm::mix(glm::vec3(vertex.Paint.Color), shaded, SkinStrength), 1};
     }
 }
 
 void Dress(Surfaces& surfaces, const Csv& skins, const CsvRow& skin)
 {
-    const Statement origin{.file = skins.Source, .line = skin.Line};
+    const Statement origin{.File = skins.Source, .Line = skin.Line};
     for (auto& [key, mesh] : surfaces) {
-        if (std::ranges::find(BodyParts, key.mesh) == std::end(BodyParts))
+        if (std::ranges::find(BodyParts, key.Mesh) == std::end(BodyParts))
             continue;
-        const std::vector<std::string_view> colors = Split(skins.Cell(skin, key.mesh), '_');
+        const std::vector<std::string_view> colors = Split(skins.Cell(skin, key.Mesh), '_');
         for (int slot = 0; slot < std::ssize(colors); ++slot) {
             if (!colors[slot].empty())
-                Tint(mesh, slot, Palette().Read(colors[slot], origin).color);
+                Tint(mesh, slot, Palette().Read(colors[slot], origin).Color);
         }
     }
 }
@@ -45,8 +45,8 @@ Products DrawSkins(const Script& models, const Csv& skins, int heroNumber)
 {
     Products products;
     for (const Statement& model : models) {
-        const auto picture = std::ranges::find(model.children, "skin-picture", &Statement::word);
-        if (picture == model.children.end())
+        const auto picture = std::ranges::find(model.Children, "skin-picture", &Statement::Word);
+        if (picture == model.Children.end())
             continue;
         const Surfaces posed = ModelSource(model).Stage(*picture);
         for (const CsvRow& skin : skins.Rows) {
@@ -66,11 +66,11 @@ Products DrawSkins(const Script& models, const Csv& skins, int heroNumber)
 class SkinRecipe final : public Recipe {
     std::vector<Job> Plan(const Folders& folders) const override
     {
-        const Path table = folders.assets / "TableAssets/CharacterSkinSO.csv";
+        const Path table = folders.Assets / "TableAssets/CharacterSkinSO.csv";
         std::vector<Job> jobs;
         for (int hero = 0; hero < std::ssize(HeroFiles); ++hero) {
-            const Path file = folders.art / fmt::format("models/heroes/{}.model", HeroFiles[hero]);
-            jobs.push_back({.name = file.stem(), .inputs = {file, KitFolder(folders), table}, .run = [=] {
+            const Path file = folders.Art / fmt::format("models/heroes/{}.model", HeroFiles[hero]);
+            jobs.push_back({.Name = file.stem(), .Inputs = {file, KitFolder(folders), table}, .Run = [=] {
                                 return DrawSkins(LoadModels(file, folders), ReadTable(table), hero + 1);
                             }});
         }

@@ -11,12 +11,12 @@ constexpr int FamilyDivisor = 1'000'000;
 constexpr int FirstWeaponKind = 100;
 
 struct Weapon {
-    std::string kind;
-    std::string name;
-    std::string look;
+    std::string Kind;
+    std::string Name;
+    std::string Look;
 };
 
-Path WeaponFolder(const Folders& folders) { return folders.art / "weapons"; }
+Path WeaponFolder(const Folders& folders) { return folders.Art / "weapons"; }
 
 std::vector<Weapon> ListWeapons(const Folders& folders)
 {
@@ -25,7 +25,7 @@ std::vector<Weapon> ListWeapons(const Folders& folders)
     for (const CsvRow& row : looks.Rows)
         lookOfFamily[ParseInt(looks.Cell(row, "Family"))] = looks.Cell(row, "Look");
 
-    const Csv items = ReadTable(folders.assets / "TableAssets/ItemNameSO.csv");
+    const Csv items = ReadTable(folders.Assets / "TableAssets/ItemNameSO.csv");
     std::vector<Weapon> weapons;
     for (const CsvRow& row : items.Rows) {
         const int code = ParseInt(items.Cell(row, "ItemCode")).value_or(0);
@@ -46,16 +46,16 @@ Script DescribeWeapons(std::span<const Weapon> weapons, const Folders& folders)
 {
     Script script = ParseFiles(FindSources(WeaponFolder(folders), ".model"));
     for (const Weapon& weapon : weapons)
-        script.push_back({.word = weapon.kind, .attributes = {{"name", weapon.name}, {"look", weapon.look}}});
+        script.push_back({.Word = weapon.Kind, .Attributes = {{"name", weapon.Name}, {"look", weapon.Look}}});
     return ExpandModels(script, folders);
 }
 
 Products BakeWeapon(const Weapon& weapon, const Folders& folders)
 {
     Products products = BakeModels(DescribeWeapons({&weapon, 1}, folders));
-    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.kind, weapon.name)] = fmt::format(
+    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.Kind, weapon.Name)] = fmt::format(
         "<Node template=\"Prefabs/Weapon/{0}\"><Set target=\"_baseMR\" model=\"Models/Weapons/{0}_{1}\"/></Node>\n",
-        weapon.kind, weapon.name);
+        weapon.Kind, weapon.Name);
     return products;
 }
 
@@ -65,10 +65,10 @@ class WeaponRecipe final : public Recipe {
     {
         std::vector<Job> jobs;
         for (const Weapon& weapon : ListWeapons(folders)) {
-            jobs.push_back({.name = weapon.kind + '_' + weapon.name,
-                            .inputs = {WeaponFolder(folders), KitFolder(folders)},
-                            .salt = weapon.look,
-                            .run = [=] { return BakeWeapon(weapon, folders); }});
+            jobs.push_back({.Name = weapon.Kind + '_' + weapon.Name,
+                            .Inputs = {WeaponFolder(folders), KitFolder(folders)},
+                            .Salt = weapon.Look,
+                            .Run = [=] { return BakeWeapon(weapon, folders); }});
         }
         return jobs;
     }

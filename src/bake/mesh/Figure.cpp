@@ -7,24 +7,24 @@ namespace Velk::Bake {
 std::size_t Figure::CountTriangles() const
 {
     std::size_t count = 0;
-    for (const auto& [key, mesh] : surfaces)
-        count += mesh.triangles.size();
+    for (const auto& [key, mesh] : Meshes)
+        count += mesh.Triangles.size();
     return count;
 }
 
 glm::vec3 Figure::RestOffset(std::size_t bone) const
 {
-    const int parent = bones[bone].parent;
-    return bones[bone].position - (parent < 0 ? glm::vec3(0) : bones[parent].position);
+    const int parent = Bones[bone].Parent;
+    return Bones[bone].Position - (parent < 0 ? glm::vec3(0) : Bones[parent].Position);
 }
 
 std::vector<glm::mat4> Figure::PlaceBones(const Pose& pose) const
 {
     std::vector<glm::mat4> places;
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        const glm::mat4 parent = bones[i].parent < 0 ? glm::mat4(1) : places[bones[i].parent];
-        const glm::mat4 moved = glm::translate(parent, RestOffset(i) + pose[i].offset);
-        places.push_back(glm::scale(moved * glm::mat4_cast(pose[i].rotation), pose[i].scale));
+    for (std::size_t i = 0; i < Bones.size(); ++i) {
+        const glm::mat4 parent = Bones[i].Parent < 0 ? glm::mat4(1) : places[Bones[i].Parent];
+        const glm::mat4 moved = glm::translate(parent, RestOffset(i) + pose[i].Offset);
+        places.push_back(glm::scale(moved * glm::mat4_cast(pose[i].Rotation), pose[i].Scale));
     }
     return places;
 }
@@ -32,16 +32,16 @@ std::vector<glm::mat4> Figure::PlaceBones(const Pose& pose) const
 Surfaces Figure::Posed(const Pose& pose) const
 {
     std::vector<glm::mat4> skinning = PlaceBones(pose);
-    for (std::size_t i = 0; i < bones.size(); ++i)
-        skinning[i] = glm::translate(skinning[i], -bones[i].position);
+    for (std::size_t i = 0; i < Bones.size(); ++i)
+        skinning[i] = glm::translate(skinning[i], -Bones[i].Position);
 
-    Surfaces posed = surfaces;
+    Surfaces posed = Meshes;
     for (auto& [key, mesh] : posed) {
-        for (Vertex& vertex : mesh.vertices) {
+        for (Vertex& vertex : mesh.Vertices) {
             const glm::mat4 matrix =
-                skinning[vertex.bones.x] * (1 - vertex.secondWeight) + skinning[vertex.bones.y] * vertex.secondWeight;
-            vertex.position = matrix * glm::vec4(vertex.position, 1);
-            vertex.normal = glm::normalize(glm::mat3(matrix) * vertex.normal);
+                skinning[vertex.Bones.x] * (1 - vertex.SecondWeight) + skinning[vertex.Bones.y] * vertex.SecondWeight;
+            vertex.Position = matrix * glm::vec4(vertex.Position, 1);
+            vertex.Normal = glm::normalize(glm::mat3(matrix) * vertex.Normal);
         }
     }
     return posed;

@@ -10,29 +10,29 @@ namespace Velk::Bake {
 
 // Bones are unrotated at rest and come after their parents.
 struct Bone {
-    std::string name;
-    int parent = -1;
-    glm::vec3 position{0}; // In the figure's space.
+    std::string Name;
+    int Parent = -1;
+    glm::vec3 Position{0}; // In the figure's space.
 };
 
 // How a bone departs from its rest, in its parent's space.
 struct BonePose {
-    glm::vec3 offset{0};
-    glm::quat rotation{1, 0, 0, 0};
-    glm::vec3 scale{1};
+    glm::vec3 Offset{0};
+    glm::quat Rotation{1, 0, 0, 0};
+    glm::vec3 Scale{1};
 };
 
 using Pose = std::vector<BonePose>;
 
 struct Clip {
-    std::string name;
-    float seconds = 0;
-    std::vector<Pose> frames; // Evenly spaced, from the start to the very end.
+    std::string Name;
+    float Seconds = 0;
+    std::vector<Pose> Frames; // Evenly spaced, from the start to the very end.
 };
 
 struct SurfaceKey {
-    std::string mesh;
-    std::string material; // A shading of the renderer: toon, matte, unlit, additive or transparent.
+    std::string Mesh;
+    std::string Material; // A shading of the renderer: toon, matte, unlit, additive or transparent.
 
     auto operator<=>(const SurfaceKey&) const = default;
 };
@@ -41,9 +41,9 @@ using Surfaces = std::map<SurfaceKey, Mesh>;
 
 // Everything that goes into one model file. With bones, all its meshes are skinned.
 struct Figure {
-    Surfaces surfaces;
-    std::vector<Bone> bones;
-    std::vector<Clip> clips;
+    Surfaces Meshes;
+    std::vector<Bone> Bones;
+    std::vector<Clip> Clips;
 
     std::size_t CountTriangles() const;
     glm::vec3 RestOffset(std::size_t bone) const;

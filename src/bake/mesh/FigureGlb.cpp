@@ -44,11 +44,11 @@ public:
     {
         _document["asset"] = {{"version", "2.0"}, {"generator", "velk-bake"}};
         _document["scene"] = 0;
-        if (!figure.bones.empty())
+        if (!figure.Bones.empty())
             AddSkeleton();
-        for (const auto& [key, mesh] : figure.surfaces)
+        for (const auto& [key, mesh] : figure.Meshes)
             AddSurface(key, mesh);
-        for (const Clip& clip : figure.clips)
+        for (const Clip& clip : figure.Clips)
             AddClip(clip);
         _document["buffers"][0]["byteLength"] = _buffer.size();
     }
@@ -95,15 +95,15 @@ private:
     void AddSkeleton()
     {
         Json joints;
-        for (std::size_t i = 0; i < _figure.bones.size(); ++i) {
-            const Bone& bone = _figure.bones[i];
-            joints += Add("nodes", {{"name", bone.name}, {"translation", ToJson(Mirrored(_figure.RestOffset(i)))}});
-            (bone.parent < 0 ? Roots() : _document["nodes"][bone.parent]["children"]) += i;
+        for (std::size_t i = 0; i < _figure.Bones.size(); ++i) {
+            const Bone& bone = _figure.Bones[i];
+            joints += Add("nodes", {{"name", bone.Name}, {"translation", ToJson(Mirrored(_figure.RestOffset(i)))}});
+            (bone.Parent < 0 ? Roots() : _document["nodes"][bone.Parent]["children"]) += i;
         }
         const auto inverseBind = [](const Bone& bone) {
-            return glm::translate(glm::mat4(1), -Mirrored(bone.position));
+            return glm::translate(glm::mat4(1), -Mirrored(bone.Position));
         };
-        const std::size_t matrices = AddAccessor(Collect(_figure.bones, inverseBind), "MAT4");
+        const std::size_t matrices = AddAccessor(Collect(_figure.Bones, inverseBind), "MAT4");
         Add("skins", {{"joints", joints}, {"inverseBindMatrices", matrices}});
     }
 
@@ -123,7 +123,7 @@ private:
         if (!_meshes.contains(name)) {
             _meshes[name] = Add("meshes", {{"name", name}});
             Json node{{"name", name}, {"mesh", _meshes[name]}};
-            if (!_figure.bones.empty())
+            if (!_figure.Bones.empty())
                 node["skin"] = 0;
             const std::size_t index = Add("nodes", std::move(node));
             Roots() += index;
@@ -133,7 +133,7 @@ private:
 
     std::size_t AddPositions(const std::vector<Vertex>& vertices)
     {
-        const auto positions = Collect(vertices, [](const Vertex& vertex) { return Mirrored(vertex.position); });
+        const auto positions = Collect(vertices, [](const Vertex& vertex) { return Mirrored(vertex.Position); });
         glm::vec3 least(INFINITY);
         glm::vec3 most(-INFINITY);
         for (const glm::vec3& position : positions) {
@@ -147,12 +147,12 @@ private:
 
     Json AddAttributes(const std::vector<Vertex>& vertices)
     {
-        const auto normal = [](const Vertex& vertex) { return Mirrored(vertex.normal); };
-        const auto color = [](const Vertex& vertex) { return glm::convertSRGBToLinear(vertex.paint.color); };
-        const auto tint = [](const Vertex& vertex) { return float(vertex.paint.tint); };
-        const auto joints = [](const Vertex& vertex) { return glm::u8vec4(vertex.bones, 0, 0); };
+        const auto normal = [](const Vertex& vertex) { return Mirrored(vertex.Normal); };
+        const auto color = [](const Vertex& vertex) { return glm::convertSRGBToLinear(vertex.Paint.Color); };
+        const auto tint = [](const Vertex& vertex) { return float(vertex.Paint.Tint); };
+        const auto joints = [](const Vertex& vertex) { return glm::u8vec4(vertex.Bones, 0, 0); };
         const auto weights = [](const Vertex& vertex) {
-            return glm::vec4(1 - vertex.secondWeight, vertex.secondWeight, 0, 0);
+            return glm::vec4(1 - vertex.SecondWeight, vertex.SecondWeight, 0, 0);
         };
 
         Json attributes;
@@ -161,7 +161,7 @@ private:
         attributes["COLOR_0"] = AddAccessor(Collect(vertices, color), "VEC4");
         if (std::ranges::any_of(vertices, tint))
             attributes["_TINT"] = AddAccessor(Collect(vertices, tint), "SCALAR");
-        if (!_figure.bones.empty()) {
+        if (!_figure.Bones.empty()) {
             attributes["JOINTS_0"] = AddAccessor(Collect(vertices, joints), "VEC4", eComponent::Byte);
             attributes["WEIGHTS_0"] = AddAccessor(Collect(vertices, weights), "VEC4");
         }
@@ -170,30 +170,30 @@ private:
 
     void AddSurface(const SurfaceKey& key, const Mesh& mesh)
     {
-        if (mesh.triangles.empty())
+        if (mesh.Triangles.empty())
             return;
         std::vector<std::uint32_t> indices;
-        for (const glm::uvec3& triangle : mesh.triangles)
+        for (const glm::uvec3& triangle : mesh.Triangles)
             indices.insert(indices.end(), {triangle.x, triangle.z, triangle.y});
-        const Json primitive{{"attributes", AddAttributes(mesh.vertices)},
+        const Json primitive{{"attributes", AddAttributes(mesh.Vertices)},
                              {"indices", AddAccessor(indices, "SCALAR", eComponent::Index)},
-                             {"material", MaterialNamed(key.material)}};
-        const std::size_t index = MeshNamed(key.mesh);
+                             {"material", MaterialNamed(key.Material)}};
+        const std::size_t index = MeshNamed(key.Mesh);
         _document["meshes"][index]["primitives"] += primitive;
     }
 
     void AddClip(const Clip& clip)
     {
         std::vector<float> times;
-        for (std::size_t frame = 0; frame < clip.frames.size(); ++frame)
-            times.push_back(clip.seconds * (float(frame) / float(clip.frames.size() - 1)));
+        for (std::size_t frame = 0; frame < clip.Frames.size(); ++frame)
+            times.push_back(clip.Seconds * (float(frame) / float(clip.Frames.size() - 1)));
         const std::size_t input = AddAccessor(times, "SCALAR");
-        SetBounds(input, Json::array({0}), Json::array({clip.seconds}));
+        SetBounds(input, Json::array({0}), Json::array({clip.Seconds}));
 
-        Json animation{{"name", clip.name}};
-        for (std::size_t bone = 0; bone < _figure.bones.size(); ++bone) {
+        Json animation{{"name", clip.Name}};
+        for (std::size_t bone = 0; bone < _figure.Bones.size(); ++bone) {
             const auto addChannel = [&](const char* path, const char* type, const auto& valueOf) {
-                const auto values = Collect(clip.frames, [&](const Pose& pose) { return valueOf(pose[bone]); });
+                const auto values = Collect(clip.Frames, [&](const Pose& pose) { return valueOf(pose[bone]); });
                 if (std::ranges::count(values, valueOf(BonePose{})) == std::ssize(values))
                     return;
                 animation["channels"] +=
@@ -201,9 +201,9 @@ private:
                 animation["samplers"] += Json{{"input", input}, {"output", AddAccessor(values, type)}};
             };
             const glm::vec3 rest = _figure.RestOffset(bone);
-            addChannel("translation", "VEC3", [rest](const BonePose& pose) { return Mirrored(rest + pose.offset); });
-            addChannel("rotation", "VEC4", [](const BonePose& pose) { return Mirrored(pose.rotation); });
-            addChannel("scale", "VEC3", [](const BonePose& pose) { return pose.scale; });
+            addChannel("translation", "VEC3", [rest](const BonePose& pose) { return Mirrored(rest + pose.Offset); });
+            addChannel("rotation", "VEC4", [](const BonePose& pose) { return Mirrored(pose.Rotation); });
+            addChannel("scale", "VEC3", [](const BonePose& pose) { return pose.Scale; });
         }
         Add("animations", std::move(animation));
     }

@@ -9,22 +9,22 @@
 namespace Velk::Bake {
 
 struct Paint {
-    glm::vec4 color{1}; // sRGB, with straight alpha.
-    int tint = 0;       // 0 for none, else the number of the skin colour that replaces it, plus one.
+    glm::vec4 Color{1}; // sRGB, with straight alpha.
+    int Tint = 0;       // 0 for none, else the number of the skin colour that replaces it, plus one.
 };
 
 struct Vertex {
-    glm::vec3 position{0};
-    glm::vec3 normal{0};
-    Paint paint;
-    glm::ivec2 bones{0};
-    float secondWeight = 0;
+    glm::vec3 Position{0};
+    glm::vec3 Normal{0};
+    Paint Paint;
+    glm::ivec2 Bones{0};
+    float SecondWeight = 0;
 };
 
 // Triangles in the game's space: left-handed, Y up, forward +Z. The front of a, b, c faces cross(b - a, c - a).
 struct Mesh {
-    std::vector<Vertex> vertices;
-    std::vector<glm::uvec3> triangles;
+    std::vector<Vertex> Vertices;
+    std::vector<glm::uvec3> Triangles;
 
     void Append(const Mesh& other);
     void Transform(const glm::mat4& matrix);

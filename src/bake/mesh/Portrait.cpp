@@ -31,8 +31,8 @@ public:
     {
         const bool isLit = material == "toon" || material == "matte";
         const bool isBlended = material == "additive" || material == "transparent";
-        for (const glm::uvec3& triangle : mesh.triangles)
-            DrawTriangle(mesh.vertices[triangle.x], mesh.vertices[triangle.y], mesh.vertices[triangle.z], isLit,
+        for (const glm::uvec3& triangle : mesh.Triangles)
+            DrawTriangle(mesh.Vertices[triangle.x], mesh.Vertices[triangle.y], mesh.Vertices[triangle.z], isLit,
                          isBlended);
     }
 
@@ -44,13 +44,13 @@ public:
         for (int y = 0; y < _size.y; ++y) {
             for (int x = 0; x < _size.x; ++x) {
                 Sample& sample = At({x, y});
-                const bool isEmpty = std::isinf(sample.depth);
+                const bool isEmpty = std::isinf(sample.Depth);
                 const auto overhangs = [&](glm::ivec2 offset) {
                     const glm::ivec2 other = glm::clamp(glm::ivec2(x, y) + offset, glm::ivec2(0), _size - 1);
-                    return At(other).depth > sample.depth + width * 2.5f;
+                    return At(other).Depth > sample.Depth + width * 2.5f;
                 };
                 if (std::ranges::any_of(isEmpty ? outer : inner, overhangs))
-                    sample.color = {glm::mix(InkColor, glm::vec3(sample.color), isEmpty ? 0.f : 0.35f), 1};
+                    sample.Color = {glm::mix(InkColor, glm::vec3(sample.Color), isEmpty ? 0.f : 0.35f), 1};
             }
         }
     }
@@ -62,7 +62,7 @@ public:
             for (int x = 0; x < image.Width(); ++x) {
                 glm::vec4 sum(0);
                 for (int i = 0; i < Oversampling * Oversampling; ++i)
-                    sum += At(glm::ivec2(x, y) * Oversampling + glm::ivec2(i % Oversampling, i / Oversampling)).color;
+                    sum += At(glm::ivec2(x, y) * Oversampling + glm::ivec2(i % Oversampling, i / Oversampling)).Color;
                 const glm::vec4 color(sum.a > 0 ? glm::vec3(sum) / sum.a : InkColor,
                                       sum.a / (Oversampling * Oversampling));
                 image.At(x, y) = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f;
@@ -73,8 +73,8 @@ public:
 
 private:
     struct Sample {
-        glm::vec4 color{0}; // Premultiplied.
-        float depth = -INFINITY;
+        glm::vec4 Color{0}; // Premultiplied.
+        float Depth = -INFINITY;
     };
 
     static std::vector<glm::ivec2> Circle(float radius)
@@ -100,27 +100,27 @@ private:
 
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, bool isLit, bool isBlended)
     {
-        const float area = Edge(a.position, b.position, c.position);
+        const float area = Edge(a.Position, b.Position, c.Position);
         if (area <= 0)
             return;
-        const glm::ivec2 first = glm::max(glm::ivec2(glm::min(a.position, glm::min(b.position, c.position))), 0);
-        const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a.position, glm::max(b.position, c.position))), _size - 1);
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::min(a.Position, glm::min(b.Position, c.Position))), 0);
+        const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a.Position, glm::max(b.Position, c.Position))), _size - 1);
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 const glm::vec2 point(x + 0.5f, y + 0.5f);
                 const glm::vec3 share =
-                    glm::vec3(Edge(b.position, c.position, point), Edge(c.position, a.position, point),
-                              Edge(a.position, b.position, point)) /
+                    glm::vec3(Edge(b.Position, c.Position, point), Edge(c.Position, a.Position, point),
+                              Edge(a.Position, b.Position, point)) /
                     area;
-                const float depth = glm::dot(share, {a.position.z, b.position.z, c.position.z});
+                const float depth = glm::dot(share, {a.Position.z, b.Position.z, c.Position.z});
                 Sample& sample = At({x, y});
-                if (std::min({share.x, share.y, share.z}) < -1e-5f || depth <= sample.depth)
+                if (std::min({share.x, share.y, share.z}) < -1e-5f || depth <= sample.Depth)
                     continue;
-                const glm::vec4 color = a.paint.color * share.x + b.paint.color * share.y + c.paint.color * share.z;
-                const glm::vec3 normal = glm::normalize(glm::mat3(a.normal, b.normal, c.normal) * share);
+                const glm::vec4 color = a.Paint.Color * share.x + b.Paint.Color * share.y + c.Paint.Color * share.z;
+                const glm::vec3 normal = glm::normalize(glm::mat3(a.Normal, b.Normal, c.Normal) * share);
                 const glm::vec4 shaded(isLit ? Shade(color, normal) : glm::vec3(color), 1);
                 sample =
-                    isBlended ? Sample{glm::mix(sample.color, shaded, color.a), sample.depth} : Sample{shaded, depth};
+                    isBlended ? Sample{glm::mix(sample.Color, shaded, color.a), sample.Depth} : Sample{shaded, depth};
             }
         }
     }
@@ -133,32 +133,32 @@ private:
 
 Image DrawPortrait(const Surfaces& surfaces, const PortraitView& view)
 {
-    const glm::quat toView = glm::inverse(RotationFromAngles({-view.turn.x, view.turn.y, view.turn.z}));
+    const glm::quat toView = glm::inverse(RotationFromAngles({-view.Turn.x, view.Turn.y, view.Turn.z}));
     Surfaces seen = surfaces;
     glm::vec3 least(INFINITY);
     glm::vec3 most(-INFINITY);
     for (auto& [key, mesh] : seen) {
         mesh.Transform(glm::mat4_cast(toView));
-        for (const Vertex& vertex : mesh.vertices) {
-            least = glm::min(least, vertex.position);
-            most = glm::max(most, vertex.position);
+        for (const Vertex& vertex : mesh.Vertices) {
+            least = glm::min(least, vertex.Position);
+            most = glm::max(most, vertex.Position);
         }
     }
 
-    const glm::vec2 size = view.size * Oversampling;
-    const float outline = view.outline * Oversampling;
+    const glm::vec2 size = view.Size * Oversampling;
+    const float outline = view.Outline * Oversampling;
     const glm::vec2 fit = (size * 0.96f - 2 * outline) / glm::vec2(most - least);
-    const float scale = view.span > 0 ? size.y / view.span : std::min(fit.x, fit.y);
-    const glm::vec3 centre = view.span > 0 ? toView * view.centre : (least + most) / 2.f;
+    const float scale = view.Span > 0 ? size.y / view.Span : std::min(fit.x, fit.y);
+    const glm::vec3 centre = view.Span > 0 ? toView * view.Centre : (least + most) / 2.f;
 
     Canvas canvas(size);
     for (auto& [key, mesh] : seen) {
-        for (Vertex& vertex : mesh.vertices)
-            vertex.position = (vertex.position - centre) * glm::vec3(-scale, -scale, scale) + glm::vec3(size / 2.f, 0);
+        for (Vertex& vertex : mesh.Vertices)
+            vertex.Position = (vertex.Position - centre) * glm::vec3(-scale, -scale, scale) + glm::vec3(size / 2.f, 0);
     }
     for (const std::string material : {"toon", "matte", "unlit", "transparent", "additive"}) {
         for (const auto& [key, mesh] : seen) {
-            if (key.material == material)
+            if (key.Material == material)
                 canvas.Draw(mesh, material);
         }
     }

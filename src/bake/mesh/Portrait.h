@@ -6,11 +6,11 @@
 namespace Velk::Bake {
 
 struct PortraitView {
-    glm::ivec2 size{256};
-    glm::vec3 turn{0};   // Degrees: looking down by x, from y round to the subject's right, the picture rolled by z.
-    glm::vec3 centre{0}; // The point in the middle of the picture.
-    float span = 0;      // The height that the picture covers; 0 fits the whole subject.
-    float outline = 3;   // Pixels.
+    glm::ivec2 Size{256};
+    glm::vec3 Turn{0};   // Degrees: looking down by x, from y round to the subject's right, the picture rolled by z.
+    glm::vec3 Centre{0}; // The point in the middle of the picture.
+    float Span = 0;      // The height that the picture covers; 0 fits the whole subject.
+    float Outline = 3;   // Pixels.
 };
 
 // Draws surfaces without a graphics device: toon-shaded, outlined and smoothed, on a transparent ground.

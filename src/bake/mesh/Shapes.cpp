@@ -11,9 +11,9 @@ using Ring = std::vector<glm::vec3>;
 
 void AddTriangle(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, Paint paint)
 {
-    mesh.triangles.push_back(glm::uvec3(0, 1, 2) + unsigned(mesh.vertices.size()));
+    mesh.Triangles.push_back(glm::uvec3(0, 1, 2) + unsigned(mesh.Vertices.size()));
     for (const glm::vec3& position : {a, b, c})
-        mesh.vertices.push_back({.position = position, .paint = paint});
+        mesh.Vertices.push_back({.Position = position, .Paint = paint});
 }
 
 void Bridge(Mesh& mesh, const Ring& from, const Ring& to, Paint paint)
@@ -27,10 +27,10 @@ void Bridge(Mesh& mesh, const Ring& from, const Ring& to, Paint paint)
 template <typename PointAt>
 Ring MakeRing(Sweep sweep, const PointAt& pointAt)
 {
-    const int steps = std::max(1, int(std::ceil(sweep.sides * (sweep.arc.y - sweep.arc.x) / 360)));
+    const int steps = std::max(1, int(std::ceil(sweep.Sides * (sweep.Arc.y - sweep.Arc.x) / 360)));
     Ring ring;
     for (int i = 0; i <= steps; ++i)
-        ring.push_back(pointAt(glm::mix(sweep.arc.x, sweep.arc.y, float(i) / steps)));
+        ring.push_back(pointAt(glm::mix(sweep.Arc.x, sweep.Arc.y, float(i) / steps)));
     return ring;
 }
 
@@ -43,8 +43,8 @@ Ring FacingForward(const Spline& outline)
     float area = 0;
     for (const SplinePoint& point : outline) {
         if (!ring.empty())
-            area += Turn({}, ring.back(), point.position);
-        ring.push_back(point.position);
+            area += Turn({}, ring.back(), point.Position);
+        ring.push_back(point.Position);
     }
     if (area < 0)
         std::ranges::reverse(ring);
@@ -109,10 +109,10 @@ void AddSplit(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, Paint paint, fl
 Mesh Subdivide(const Mesh& coarse, float longestEdge)
 {
     Mesh mesh;
-    for (const glm::uvec3& triangle : coarse.triangles) {
-        const Vertex& first = coarse.vertices[triangle.x];
-        AddSplit(mesh, first.position, coarse.vertices[triangle.y].position, coarse.vertices[triangle.z].position,
-                 first.paint, longestEdge);
+    for (const glm::uvec3& triangle : coarse.Triangles) {
+        const Vertex& first = coarse.Vertices[triangle.x];
+        AddSplit(mesh, first.Position, coarse.Vertices[triangle.y].Position, coarse.Vertices[triangle.z].Position,
+                 first.Paint, longestEdge);
     }
     return mesh;
 }
@@ -120,19 +120,19 @@ Mesh Subdivide(const Mesh& coarse, float longestEdge)
 void AddBackHalf(Mesh& mesh)
 {
     Mesh back = mesh;
-    for (Vertex& vertex : back.vertices)
-        vertex.position.z = -vertex.position.z;
+    for (Vertex& vertex : back.Vertices)
+        vertex.Position.z = -vertex.Position.z;
     back.TurnInsideOut();
     mesh.Append(back);
 }
 
 glm::vec3 TangentAt(const Spline& path, std::size_t index)
 {
-    const bool isClosed = path.front().position == path.back().position;
+    const bool isClosed = path.front().Position == path.back().Position;
     const std::size_t last = path.size() - 1;
     const std::size_t before = index > 0 ? index - 1 : isClosed ? last - 1 : 0;
     const std::size_t after = index < last ? index + 1 : isClosed ? 1 : last;
-    return glm::normalize(path[after].position - path[before].position);
+    return glm::normalize(path[after].Position - path[before].Position);
 }
 
 } // namespace
@@ -140,14 +140,14 @@ glm::vec3 TangentAt(const Spline& path, std::size_t index)
 glm::vec3 Ellipsoid::PointAt(float longitude, float latitude) const
 {
     const glm::vec3 direction = RotationFromAngles({-latitude, longitude, 0}) * glm::vec3(0, 0, 1);
-    const glm::vec3 powers = glm::pow(glm::abs(direction), glm::vec3(squareness));
-    return radii * direction / std::pow(powers.x + powers.y + powers.z, 1 / squareness);
+    const glm::vec3 powers = glm::pow(glm::abs(direction), glm::vec3(Squareness));
+    return Radii * direction / std::pow(powers.x + powers.y + powers.z, 1 / Squareness);
 }
 
 float Ellipsoid::DepthAt(glm::vec2 point) const
 {
-    const glm::vec2 powers = glm::pow(glm::abs(point / glm::vec2(radii)), glm::vec2(squareness));
-    return radii.z * std::pow(std::max(1 - powers.x - powers.y, 0.f), 1 / squareness);
+    const glm::vec2 powers = glm::pow(glm::abs(point / glm::vec2(Radii)), glm::vec2(Squareness));
+    return Radii.z * std::pow(std::max(1 - powers.x - powers.y, 0.f), 1 / Squareness);
 }
 
 int SidesFor(float radius, float tolerance)
@@ -158,7 +158,7 @@ int SidesFor(float radius, float tolerance)
 
 Mesh MakeBall(const Ellipsoid& ellipsoid, Sweep sweep, glm::vec2 latitudes, Paint paint)
 {
-    const int bands = std::max(2, int(std::ceil(sweep.sides * (latitudes.y - latitudes.x) / 360)));
+    const int bands = std::max(2, int(std::ceil(sweep.Sides * (latitudes.y - latitudes.x) / 360)));
     Mesh mesh;
     Ring below;
     for (int band = 0; band <= bands; ++band) {
@@ -175,15 +175,15 @@ Mesh MakeLathe(const Spline& profile, Sweep sweep)
     const auto ringOf = [&](const SplinePoint& point) {
         return MakeRing(sweep, [&](float degrees) {
             const float angle = glm::radians(degrees);
-            return glm::vec3(point.position.x * std::sin(angle), point.position.y, point.position.x * std::cos(angle));
+            return glm::vec3(point.Position.x * std::sin(angle), point.Position.y, point.Position.x * std::cos(angle));
         });
     };
     Mesh mesh;
     float volume = 0;
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
-        Bridge(mesh, ringOf(profile[i]), ringOf(profile[i + 1]), profile[i].paint);
-        const glm::vec3 from = profile[i].position;
-        const glm::vec3 to = profile[i + 1].position;
+        Bridge(mesh, ringOf(profile[i]), ringOf(profile[i + 1]), profile[i].Paint);
+        const glm::vec3 from = profile[i].Position;
+        const glm::vec3 to = profile[i + 1].Position;
         volume += (from.x + to.x) * (to.y - from.y);
     }
     if (volume < 0)
@@ -200,27 +200,27 @@ Mesh MakeTube(const Spline& path, const TubeSection& section)
         const SplinePoint& point = path[i];
         const glm::vec3 tangent = TangentAt(path, i);
         const glm::vec3 wide =
-            glm::normalize(glm::cross(tangent, section.thinAxis ? section.thinAxis(point.position) : thin));
+            glm::normalize(glm::cross(tangent, section.ThinAxis ? section.ThinAxis(point.Position) : thin));
         thin = glm::cross(wide, tangent);
-        rings.push_back(MakeRing({section.sides}, [&](float degrees) {
+        rings.push_back(MakeRing({section.Sides}, [&](float degrees) {
             const float angle = glm::radians(degrees);
-            return point.position + (wide * std::sin(angle) + thin * std::cos(angle) * section.flatness) * point.radius;
+            return point.Position + (wide * std::sin(angle) + thin * std::cos(angle) * section.Flatness) * point.Radius;
         }));
         if (i > 0)
-            Bridge(mesh, rings[i - 1], rings[i], path[i - 1].paint);
+            Bridge(mesh, rings[i - 1], rings[i], path[i - 1].Paint);
     }
-    if (path.front().position == path.back().position)
+    if (path.front().Position == path.back().Position)
         return mesh;
-    for (int i = 1; i + 1 < section.sides; ++i) {
-        AddTriangle(mesh, rings.front()[0], rings.front()[i + 1], rings.front()[i], path.front().paint);
-        AddTriangle(mesh, rings.back()[0], rings.back()[i], rings.back()[i + 1], path.back().paint);
+    for (int i = 1; i + 1 < section.Sides; ++i) {
+        AddTriangle(mesh, rings.front()[0], rings.front()[i + 1], rings.front()[i], path.front().Paint);
+        AddTriangle(mesh, rings.back()[0], rings.back()[i], rings.back()[i + 1], path.back().Paint);
     }
     return mesh;
 }
 
 Mesh MakePlate(const Spline& outline, float depth, glm::vec2 bevel)
 {
-    const Paint paint = outline.front().paint;
+    const Paint paint = outline.front().Paint;
     const Ring ring = FacingForward(outline);
     const Ring face = Inset(ring, bevel.x, depth / 2);
     const Ring rim = Inset(ring, 0, depth / 2 - bevel.y);
@@ -238,14 +238,14 @@ Mesh MakePeak(const Spline& outline, float depth)
     for (std::size_t i = 1; i < ring.size(); ++i)
         centre += ring[i] / float(ring.size() - 1);
     Mesh mesh;
-    Bridge(mesh, ring, Ring(ring.size(), centre + glm::vec3(0, 0, depth / 2)), outline.front().paint);
+    Bridge(mesh, ring, Ring(ring.size(), centre + glm::vec3(0, 0, depth / 2)), outline.front().Paint);
     AddBackHalf(mesh);
     return mesh;
 }
 
 Mesh MakePatch(const Spline& outline, float longestEdge)
 {
-    return Subdivide(Fill(FacingForward(outline), outline.front().paint), longestEdge);
+    return Subdivide(Fill(FacingForward(outline), outline.front().Paint), longestEdge);
 }
 
 Mesh MakeStroke(const Spline& path, float longestEdge)
@@ -253,12 +253,12 @@ Mesh MakeStroke(const Spline& path, float longestEdge)
     Ring left;
     Ring right;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const glm::vec3 side = glm::cross({0, 0, 1}, TangentAt(path, i)) * path[i].radius;
-        left.push_back(path[i].position + side);
-        right.push_back(path[i].position - side);
+        const glm::vec3 side = glm::cross({0, 0, 1}, TangentAt(path, i)) * path[i].Radius;
+        left.push_back(path[i].Position + side);
+        right.push_back(path[i].Position - side);
     }
     Mesh mesh;
-    Bridge(mesh, right, left, path.front().paint);
+    Bridge(mesh, right, left, path.front().Paint);
     return Subdivide(mesh, longestEdge);
 }
 

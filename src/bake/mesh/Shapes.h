@@ -7,8 +7,8 @@ namespace Velk::Bake {
 
 // An ellipsoid, which grows boxier as its squareness rises above 2.
 struct Ellipsoid {
-    glm::vec3 radii{1};
-    float squareness = 2;
+    glm::vec3 Radii{1};
+    float Squareness = 2;
 
     // Degrees: longitude from the front towards the right, latitude upwards.
     glm::vec3 PointAt(float longitude, float latitude) const;
@@ -18,15 +18,15 @@ struct Ellipsoid {
 
 // How a shape goes round its axis: the steps of a whole turn, and the degrees that are built.
 struct Sweep {
-    int sides = 8;
-    glm::vec2 arc{0, 360};
+    int Sides = 8;
+    glm::vec2 Arc{0, 360};
 };
 
 struct TubeSection {
-    int sides = 6;
-    float flatness = 1; // Thickness over width.
+    int Sides = 6;
+    float Flatness = 1; // Thickness over width.
     // The direction in which the tube is thin at a point. Without it the tube starts thin in Z and does not twist.
-    std::function<glm::vec3(glm::vec3)> thinAxis;
+    std::function<glm::vec3(glm::vec3)> ThinAxis;
 };
 
 // The sides that keep a circle within a tolerance.

@@ -6,14 +6,14 @@ namespace {
 
 constexpr int SamplesPerSpan = 8;
 
-glm::vec4 Coordinates(const SplinePoint& point) { return {point.position, point.radius}; }
+glm::vec4 Coordinates(const SplinePoint& point) { return {point.Position, point.Radius}; }
 
 // A stand-in for the point beyond `end`, along the true one's direction but as far away as the span is long, which
 // keeps unevenly spaced points from making loops.
 glm::vec4 Neighbour(const SplinePoint& other, const SplinePoint& end, const SplinePoint* beyond)
 {
     const glm::vec4 span = Coordinates(end) - Coordinates(other);
-    if (!beyond || end.isCorner)
+    if (!beyond || end.IsCorner)
         return Coordinates(end) + span;
     const glm::vec4 next = Coordinates(*beyond) - Coordinates(end);
     return Coordinates(end) + next * (glm::length(span) / std::max(glm::length(next), 1e-6f));
@@ -35,7 +35,7 @@ Spline Sample(const Spline& points, bool isClosed)
         for (int step = 1; step < SamplesPerSpan; ++step) {
             const float t = float(step) / SamplesPerSpan;
             const glm::vec4 sample = CatmullRom(before, Coordinates(from), Coordinates(to), after, t);
-            samples.push_back({sample, std::max(sample.w, 0.f), from.paint});
+            samples.push_back({sample, std::max(sample.w, 0.f), from.Paint});
         }
     }
     samples.push_back(isClosed ? points.front() : points.back());
@@ -70,7 +70,7 @@ Spline Flatten(const Spline& points, float tolerance, bool isClosed)
 {
     const Spline samples = Sample(points, isClosed);
     // However coarse the tolerance, a loop must keep an area and a spindle its belly.
-    const bool isSpindle = points.front().radius == 0 && points.back().radius == 0;
+    const bool isSpindle = points.front().Radius == 0 && points.back().Radius == 0;
     const std::size_t spans = samples.size() / SamplesPerSpan;
     const std::size_t stride = std::max<std::size_t>(1, isClosed ? spans / 3 : isSpindle ? (spans + 1) / 2 : spans);
 
@@ -78,8 +78,8 @@ Spline Flatten(const Spline& points, float tolerance, bool isClosed)
     std::size_t first = 0;
     for (std::size_t span = 1; span <= spans; ++span) {
         const std::size_t i = span * SamplesPerSpan;
-        const bool isRepainted = samples[i].paint.color != samples[i - 1].paint.color;
-        if (samples[i].isCorner || isRepainted || span == spans || span % stride == 0) {
+        const bool isRepainted = samples[i].Paint.Color != samples[i - 1].Paint.Color;
+        if (samples[i].IsCorner || isRepainted || span == spans || span % stride == 0) {
             Simplify(samples, first, i, tolerance, result);
             first = i;
         }

@@ -5,10 +5,10 @@
 namespace Velk::Bake {
 
 struct SplinePoint {
-    glm::vec3 position{0};
-    float radius = 0;
-    Paint paint; // Holds from this point to the next.
-    bool isCorner = false;
+    glm::vec3 Position{0};
+    float Radius = 0;
+    Paint Paint; // Holds from this point to the next.
+    bool IsCorner = false;
 };
 
 using Spline = std::vector<SplinePoint>;

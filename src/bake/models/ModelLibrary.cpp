@@ -17,9 +17,9 @@ Script ExpandRequest(const Statement& request)
     for (int view = 0; view < views; ++view) {
         for (int frame = 0; frame < frames; ++frame) {
             Statement& picture = pictures.emplace_back(request);
-            picture.attributes["turn"] = fmt::format("{},{},{}", turn.x, turn.y + 360.f * view / views, turn.z);
+            picture.Attributes["turn"] = fmt::format("{},{},{}", turn.x, turn.y + 360.f * view / views, turn.z);
             if (frames > 1)
-                picture.attributes["time"] = fmt::format("{}/{}", frame, frames - 1);
+                picture.Attributes["time"] = fmt::format("{}/{}", frame, frames - 1);
         }
     }
     return pictures;
@@ -27,7 +27,7 @@ Script ExpandRequest(const Statement& request)
 
 } // namespace
 
-Path KitFolder(const Folders& folders) { return folders.art / "models/kit"; }
+Path KitFolder(const Folders& folders) { return folders.Art / "models/kit"; }
 
 Script ExpandModels(const Script& script, const Folders& folders)
 {
@@ -35,7 +35,7 @@ Script ExpandModels(const Script& script, const Folders& folders)
     whole.insert(whole.end(), script.begin(), script.end());
     Script models = ExpandParts(whole);
     for (const Statement& statement : models) {
-        if (statement.word != "model")
+        if (statement.Word != "model")
             statement.Fail("only parts and models can stand at the margin");
     }
     return models;
@@ -53,8 +53,8 @@ Products BakeModels(const Script& models)
         const ModelSource source(model);
         if (!model.HasFlag("pictures-only"))
             products[fmt::format("Models/{}.glb", model.Value(0))] = source.GetFigure().EncodeGlb();
-        for (const Statement& picture : model.children) {
-            if (picture.word == "picture")
+        for (const Statement& picture : model.Children) {
+            if (picture.Word == "picture")
                 products[picture.Value(0) + ".png"] =
                     DrawPortrait(source.Stage(picture), ReadView(picture)).EncodePng();
         }
@@ -70,7 +70,7 @@ std::vector<Image> PreviewModels(const Script& models, std::span<const std::stri
         const Statement request = ParseScript(subject, "command line").at(0);
         for (const Statement& model : models) {
             const std::string& name = model.Value(0);
-            if (name != request.word && !(request.word.ends_with('/') && name.starts_with(request.word)))
+            if (name != request.Word && !(request.Word.ends_with('/') && name.starts_with(request.Word)))
                 continue;
             const auto [source, isNew] = sources.try_emplace(name, model);
             if (isNew)

@@ -6,7 +6,7 @@ namespace {
 
 std::vector<Path> ModelFiles(const Folders& folders)
 {
-    std::vector<Path> files = FindSources(folders.art / "models", ".model");
+    std::vector<Path> files = FindSources(folders.Art / "models", ".model");
     std::erase_if(files, [&](const Path& file) { return file.parent_path() == KitFolder(folders); });
     return files;
 }
@@ -17,9 +17,9 @@ class ModelRecipe final : public Recipe {
     {
         std::vector<Job> jobs;
         for (const Path& file : ModelFiles(folders)) {
-            jobs.push_back({.name = file.lexically_relative(folders.art),
-                            .inputs = {file, KitFolder(folders)},
-                            .run = [=] { return BakeModels(LoadModels(file, folders)); }});
+            jobs.push_back({.Name = file.lexically_relative(folders.Art),
+                            .Inputs = {file, KitFolder(folders)},
+                            .Run = [=] { return BakeModels(LoadModels(file, folders)); }});
         }
         return jobs;
     }

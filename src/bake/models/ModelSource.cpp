@@ -16,9 +16,9 @@ constexpr float DefaultTolerance = 0.012f;
 void Attach(Surfaces& surfaces, const Figure& figure, int bone)
 {
     for (auto& [key, mesh] : surfaces) {
-        for (Vertex& vertex : mesh.vertices) {
-            vertex.position += figure.bones[bone].position;
-            vertex.bones = glm::ivec2(bone);
+        for (Vertex& vertex : mesh.Vertices) {
+            vertex.Position += figure.Bones[bone].Position;
+            vertex.Bones = glm::ivec2(bone);
         }
     }
 }
@@ -28,25 +28,25 @@ void Attach(Surfaces& surfaces, const Figure& figure, int bone)
 ModelSource::ModelSource(const Statement& model)
 {
     Rig rig(_figure);
-    for (const Statement& statement : model.children) {
-        if (statement.word == "bone")
+    for (const Statement& statement : model.Children) {
+        if (statement.Word == "bone")
             rig.AddBone(statement);
     }
 
-    Sculptor sculptor(model.Number("tolerance", DefaultTolerance), _figure.bones);
-    for (const Statement& statement : model.children) {
-        if ((statement.word == "pose" || statement.word == "clip") && _figure.bones.empty())
+    Sculptor sculptor(model.Number("tolerance", DefaultTolerance), _figure.Bones);
+    for (const Statement& statement : model.Children) {
+        if ((statement.Word == "pose" || statement.Word == "clip") && _figure.Bones.empty())
             statement.Fail("a model without bones cannot move");
-        if (statement.word == "pose") {
+        if (statement.Word == "pose") {
             rig.AddPose(statement);
-        } else if (statement.word == "clip") {
+        } else if (statement.Word == "clip") {
             rig.AddClip(statement);
-        } else if (statement.word == "held") {
-            Surfaces held = sculptor.Sculpt(statement.children);
-            Attach(held, _figure, FindBone(_figure.bones, statement.Value(0), statement));
+        } else if (statement.Word == "held") {
+            Surfaces held = sculptor.Sculpt(statement.Children);
+            Attach(held, _figure, FindBone(_figure.Bones, statement.Value(0), statement));
             Append(_held, held);
-        } else if (statement.word != "bone" && !statement.word.ends_with("picture")) {
-            Append(_figure.surfaces, sculptor.Sculpt(statement));
+        } else if (statement.Word != "bone" && !statement.Word.ends_with("picture")) {
+            Append(_figure.Meshes, sculptor.Sculpt(statement));
         }
     }
     if (_figure.CountTriangles() == 0)
@@ -55,28 +55,28 @@ ModelSource::ModelSource(const Statement& model)
 
 Surfaces ModelSource::Stage(const Statement& picture) const
 {
-    Figure staged{_figure.surfaces, _figure.bones, {}};
+    Figure staged{_figure.Meshes, _figure.Bones, {}};
     if (!picture.HasFlag("bare"))
-        Append(staged.surfaces, _held);
+        Append(staged.Meshes, _held);
     const auto name = picture.Text("clip");
     if (!name)
-        return staged.surfaces;
+        return staged.Meshes;
 
-    const auto clip = std::ranges::find_if(_figure.clips, [&](const Clip& each) { return each.name.ends_with(*name); });
-    if (clip == _figure.clips.end())
+    const auto clip = std::ranges::find_if(_figure.Clips, [&](const Clip& each) { return each.Name.ends_with(*name); });
+    if (clip == _figure.Clips.end())
         picture.Fail(fmt::format("unknown clip \"{}\"", *name));
     const float time = std::clamp(picture.Number("time", 0), 0.f, 1.f);
-    return staged.Posed(clip->frames[std::lround(time * float(clip->frames.size() - 1))]);
+    return staged.Posed(clip->Frames[std::lround(time * float(clip->Frames.size() - 1))]);
 }
 
 PortraitView ReadView(const Statement& picture)
 {
     const std::vector<float> size = picture.Evaluate(picture.Text("size").value_or("256"), 1, 2);
-    return {.size = {size.front(), size.back()},
-            .turn = picture.Vector("turn", {}),
-            .centre = picture.Vector("centre", {}),
-            .span = picture.Number("span", 0),
-            .outline = picture.Number("outline", 3)};
+    return {.Size = {size.front(), size.back()},
+            .Turn = picture.Vector("turn", {}),
+            .Centre = picture.Vector("centre", {}),
+            .Span = picture.Number("span", 0),
+            .Outline = picture.Number("outline", 3)};
 }
 
 } // namespace Velk::Bake

@@ -25,11 +25,11 @@ std::optional<glm::vec4> ParseHex(std::string_view text)
 
 void Palette::Define(const Statement& statement)
 {
-    for (const auto& [name, text] : statement.attributes) {
+    for (const auto& [name, text] : statement.Attributes) {
         const std::vector<std::string_view> pieces = Split(text, '/');
         Paint paint = Read(pieces[0], statement);
         if (pieces.size() > 1)
-            paint.tint = int(statement.EvaluateNumber(pieces[1])) + 1;
+            paint.Tint = int(statement.EvaluateNumber(pieces[1])) + 1;
         _paints[name] = paint;
     }
 }
@@ -39,7 +39,7 @@ Paint Palette::Read(std::string_view text, const Statement& statement) const
     const std::string_view name = text.substr(0, text.find('*'));
     Paint paint;
     if (const auto color = ParseHex(name))
-        paint.color = *color;
+        paint.Color = *color;
     else if (const auto named = _paints.find(name); named != _paints.end())
         paint = named->second;
     else
@@ -47,8 +47,8 @@ Paint Palette::Read(std::string_view text, const Statement& statement) const
 
     if (name.size() < text.size()) {
         const float brightness = statement.EvaluateNumber(text.substr(name.size() + 1));
-        const glm::vec4 limit(glm::vec3(brightness > 1 ? 1 : 0), paint.color.a);
-        paint.color = glm::mix(paint.color, limit, std::abs(brightness - 1));
+        const glm::vec4 limit(glm::vec3(brightness > 1 ? 1 : 0), paint.Color.a);
+        paint.Color = glm::mix(paint.Color, limit, std::abs(brightness - 1));
     }
     return paint;
 }

@@ -39,18 +39,18 @@ glm::quat HingeFrame(glm::vec3 bone, glm::vec3 hinge)
 
 void Rig::AddBone(const Statement& statement, int parent)
 {
-    std::vector<Bone>& bones = _figure.bones;
+    std::vector<Bone>& bones = _figure.Bones;
     const int first = int(bones.size());
     if (const auto under = statement.Text("under"))
         parent = FindBone(bones, *under, statement);
     bones.push_back({statement.Value(0), parent, statement.Vector("at", {})});
     if (statement.Text("pole")) {
-        if (parent < 0 || bones[parent].parent < 1)
+        if (parent < 0 || bones[parent].Parent < 1)
             statement.Fail("a limb needs two bones above its end, and a body above those");
-        const int anchor = FindBone(bones, statement.Text("follow").value_or(bones.front().name), statement);
+        const int anchor = FindBone(bones, statement.Text("follow").value_or(bones.front().Name), statement);
         _limbs.push_back({first, anchor, statement.Vector("pole", {})});
     }
-    for (const Statement& child : statement.children)
+    for (const Statement& child : statement.Children)
         AddBone(child, first);
     if (!statement.HasFlag("mirror"))
         return;
@@ -58,13 +58,13 @@ void Rig::AddBone(const Statement& statement, int parent)
     const glm::vec3 flip(-1, 1, 1);
     const int count = int(bones.size()) - first;
     for (int i = first; i < first + count; ++i) {
-        Bone twin{bones[i].name, i == first ? parent : bones[i].parent + count, bones[i].position * flip};
-        twin.name.back() = 'L';
+        Bone twin{bones[i].Name, i == first ? parent : bones[i].Parent + count, bones[i].Position * flip};
+        twin.Name.back() = 'L';
         bones.push_back(twin);
     }
     for (const Limb& limb : std::vector(_limbs)) {
-        if (limb.end >= first)
-            _limbs.push_back({limb.end + count, limb.anchor, limb.pole * flip});
+        if (limb.End >= first)
+            _limbs.push_back({limb.End + count, limb.Anchor, limb.Pole * flip});
     }
 }
 
@@ -74,23 +74,23 @@ void Rig::AddClip(const Statement& statement)
 {
     Clip clip{statement.Value(0), statement.EvaluateNumber(statement.Value(1)), {}};
     const std::vector<Key> keys = ReadKeys(statement);
-    const int steps = std::max(1, int(std::ceil(clip.seconds * statement.Number("rate", FramesPerSecond))));
+    const int steps = std::max(1, int(std::ceil(clip.Seconds * statement.Number("rate", FramesPerSecond))));
     for (int frame = 0; frame <= steps; ++frame) {
         const float time = float(frame) / steps;
         Controls controls = Interpolate(keys, time, statement.HasFlag("loop"));
-        for (const Statement& child : statement.children) {
-            if (child.word == "sway")
+        for (const Statement& child : statement.Children) {
+            if (child.Word == "sway")
                 AddSway(child, time, controls);
         }
-        clip.frames.push_back(Solve(controls));
+        clip.Frames.push_back(Solve(controls));
     }
-    _figure.clips.push_back(std::move(clip));
+    _figure.Clips.push_back(std::move(clip));
 }
 
 Rig::Controls Rig::ReadControls(const Statement& statement) const
 {
     Controls controls;
-    for (const std::string& value : std::span(statement.values).subspan(1)) {
+    for (const std::string& value : std::span(statement.Values).subspan(1)) {
         const bool isMirrored = value.starts_with('~');
         const auto pose = _poses.find(value.substr(isMirrored));
         if (pose == _poses.end())
@@ -98,18 +98,18 @@ Rig::Controls Rig::ReadControls(const Statement& statement) const
         for (const auto& [control, setting] : isMirrored ? Mirrored(pose->second) : pose->second)
             controls[control] = setting;
     }
-    for (const auto& [key, text] : statement.attributes) {
+    for (const auto& [key, text] : statement.Attributes) {
         if (key == "ease")
             continue;
         const std::vector<std::string_view> pieces = Split(key, '.');
-        const int bone = FindBone(_figure.bones, pieces.front(), statement);
+        const int bone = FindBone(_figure.Bones, pieces.front(), statement);
         const glm::vec3 setting = statement.Vector(key, {});
         if (pieces.size() == 1)
             controls[{bone, Turn}] = setting;
         else if (pieces[1] == "move")
             controls[{bone, Move}] = setting;
         else if (pieces[1] == "at")
-            controls[{bone, Move}] = setting - _figure.bones[bone].position;
+            controls[{bone, Move}] = setting - _figure.Bones[bone].Position;
         else if (pieces[1] == "size")
             controls[{bone, Size}] = setting - 1.f;
         else
@@ -123,20 +123,20 @@ Rig::Controls Rig::Mirrored(const Controls& controls) const
     constexpr glm::vec3 Signs[] = {{1, -1, -1}, {-1, 1, 1}, {1, 1, 1}};
     Controls mirrored;
     for (const auto& [control, setting] : controls)
-        mirrored[{FindTwin(_figure.bones, control.first), control.second}] = setting * Signs[control.second];
+        mirrored[{FindTwin(_figure.Bones, control.first), control.second}] = setting * Signs[control.second];
     return mirrored;
 }
 
 std::vector<Rig::Key> Rig::ReadKeys(const Statement& clip) const
 {
     std::vector<Key> keys;
-    for (const Statement& child : clip.children) {
-        if (child.word == "sway")
+    for (const Statement& child : clip.Children) {
+        if (child.Word == "sway")
             continue;
-        if (child.word != "key")
+        if (child.Word != "key")
             child.Fail("a clip holds keys and sways");
         const float time = child.EvaluateNumber(child.Value(0));
-        if (keys.empty() ? time != 0 : time <= keys.back().time || time > 1)
+        if (keys.empty() ? time != 0 : time <= keys.back().Time || time > 1)
             child.Fail("the times of keys must rise from 0 to at most 1");
         const std::string ease = child.Text("ease").value_or(clip.Text("ease").value_or("smooth"));
         if (ease != "flow" && !Eases.contains(ease))
@@ -145,27 +145,27 @@ std::vector<Rig::Key> Rig::ReadKeys(const Statement& clip) const
     }
     if (keys.empty())
         clip.Fail("a clip needs a key");
-    if (keys.back().time < 1)
-        keys.push_back({1, (clip.HasFlag("loop") ? keys.front() : keys.back()).controls, keys.front().ease});
+    if (keys.back().Time < 1)
+        keys.push_back({1, (clip.HasFlag("loop") ? keys.front() : keys.back()).Controls, keys.front().Ease});
     return keys;
 }
 
 Rig::Controls Rig::Interpolate(const std::vector<Key>& keys, float time, bool isLooping)
 {
     const int last = int(keys.size()) - 1;
-    const int next = std::max(1, int(std::ranges::lower_bound(keys, time, {}, &Key::time) - keys.begin()));
-    const float t = (time - keys[next - 1].time) / (keys[next].time - keys[next - 1].time);
-    const auto ease = Eases.find(keys[next].ease);
+    const int next = std::max(1, int(std::ranges::lower_bound(keys, time, {}, &Key::Time) - keys.begin()));
+    const float t = (time - keys[next - 1].Time) / (keys[next].Time - keys[next - 1].Time);
+    const auto ease = Eases.find(keys[next].Ease);
 
     Controls result;
     for (const Key& key : {keys[next - 1], keys[next]})
-        result.insert(key.controls.begin(), key.controls.end());
+        result.insert(key.Controls.begin(), key.Controls.end());
     for (auto& [control, setting] : result) {
         const auto at = [&](int index) {
             if (index < 0 || index > last)
                 index = isLooping ? (index + last) % last : std::clamp(index, 0, last);
-            const auto found = keys[index].controls.find(control);
-            return found == keys[index].controls.end() ? glm::vec3(0) : found->second;
+            const auto found = keys[index].Controls.find(control);
+            return found == keys[index].Controls.end() ? glm::vec3(0) : found->second;
         };
         setting = ease == Eases.end() ? CatmullRom(at(next - 2), at(next - 1), at(next), at(next + 1), t)
                                       : glm::mix(at(next - 1), at(next), ease->second(t));
@@ -175,7 +175,7 @@ Rig::Controls Rig::Interpolate(const std::vector<Key>& keys, float time, bool is
 
 void Rig::AddSway(const Statement& sway, float time, Controls& controls) const
 {
-    const int bone = FindBone(_figure.bones, sway.Value(0), sway);
+    const int bone = FindBone(_figure.Bones, sway.Value(0), sway);
     const float wave = std::sin(glm::radians(360.f) * (time * sway.Number("cycles", 1) - sway.Number("lag", 0)));
     controls[{bone, Turn}] += sway.Vector("turn", {}) * wave;
     controls[{bone, Move}] += sway.Vector("move", {}) * wave;
@@ -183,13 +183,13 @@ void Rig::AddSway(const Statement& sway, float time, Controls& controls) const
 
 Pose Rig::Solve(const Controls& controls) const
 {
-    Pose pose(_figure.bones.size());
+    Pose pose(_figure.Bones.size());
     for (const auto& [control, setting] : controls) {
         BonePose& bone = pose[control.first];
         switch (control.second) {
-        case Turn: bone.rotation = RotationFromAngles(setting); break;
-        case Move: bone.offset = setting; break;
-        case Size: bone.scale = setting + 1.f; break;
+        case Turn: bone.Rotation = RotationFromAngles(setting); break;
+        case Move: bone.Offset = setting; break;
+        case Size: bone.Scale = setting + 1.f; break;
         }
     }
     // Limbs reach within the root's space, so that a spin or a tumble takes the whole pose with it.
@@ -203,32 +203,32 @@ Pose Rig::Solve(const Controls& controls) const
 
 void Rig::Reach(const Limb& limb, const std::vector<glm::mat4>& places, Pose& pose) const
 {
-    const std::vector<Bone>& bones = _figure.bones;
-    const int lower = bones[limb.end].parent;
-    const int upper = bones[lower].parent;
+    const std::vector<Bone>& bones = _figure.Bones;
+    const int lower = bones[limb.End].Parent;
+    const int upper = bones[lower].Parent;
     const glm::vec3 restUpper = _figure.RestOffset(lower);
-    const glm::vec3 restLower = _figure.RestOffset(limb.end);
+    const glm::vec3 restLower = _figure.RestOffset(limb.End);
     const float upperLength = glm::length(restUpper);
     const float lowerLength = glm::length(restLower);
-    const glm::quat body = RotationOf(places[bones[upper].parent]);
+    const glm::quat body = RotationOf(places[bones[upper].Parent]);
 
-    const glm::vec3 carried = glm::vec3(places[limb.anchor][3]) - bones[limb.anchor].position;
-    const glm::vec3 reach = bones[limb.end].position + pose[limb.end].offset + carried - glm::vec3(places[upper][3]);
+    const glm::vec3 carried = glm::vec3(places[limb.Anchor][3]) - bones[limb.Anchor].Position;
+    const glm::vec3 reach = bones[limb.End].Position + pose[limb.End].Offset + carried - glm::vec3(places[upper][3]);
     const glm::vec3 direction = glm::normalize(reach);
     const float distance = glm::clamp(glm::length(reach), upperLength / 3, upperLength + lowerLength);
-    const glm::vec3 hinge = glm::normalize(glm::cross(direction, body * limb.pole));
+    const glm::vec3 hinge = glm::normalize(glm::cross(direction, body * limb.Pole));
     const float cosine =
         (upperLength * upperLength + distance * distance - lowerLength * lowerLength) / (2 * upperLength * distance);
     const glm::vec3 joint = glm::angleAxis(std::acos(glm::clamp(cosine, -1.f, 1.f)), hinge) * direction * upperLength;
 
-    const glm::vec3 restHinge = glm::cross(restUpper + restLower, limb.pole);
+    const glm::vec3 restHinge = glm::cross(restUpper + restLower, limb.Pole);
     const glm::quat upperTurn = HingeFrame(joint, hinge) * glm::inverse(HingeFrame(restUpper, restHinge));
     const glm::quat lowerTurn =
         HingeFrame(direction * distance - joint, hinge) * glm::inverse(HingeFrame(restLower, restHinge));
-    pose[upper].rotation = glm::inverse(body) * upperTurn;
-    pose[lower].rotation = glm::inverse(upperTurn) * lowerTurn;
-    pose[limb.end].rotation = glm::inverse(lowerTurn) * pose[limb.end].rotation;
-    pose[limb.end].offset = {};
+    pose[upper].Rotation = glm::inverse(body) * upperTurn;
+    pose[lower].Rotation = glm::inverse(upperTurn) * lowerTurn;
+    pose[limb.End].Rotation = glm::inverse(lowerTurn) * pose[limb.End].Rotation;
+    pose[limb.End].Offset = {};
 }
 
 } // namespace Velk::Bake

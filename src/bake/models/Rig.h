@@ -21,15 +21,15 @@ private:
     using Controls = std::map<std::pair<int, eChannel>, glm::vec3>;
 
     struct Key {
-        float time;
-        Controls controls;
-        std::string ease;
+        float Time;
+        Controls Controls;
+        std::string Ease;
     };
 
     struct Limb {
-        int end;
-        int anchor;     // The bone whose displacement carries the limb's target along.
-        glm::vec3 pole; // Where the middle joint points.
+        int End;
+        int Anchor;     // The bone whose displacement carries the limb's target along.
+        glm::vec3 Pole; // Where the middle joint points.
     };
 
     Controls ReadControls(const Statement& statement) const;

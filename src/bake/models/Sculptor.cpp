@@ -25,8 +25,8 @@ void CheckSpelling(const Statement& statement)
         if (!IsPoint(word) && !Known.contains(word))
             statement.Fail(fmt::format("unknown setting \"{}\"", word));
     };
-    std::ranges::for_each(statement.values, check);
-    for (const auto& [key, value] : statement.attributes)
+    std::ranges::for_each(statement.Values, check);
+    for (const auto& [key, value] : statement.Attributes)
         check(key);
 }
 
@@ -57,8 +57,8 @@ void Deform(const Statement& statement, Mesh& mesh)
         mesh.Deform([&](glm::vec3 point) { return point + glm::vec3(0, 0, backdrop->DepthAt(point)); });
     if (statement.Text("lean")) {
         const glm::vec3 lean = statement.Vector("lean", {});
-        for (Vertex& vertex : mesh.vertices)
-            vertex.normal = glm::normalize(vertex.normal + lean);
+        for (Vertex& vertex : mesh.Vertices)
+            vertex.Normal = glm::normalize(vertex.Normal + lean);
     }
 }
 
@@ -93,7 +93,7 @@ Sculptor::Sculptor(float tolerance, std::span<const Bone> bones) : _tolerance(to
 Surfaces Sculptor::Sculpt(const Statement& statement)
 {
     Context context;
-    context.style.tolerance = _tolerance;
+    context.Style.Tolerance = _tolerance;
     return Sculpt(statement, context);
 }
 
@@ -107,7 +107,7 @@ Surfaces Sculptor::Sculpt(const Script& statements)
 
 Surfaces Sculptor::Sculpt(const Statement& statement, Context context)
 {
-    if (statement.word == "palette") {
+    if (statement.Word == "palette") {
         _palette.Define(statement);
         return {};
     }
@@ -117,9 +117,9 @@ Surfaces Sculptor::Sculpt(const Statement& statement, Context context)
     Inherit(statement, context);
 
     Surfaces surfaces;
-    if (statement.word != "group")
-        surfaces[context.surface] = ReadShape(statement, context.style, _palette);
-    for (const Statement& child : statement.children)
+    if (statement.Word != "group")
+        surfaces[context.Surface] = ReadShape(statement, context.Style, _palette);
+    for (const Statement& child : statement.Children)
         Append(surfaces, Sculpt(child, context));
 
     for (auto& [key, mesh] : surfaces) {
@@ -137,17 +137,17 @@ Surfaces Sculptor::Sculpt(const Statement& statement, Context context)
 
 void Sculptor::Inherit(const Statement& statement, Context& context) const
 {
-    ShapeStyle& style = context.style;
+    ShapeStyle& style = context.Style;
     if (const auto color = statement.Text("color"))
-        style.paint = _palette.Read(*color, statement);
+        style.Paint = _palette.Read(*color, statement);
     if (const auto globe = ReadEllipsoid(statement, "on"))
-        style.globe = globe;
+        style.Globe = globe;
     if (const auto backdrop = ReadEllipsoid(statement, "onto"))
-        style.backdrop = backdrop;
+        style.Backdrop = backdrop;
     const glm::vec3 scale = glm::abs(statement.Vector("scale", glm::vec3(1)));
-    style.tolerance /= statement.Number("detail", 1) * std::max({scale.x, scale.y, scale.z});
-    context.surface.mesh = statement.Text("mesh").value_or(context.surface.mesh);
-    context.surface.material = statement.Text("material").value_or(context.surface.material);
+    style.Tolerance /= statement.Number("detail", 1) * std::max({scale.x, scale.y, scale.z});
+    context.Surface.Mesh = statement.Text("mesh").value_or(context.Surface.Mesh);
+    context.Surface.Material = statement.Text("material").value_or(context.Surface.Material);
 }
 
 void Sculptor::Fade(const Statement& statement, Mesh& mesh) const
@@ -158,9 +158,9 @@ void Sculptor::Fade(const Statement& statement, Mesh& mesh) const
     const std::size_t comma = text->find(',');
     const Paint target = _palette.Read(text->substr(0, comma), statement);
     const std::vector<float> heights = statement.Evaluate(text->substr(comma + 1), 2, 2);
-    for (Vertex& vertex : mesh.vertices) {
-        const float share = glm::clamp((vertex.position.y - heights[0]) / (heights[1] - heights[0]), 0.f, 1.f);
-        vertex.paint.color = glm::mix(vertex.paint.color, target.color, share);
+    for (Vertex& vertex : mesh.Vertices) {
+        const float share = glm::clamp((vertex.Position.y - heights[0]) / (heights[1] - heights[0]), 0.f, 1.f);
+        vertex.Paint.Color = glm::mix(vertex.Paint.Color, target.Color, share);
     }
 }
 
@@ -172,13 +172,13 @@ void Sculptor::Bind(const Statement& statement, Mesh& mesh) const
         return;
     const std::vector<std::string_view> names = Split(*text, ',');
     const glm::ivec2 pair(FindBone(_bones, names.front(), statement), FindBone(_bones, names.back(), statement));
-    const glm::vec3 joint = _bones[pair.y].position;
-    const glm::vec3 limb = joint - _bones[pair.x].position;
-    for (Vertex& vertex : mesh.vertices) {
-        vertex.bones = pair;
+    const glm::vec3 joint = _bones[pair.y].Position;
+    const glm::vec3 limb = joint - _bones[pair.x].Position;
+    for (Vertex& vertex : mesh.Vertices) {
+        vertex.Bones = pair;
         if (pair.x != pair.y) {
-            const float beyond = glm::dot(vertex.position - joint, glm::normalize(limb));
-            vertex.secondWeight = glm::smoothstep(-JointSoftness, JointSoftness, beyond);
+            const float beyond = glm::dot(vertex.Position - joint, glm::normalize(limb));
+            vertex.SecondWeight = glm::smoothstep(-JointSoftness, JointSoftness, beyond);
         }
     }
 }
@@ -188,15 +188,15 @@ void Sculptor::Mirror(Mesh& mesh) const
     Mesh twin = mesh;
     twin.Transform(glm::scale(glm::mat4(1), {-1, 1, 1}));
     if (!_bones.empty()) {
-        for (Vertex& vertex : twin.vertices)
-            vertex.bones = {FindTwin(_bones, vertex.bones.x), FindTwin(_bones, vertex.bones.y)};
+        for (Vertex& vertex : twin.Vertices)
+            vertex.Bones = {FindTwin(_bones, vertex.Bones.x), FindTwin(_bones, vertex.Bones.y)};
     }
     mesh.Append(twin);
 }
 
 int FindBone(std::span<const Bone> bones, std::string_view name, const Statement& statement)
 {
-    const auto bone = std::ranges::find(bones, name, &Bone::name);
+    const auto bone = std::ranges::find(bones, name, &Bone::Name);
     if (bone == bones.end())
         statement.Fail(fmt::format("unknown bone \"{}\"", name));
     return int(bone - bones.begin());
@@ -204,11 +204,11 @@ int FindBone(std::span<const Bone> bones, std::string_view name, const Statement
 
 int FindTwin(std::span<const Bone> bones, int bone)
 {
-    std::string name = bones[bone].name;
+    std::string name = bones[bone].Name;
     if (!name.ends_with('L') && !name.ends_with('R'))
         return bone;
     name.back() = name.back() == 'L' ? 'R' : 'L';
-    const auto twin = std::ranges::find(bones, name, &Bone::name);
+    const auto twin = std::ranges::find(bones, name, &Bone::Name);
     return twin == bones.end() ? bone : int(twin - bones.begin());
 }
 

@@ -15,8 +15,8 @@ public:
 
 private:
     struct Context {
-        ShapeStyle style;
-        SurfaceKey surface{"Mesh", "toon"};
+        ShapeStyle Style;
+        SurfaceKey Surface{"Mesh", "toon"};
     };
 
     Surfaces Sculpt(const Statement& statement, Context context);

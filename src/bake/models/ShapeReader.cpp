@@ -24,9 +24,9 @@ public:
     Mesh Read() const
     {
         struct Kind {
-            std::string_view word;
-            Mesh (ShapeReader::*make)() const;
-            float crease;
+            std::string_view Word;
+            Mesh (ShapeReader::*Make)() const;
+            float Crease;
         };
         static constexpr Kind Kinds[] = {
             {"ball", &ShapeReader::Ball, RoundCrease},
@@ -39,12 +39,12 @@ public:
             {"patch", &ShapeReader::Patch, 0},
             {"stroke", &ShapeReader::Stroke, 0},
         };
-        const Kind* kind = std::ranges::find(Kinds, _statement.word, &Kind::word);
+        const Kind* kind = std::ranges::find(Kinds, _statement.Word, &Kind::Word);
         if (kind == std::end(Kinds))
-            _statement.Fail(fmt::format("\"{}\" is neither a shape nor a part", _statement.word));
+            _statement.Fail(fmt::format("\"{}\" is neither a shape nor a part", _statement.Word));
 
-        Mesh mesh = (this->*kind->make)();
-        mesh.ComputeNormals(_statement.HasFlag("facets") ? 0 : _statement.Number("crease", kind->crease));
+        Mesh mesh = (this->*kind->Make)();
+        mesh.ComputeNormals(_statement.HasFlag("facets") ? 0 : _statement.Number("crease", kind->Crease));
         if (_statement.HasFlag("hollow"))
             AddInside(mesh);
         return mesh;
@@ -54,9 +54,9 @@ private:
     Mesh Ball() const
     {
         const Ellipsoid ellipsoid{_statement.Vector("size", glm::vec3(1)), _statement.Number("square", 2)};
-        const glm::vec3 radii = ellipsoid.radii;
+        const glm::vec3 radii = ellipsoid.Radii;
         return MakeBall(ellipsoid, SweepFor(std::max({radii.x, radii.y, radii.z})), Pair("cut", {-90, 90}),
-                        _style.paint);
+                        _style.Paint);
     }
 
     Mesh Box() const
@@ -66,9 +66,9 @@ private:
         Spline outline;
         for (const glm::vec2& sign : {glm::vec2(1, 1), {-1, 1}, {-1, -1}, {1, -1}}) {
             const glm::vec2 cut = sign.x == sign.y ? glm::vec2(0, bevel) : glm::vec2(bevel, 0);
-            outline.push_back({{sign * (glm::vec2(half) - cut), 0}, 0, _style.paint});
+            outline.push_back({{sign * (glm::vec2(half) - cut), 0}, 0, _style.Paint});
             if (bevel > 0)
-                outline.push_back({{sign * (glm::vec2(half) - bevel + cut), 0}, 0, _style.paint});
+                outline.push_back({{sign * (glm::vec2(half) - bevel + cut), 0}, 0, _style.Paint});
         }
         outline.push_back(outline.front());
         return MakePlate(outline, half.z * 2, glm::vec2(bevel));
@@ -77,36 +77,36 @@ private:
     Mesh Lathe() const
     {
         const Spline points = Points(2, false);
-        const auto radiusOf = [](const SplinePoint& point) { return point.position.x; };
+        const auto radiusOf = [](const SplinePoint& point) { return point.Position.x; };
         const float widest = radiusOf(std::ranges::max(points, {}, radiusOf));
-        return MakeLathe(Flatten(points, _style.tolerance, _statement.HasFlag("closed")), SweepFor(widest));
+        return MakeLathe(Flatten(points, _style.Tolerance, _statement.HasFlag("closed")), SweepFor(widest));
     }
 
     Mesh Tube() const
     {
         Spline points = Points(3, true);
-        TubeSection section = SectionFor(std::ranges::max(points, {}, &SplinePoint::radius).radius);
-        if (const auto& globe = _style.globe) {
+        TubeSection section = SectionFor(std::ranges::max(points, {}, &SplinePoint::Radius).Radius);
+        if (const auto& globe = _style.Globe) {
             for (SplinePoint& point : points) {
-                const glm::vec3 surface = globe->PointAt(point.position.x, point.position.y);
-                point.position = surface + glm::normalize(surface) * point.position.z;
+                const glm::vec3 surface = globe->PointAt(point.Position.x, point.Position.y);
+                point.Position = surface + glm::normalize(surface) * point.Position.z;
             }
-            section.thinAxis = [](glm::vec3 position) { return position; };
+            section.ThinAxis = [](glm::vec3 position) { return position; };
         }
         if (_statement.Text("thin"))
-            section.thinAxis = [axis = _statement.Vector("thin", {})](glm::vec3) { return axis; };
-        return MakeTube(Flatten(points, _style.tolerance, _statement.HasFlag("closed")), section);
+            section.ThinAxis = [axis = _statement.Vector("thin", {})](glm::vec3) { return axis; };
+        return MakeTube(Flatten(points, _style.Tolerance, _statement.HasFlag("closed")), section);
     }
 
     // A band round Y: `size` gives its radius, its half thickness and its half height.
     Mesh Ring() const
     {
         const glm::vec3 size = _statement.Vector("size", {1, 0.1f, 0.1f});
-        const int sides = SidesFor(std::max(size.y, size.z), _style.tolerance);
+        const int sides = SidesFor(std::max(size.y, size.z), _style.Tolerance);
         Spline profile;
         for (int i = 0; i <= sides; ++i) {
             const float angle = glm::radians(360.f * i / sides);
-            profile.push_back({{size.x + size.y * std::cos(angle), size.z * std::sin(angle), 0}, 0, _style.paint});
+            profile.push_back({{size.x + size.y * std::cos(angle), size.z * std::sin(angle), 0}, 0, _style.Paint});
         }
         return MakeLathe(profile, SweepFor(size.x + size.y));
     }
@@ -124,20 +124,20 @@ private:
     Mesh Stroke() const { return Layered(MakeStroke(Flatten(Points(2, true), DrawingTolerance()), LongestFlatEdge())); }
 
     // Drawn shapes are small, and their outline is all there is to them.
-    float DrawingTolerance() const { return _style.tolerance * (_style.backdrop ? 0.4f : 0.7f); }
-    float LayerSpacing() const { return std::max(0.0012f, _style.tolerance / 5); }
+    float DrawingTolerance() const { return _style.Tolerance * (_style.Backdrop ? 0.4f : 0.7f); }
+    float LayerSpacing() const { return std::max(0.0012f, _style.Tolerance / 5); }
 
     // The longest chord of the backdrop that does not sink through to the layer below.
     float LongestFlatEdge() const
     {
-        return _style.backdrop ? std::sqrt(6 * _style.backdrop->radii.z * LayerSpacing()) : INFINITY;
+        return _style.Backdrop ? std::sqrt(6 * _style.Backdrop->Radii.z * LayerSpacing()) : INFINITY;
     }
 
     Mesh Layered(Mesh mesh) const
     {
         const float lift = _statement.Number("layer", 1) * LayerSpacing();
-        for (Vertex& vertex : mesh.vertices)
-            vertex.position.z += lift;
+        for (Vertex& vertex : mesh.Vertices)
+            vertex.Position.z += lift;
         return mesh;
     }
 
@@ -145,7 +145,7 @@ private:
     float Bevel() const
     {
         const float bevel = _statement.Number("bevel", 0);
-        return bevel > _style.tolerance * 1.5f ? bevel : 0;
+        return bevel > _style.Tolerance * 1.5f ? bevel : 0;
     }
 
     glm::vec2 Pair(std::string_view key, glm::vec2 fallback) const
@@ -159,7 +159,7 @@ private:
 
     int Sides(float radius) const
     {
-        const int sides = int(_statement.Number("sides", SidesFor(radius, _style.tolerance)));
+        const int sides = int(_statement.Number("sides", SidesFor(radius, _style.Tolerance)));
         if (sides < 3)
             _statement.Fail("a shape needs at least three sides");
         return sides;
@@ -172,33 +172,33 @@ private:
     Spline Points(std::size_t dimensions, bool hasRadius) const
     {
         Spline points;
-        SplinePoint point{.paint = _style.paint};
-        for (std::string_view text : _statement.values) {
+        SplinePoint point{.Paint = _style.Paint};
+        for (std::string_view text : _statement.Values) {
             if (!IsPoint(text))
                 continue;
-            point.isCorner = text.ends_with('!') || _statement.HasFlag("sharp");
+            point.IsCorner = text.ends_with('!') || _statement.HasFlag("sharp");
             const std::vector<std::string_view> pieces = Split(text.substr(0, text.find('!')), ':');
             const std::vector<float> numbers = _statement.Evaluate(pieces[0], dimensions, dimensions + hasRadius);
-            std::copy_n(numbers.begin(), dimensions, &point.position.x);
+            std::copy_n(numbers.begin(), dimensions, &point.Position.x);
             if (numbers.size() > dimensions)
-                point.radius = numbers.back();
+                point.Radius = numbers.back();
             if (pieces.size() > 1)
-                point.paint = _palette.Read(pieces[1], _statement);
+                point.Paint = _palette.Read(pieces[1], _statement);
             points.push_back(point);
         }
         if (points.size() < 2)
-            _statement.Fail(fmt::format("a {} needs at least two points", _statement.word));
+            _statement.Fail(fmt::format("a {} needs at least two points", _statement.Word));
         return points;
     }
 
     Spline Oval() const
     {
         const glm::vec2 radii = Pair("oval", {});
-        const int sides = Sides(std::max(radii.x, radii.y) * _style.tolerance / DrawingTolerance());
+        const int sides = Sides(std::max(radii.x, radii.y) * _style.Tolerance / DrawingTolerance());
         Spline outline;
         for (int i = 0; i <= sides; ++i) {
             const float angle = glm::radians(360.f * (i % sides) / sides);
-            outline.push_back({{radii * glm::vec2(std::sin(angle), std::cos(angle)), 0}, 0, _style.paint});
+            outline.push_back({{radii * glm::vec2(std::sin(angle), std::cos(angle)), 0}, 0, _style.Paint});
         }
         return outline;
     }
@@ -210,8 +210,8 @@ private:
         Spline points = Points(2, false);
         if (_statement.HasFlag("symmetric")) {
             for (SplinePoint point : Spline(points.rbegin(), points.rend())) {
-                point.position.x = -point.position.x;
-                if (point.position.x != 0)
+                point.Position.x = -point.Position.x;
+                if (point.Position.x != 0)
                     points.push_back(point);
             }
         }
@@ -219,7 +219,7 @@ private:
         const int rays = int(_statement.Number("rays", 1));
         for (std::size_t i = count; i < count * rays; ++i) {
             SplinePoint point = points[i - count];
-            point.position = RotationFromAngles({0, 0, -360.f / rays}) * point.position;
+            point.Position = RotationFromAngles({0, 0, -360.f / rays}) * point.Position;
             points.push_back(point);
         }
         return Flatten(points, DrawingTolerance(), true);
@@ -229,8 +229,8 @@ private:
     {
         Mesh inside = mesh;
         inside.TurnInsideOut();
-        for (Vertex& vertex : inside.vertices)
-            vertex.paint.color *= glm::vec4(glm::vec3(InsideBrightness), 1);
+        for (Vertex& vertex : inside.Vertices)
+            vertex.Paint.Color *= glm::vec4(glm::vec3(InsideBrightness), 1);
         mesh.Append(inside);
     }
 

@@ -7,10 +7,10 @@ namespace Velk::Bake {
 
 // What a shape inherits from the statements around it.
 struct ShapeStyle {
-    Paint paint;
-    float tolerance = 0.01f;           // How far the triangles may stray from the true surface.
-    std::optional<Ellipsoid> globe;    // Tubes give their points as longitude, latitude and height on it.
-    std::optional<Ellipsoid> backdrop; // Flat pieces are going to be wrapped onto it.
+    Paint Paint;
+    float Tolerance = 0.01f;           // How far the triangles may stray from the true surface.
+    std::optional<Ellipsoid> Globe;    // Tubes give their points as longitude, latitude and height on it.
+    std::optional<Ellipsoid> Backdrop; // Flat pieces are going to be wrapped onto it.
 };
 
 // Builds the shape that a statement names, about its own origin.

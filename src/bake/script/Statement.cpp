@@ -81,21 +81,21 @@ private:
 
 } // namespace
 
-void Statement::Fail(std::string_view reason) const { throw SourceError(file, line, reason); }
+void Statement::Fail(std::string_view reason) const { throw SourceError(File, Line, reason); }
 
 const std::string& Statement::Value(std::size_t index) const
 {
-    if (index >= values.size())
-        Fail(fmt::format("\"{}\" lacks a value", word));
-    return values[index];
+    if (index >= Values.size())
+        Fail(fmt::format("\"{}\" lacks a value", Word));
+    return Values[index];
 }
 
-bool Statement::HasFlag(std::string_view flag) const { return std::ranges::find(values, flag) != values.end(); }
+bool Statement::HasFlag(std::string_view flag) const { return std::ranges::find(Values, flag) != Values.end(); }
 
 std::optional<std::string> Statement::Text(std::string_view key) const
 {
-    const auto attribute = attributes.find(key);
-    return attribute == attributes.end() ? std::nullopt : std::optional(attribute->second);
+    const auto attribute = Attributes.find(key);
+    return attribute == Attributes.end() ? std::nullopt : std::optional(attribute->second);
 }
 
 float Statement::Number(std::string_view key, float fallback) const

@@ -15,12 +15,12 @@ namespace Velk::Bake {
 
 // One line of a script, `word value value key=value`, with the lines indented below it.
 struct Statement {
-    std::string word;
-    std::vector<std::string> values;
-    std::map<std::string, std::string, std::less<>> attributes;
-    std::vector<Statement> children;
-    std::string file;
-    int line = 0;
+    std::string Word;
+    std::vector<std::string> Values;
+    std::map<std::string, std::string, std::less<>> Attributes;
+    std::vector<Statement> Children;
+    std::string File;
+    int Line = 0;
 
     [[noreturn]] void Fail(std::string_view reason) const;
 
