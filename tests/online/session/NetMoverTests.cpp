@@ -8,10 +8,12 @@ TEST_F(SessionTest, AMoverIsSimulatedByWhoeverOwnsIt)
     Build(R"(<BoxCollider position="9 0 0" size="1 4 20"/>)");
     const std::vector<Device> devices = Gather(2);
     Node& own = devices[0].Spawn("Walker", "Walker").GetNode();
+    // Both devices share one physics world here, in which the twins must not be solid at once.
+    own.Get<Collider>().SetEnabled(false);
     Settle();
     Node& copy = devices[1].Find("Walker")->GetNode();
-    // Both devices share one physics world here, in which the twins would bump into each other.
     copy.Get<Collider>().SetEnabled(false);
+    own.Get<Collider>().SetEnabled(true);
 
     const auto walk = [&](Node& walker, Vec3 direction, int ticks) {
         for (; ticks > 0; --ticks) {
