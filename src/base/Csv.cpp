@@ -30,7 +30,7 @@ bool ReadRow(std::string_view& text, int& line, std::vector<std::string>& cells)
 
 } // namespace
 
-Result<Csv> Csv::Parse(std::string_view text, std::string source)
+Result<Csv> Csv::Parse(std::string_view text, std::string source, eCsvCaptions captions)
 {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark))
@@ -45,7 +45,7 @@ Result<Csv> Csv::Parse(std::string_view text, std::string source)
             continue;
         if (csv.Header.empty())
             csv.Header = std::move(row.Cells);
-        else if (row.Cells.size() == csv.Header.size())
+        else if (row.Cells.size() == csv.Header.size() || (row.Cells.size() == 1 && captions == eCsvCaptions::Allowed))
             csv.Rows.push_back(std::move(row));
         else
             return Fail("{}:{}: {} cells under {} columns", csv.Source, row.Line, row.Cells.size(), csv.Header.size());

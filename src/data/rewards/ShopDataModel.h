@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/ADataModel.h"
+#include "data/Enums.h"
+
+#include <map>
+
+struct ProductData {
+    eProductKey ProductKey = eProductKey::shop_dia_ad;
+    ePurchaseID PurchaseID = ePurchaseID::Free;
+    int Price = 0;
+};
+
+// The store's products and prices, tab by tab.
+class ShopDataModel final : public ADataModel {
+public:
+    using ProductsByTab = std::map<eStoreType, std::vector<ProductData>>;
+
+    void LoadShopTable();
+    const ProductsByTab& ProductDatas() const { return _productDatas; }
+    static eStoreType GetStoreType(eProductKey key);
+    // Null for a product that is not on sale.
+    const ProductData* GetProductData(eProductKey key) const;
+
+private:
+    void OnLoad() override;
+
+    ProductsByTab _productDatas;
+};

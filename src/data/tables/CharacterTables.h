@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/tables/BaseTableAsset.h"
+
+// Each hero's base stats, which no level changes.
+struct CharacterStatusSO final : BaseTableAsset {
+    struct Data {
+        int CharacterID = 0;
+        int Hp = 0;
+        int Atk = 0;
+        int Def = 0;
+        float AtkSpd = 0;
+        float AtkRange = 0;
+        float SightRange = 0;
+        float MoveSpd = 0;
+        float CriticalPercent = 0;
+    };
+
+    void Generate(TableLines lines) override;
+
+    std::vector<Data> Datas;
+};
+
+// What one stat point adds to each stat.
+struct CharacterStatusPointSO final : BaseTableAsset {
+    struct Data {
+        int StatusID = 0;
+        float AddValue = 0;
+    };
+
+    void Generate(TableLines lines) override;
+
+    std::vector<Data> Datas;
+};
+
+// Level to the experience total at which it is complete.
+struct CharacterExpSO final : IntIntTable {};
+
+// The number of a stat reset, from 1, to its price in diamonds.
+struct CharacterStatusInitSO final : IntIntTable {
+    // The last price holds for every later reset.
+    int GetPrice(int resetNumber) const;
+};
+
+// What a new hero wears.
+struct CharacterInitEquipItemSO final : BaseTableAsset {
+    struct Data {
+        int CharacterID = 0;
+        int WeaponCode = 0;
+        int HelmetCode = 0;
+        int BodyCode = 0;
+        int ShoesCode = 0;
+        int GlovesCode = 0;
+    };
+
+    void Generate(TableLines lines) override;
+
+    std::vector<Data> Datas;
+};
+
+// The colours that a skin gives to the four parts of a hero's model.
+struct CharacterSkinSO final : BaseTableAsset {
+    struct Data {
+        int SkinCode = 0;
+        std::vector<std::string> Head;
+        std::vector<std::string> Body;
+        std::vector<std::string> Hand;
+        std::vector<std::string> Foot;
+    };
+
+    void Generate(TableLines lines) override;
+
+    std::vector<Data> DataList;
+};
+
+// Each skill's class, texts and icon.
+struct SkillCodeSO final : BaseTableAsset {
+    struct Data {
+        int SkillCode = 0;
+        std::string ClassName;
+        std::string NameKeyCode;
+        std::string InfoKeyCode;
+        std::string IconName;
+    };
+
+    void Generate(TableLines lines) override;
+
+    std::vector<Data> Datas;
+};
+
+// One row per skill that a hero may choose.
+struct CharacterSkillSO final : BaseTableAsset {
+    struct Data {
+        int CharacterID = 0;
+        int SkillCode = 0;
+    };
+
+    void Generate(TableLines lines) override;
+    std::vector<int> GetSkillCodeList(int characterID) const;
+
+    std::vector<Data> Datas;
+};
