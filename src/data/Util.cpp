@@ -232,7 +232,8 @@ int GetSessionLevel() { return GetMatchingScore() > HighestScoreOfLowSession ? 1
 
 void CameraShake(Component& camera, float duration, float strength, int vibrato, float randomness)
 {
-    SHAKE
+    const Shake shake{.Strength = strength, .Vibrato = vibrato, .Randomness = randomness, .FadesOut = false};
+    TweenShake(camera, camera.GetNode(), duration, shake);
 }
 
 void SetGraphicQuality(int qualityType)

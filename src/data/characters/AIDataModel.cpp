@@ -48,7 +48,8 @@ CharacterInfoPtr AIDataModel::CreateAICharacter(eCharacterID characterID, int ma
     bot->Status = DataModelManager::Require<CharacterDataModel>().GetStatus(characterID);
 
     const int weaponKind = ToInt(characterID);
-    CharacterDataModel::EquipWeaponItem(*bot, CreatePiece<WeaponItemData>(eItemCategory::Weapon, weaponKind, matchingLevel));
+    CharacterDataModel::EquipWeaponItem(*bot,
+                                        CreatePiece<WeaponItemData>(eItemCategory::Weapon, weaponKind, matchingLevel));
     for (const eArmorKind kind : EnumValues<eArmorKind>()) {
         const EquipItemPtr piece = CreatePiece<ArmorItemData>(eItemCategory::Armor, ToInt(kind), matchingLevel);
         CharacterDataModel::EquipArmorItem(*bot, kind, piece);

@@ -30,7 +30,10 @@ public:
     {
         return code % Constants::DIGIT_ITEM_CATEGORY / Constants::DIGIT_ITEM_KIND;
     }
-    static constexpr eArmorKind ItemCodeToArmorKind(int code) { return static_cast<eArmorKind>(ItemCodeToKindNum(code)); }
+    static constexpr eArmorKind ItemCodeToArmorKind(int code)
+    {
+        return static_cast<eArmorKind>(ItemCodeToKindNum(code));
+    }
     static constexpr eItemRank ItemCodeToRank(int code)
     {
         return static_cast<eItemRank>(code % Constants::DIGIT_ITEM_KIND / Constants::DIGIT_ITEM_RANK);

@@ -148,7 +148,6 @@ void UserDataModel::AddEquipItem(const EquipItemPtr& item)
         bag->Add(item->GUID, item);
 }
 
-
 void UserDataModel::RemoveEquipItem(eItemCategory category, const std::string& guid)
 {
     if (EquipItemMap* bag = BagOf(category))

@@ -56,5 +56,6 @@ void QuestDataModel::UpdateOpenBoxQuestData(int /*itemCode*/, int count)
 void QuestDataModel::SendQuestDataToBackend() const
 {
     DataModelManager::Gateway().UpdateQuestDB(_questAdmin.GetMyLoginQuestDatas(), _questAdmin.GetMyDailyQuestDatas(),
-                                              _questAdmin.GetMyWeeklyQuestDatas(), _questAdmin.GetMyAchieveQuestDatas());
+                                              _questAdmin.GetMyWeeklyQuestDatas(),
+                                              _questAdmin.GetMyAchieveQuestDatas());
 }

@@ -79,7 +79,8 @@ std::string OptionAdmin::RollValue(int itemCode, int optionCode) const
     const std::string* range = ranges.Find(optionCode);
     if (!range)
         Fatal("Option {} of item {} has no range", optionCode, itemCode);
-    return HasFractionalValue(optionCode) ? ToText(Util::GetMinMaxToFloat(*range)) : ToText(Util::GetMinMaxToInt(*range));
+    return HasFractionalValue(optionCode) ? ToText(Util::GetMinMaxToFloat(*range))
+                                          : ToText(Util::GetMinMaxToInt(*range));
 }
 
 } // namespace Velk::Mobile
