@@ -114,6 +114,48 @@ TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther)
     EXPECT_LT(DistanceOf(east, {-6, 0, -8}), 0.1f);
 }
 
+TEST_F(NavigationTest, ACrowdWithSolidBodiesGetsThroughClutter)
+{
+    Random random(7);
+    const auto anywhere = [&random] { return Vec3{random.Range(-14.0f, 14.0f), 0, random.Range(-14.0f, 14.0f)}; };
+    for (int index = 0; index < 40; ++index) {
+        Build(index % 2 == 0 ? R"(<BoxCollider layer="Level" size="2.5 4 0.8"/>)" : R"(<CylinderCollider layer="Prop"/>)",
+              &_surface.GetNode())
+            .SetPose(anywhere(), FromYaw(22.5f * index));
+    }
+    ASSERT_TRUE(_surface.Bake());
+    const NavMesh& mesh = *_surface.Mesh();
+    const Vec3 hub = mesh.NearestPoint({0, 0, -8}, 5).value();
+    const auto reachable = [&] {
+        std::optional<Vec3> point;
+        while (!point || !mesh.Connects(hub, *point))
+            point = mesh.NearestPoint(anywhere(), 1);
+        return Flattened(*point);
+    };
+
+    struct Errand {
+        NavAgent* Agent;
+        Vec3 Goal;
+        int StepsTaken = 0;
+    };
+    std::vector<Errand> errands;
+    for (int index = 0; index < 12; ++index) {
+        Node& node = Build(R"(<NavAgent component="Rigidbody CapsuleCollider" center="0 1 0" speed="2.3" acceleration="100"/>)");
+        node.SetPosition(reachable());
+        errands.push_back({&node.Get<NavAgent>(), reachable()});
+    }
+    for (int step = 0; step < 120 * 60; ++step) {
+        for (Errand& errand : errands) {
+            if (DistanceOf(*errand.Agent, errand.Goal) < 1)
+                errand = {errand.Agent, reachable()};
+            errand.Agent->SetDestination(errand.Goal);
+            ASSERT_LT(++errand.StepsTaken, 45 * 60);
+            ASSERT_NEAR(errand.Agent->GetNode().Position().y, 0, 0.05f);
+        }
+        Step();
+    }
+}
+
 TEST_F(NavigationTest, FogLiftsWhereASidesUnitsCanSee)
 {
     EXPECT_EQ(FogOfWar::Current(), nullptr);
