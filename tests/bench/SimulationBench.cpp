@@ -11,7 +11,10 @@
 namespace Velk::Bench {
 namespace {
 
-Node& Build(std::string_view xml, const Placement& placement = {}) { return Template::Parse(xml)->Instantiate(placement); }
+Node& Build(std::string_view xml, const Placement& placement = {})
+{
+    return Template::Parse(xml)->Instantiate(placement);
+}
 
 Vec3 RandomSpot(float size)
 {
@@ -21,9 +24,11 @@ Vec3 RandomSpot(float size)
 
 NavSurface& BuildArena(float size, int obstacles)
 {
-    Node& arena = Build(fmt::format(R"(<NavSurface><BoxCollider layer="Ground" size="{0} 1 {0}" center="0 -0.5 0"/></NavSurface>)", size));
+    Node& arena = Build(fmt::format(
+        R"(<NavSurface><BoxCollider layer="Ground" size="{0} 1 {0}" center="0 -0.5 0"/></NavSurface>)", size));
     for (int index = 0; index < obstacles; ++index) {
-        Build(index % 2 == 0 ? R"(<BoxCollider layer="Level" size="2.5 4 0.8"/>)" : R"(<CylinderCollider layer="Prop" radius="0.4"/>)",
+        Build(index % 2 == 0 ? R"(<BoxCollider layer="Level" size="2.5 4 0.8"/>)"
+                             : R"(<CylinderCollider layer="Prop" radius="0.4"/>)",
               {.Parent = &arena, .Position = RandomSpot(size), .Rotation = FromYaw(45.0f * index / 2)});
     }
     return arena.Get<NavSurface>();
@@ -38,7 +43,8 @@ class Skirmisher final : public Component {
         if (_steps % 240 == 0)
             node.Get<NavAgent>().SetDestination(RandomSpot(50));
         for (int ray = -10; ray <= 10; ++ray)
-            Physics::Raycast(chest, FromYaw(3.0f * ray) * node.Forward(), 6, {eLayer::Player, eLayer::Level, eLayer::Prop});
+            Physics::Raycast(chest, FromYaw(3.0f * ray) * node.Forward(), 6,
+                             {eLayer::Player, eLayer::Level, eLayer::Prop});
         Physics::OverlapSphere(chest, 18, eLayer::Player);
         if (++_steps % 40 == 0)
             Shoot(chest + node.Forward());
@@ -87,5 +93,5 @@ VELK_BENCHMARK("simulation")
     Report("fog grid for a team of three", CpuMilliseconds([&] { fog.Grid(); }), "ms");
 }
 
-}
-}
+} // namespace
+} // namespace Velk::Bench

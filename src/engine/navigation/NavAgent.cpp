@@ -13,11 +13,14 @@ namespace {
 
 constexpr float Negligible = 0.001f;
 // Moved farther than this by something else, an agent has been teleported rather than nudged.
-constexpr float LongestNudge = 0.5f;
+constexpr float LongestNudge = 1.25f;
 // How far beyond touching an agent starts to make way for another.
 constexpr float LookAhead = 1.5f;
 // The share of an overlap that each of two agents gives up in a step.
 constexpr float SeparationShare = 0.2f;
+// An agent that gets nowhere for this long is jammed against another in a gap, and squeezes past for as long again.
+constexpr float PatienceSeconds = 1;
+constexpr float LeastProgressShare = 0.2f;
 
 } // namespace
 
@@ -55,7 +58,8 @@ void NavAgent::FindFooting(const std::shared_ptr<const NavMesh>& mesh)
     const Vec3 position = GetNode().Position();
     const float displacement = glm::distance(Flattened(position), _position);
     if (_path && _path->Mesh() == mesh.get() && displacement <= LongestNudge) {
-        if (displacement > Negligible) {
+        // The mesh is coarser than the walls. A walker that gave way to their nudges would stick in narrow gaps.
+        if (displacement > Negligible && _velocity == Vec3(0)) {
             _path->MoveTo(position);
             MoveNodeToPath();
         }
@@ -75,9 +79,11 @@ void NavAgent::Walk(std::span<NavAgent* const> crowd)
 {
     if (!_path)
         return;
-    const Vec3 wanted = SteerAround(crowd, WantedVelocity());
-    _velocity = MoveTowards(_velocity, wanted, _acceleration * Engine::FixedDeltaTime);
-    const Vec3 step = _velocity * Engine::FixedDeltaTime + Separation(crowd);
+    const Vec3 wanted = WantedVelocity();
+    WatchProgress(glm::length(wanted));
+    const auto avoided = _isSqueezing ? std::span<NavAgent* const>() : crowd;
+    _velocity = MoveTowards(_velocity, SteerAround(avoided, wanted), _acceleration * Engine::FixedDeltaTime);
+    const Vec3 step = _velocity * Engine::FixedDeltaTime + Separation(avoided);
     if (glm::length(step) < Negligible)
         return;
     _path->MoveTo(_path->Position() + step);
@@ -85,6 +91,16 @@ void NavAgent::Walk(std::span<NavAgent* const> crowd)
     // Whoever stopped the agent may be turning it towards a target.
     if (!_isStopped)
         FaceVelocity();
+}
+
+void NavAgent::WatchProgress(float wantedSpeed)
+{
+    _progress.Seconds += Engine::FixedDeltaTime;
+    _progress.Wanted += wantedSpeed * Engine::FixedDeltaTime;
+    if (_progress.Seconds < PatienceSeconds)
+        return;
+    _isSqueezing = glm::distance(_progress.From, _position) < _progress.Wanted * LeastProgressShare;
+    _progress = {.From = _position};
 }
 
 Vec3 NavAgent::WantedVelocity()

@@ -29,12 +29,20 @@ public:
 private:
     friend class Navigation;
 
+    // Where a stretch of time began, and how far the agent has meant to walk since.
+    struct Progress {
+        Vec3 From{0};
+        float Seconds = 0;
+        float Wanted = 0;
+    };
+
     void Configure(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
 
     void FindFooting(const std::shared_ptr<const NavMesh>& mesh);
     void Walk(std::span<NavAgent* const> crowd);
+    void WatchProgress(float wantedSpeed);
     Vec3 WantedVelocity();
     Vec3 SteerAround(std::span<NavAgent* const> crowd, Vec3 wanted) const;
     Vec3 Separation(std::span<NavAgent* const> crowd) const;
@@ -53,6 +61,8 @@ private:
     // Flattened.
     Vec3 _position{0};
     Vec3 _velocity{0};
+    Progress _progress;
+    bool _isSqueezing = false;
 };
 
 } // namespace Velk

@@ -19,6 +19,8 @@ constexpr std::array GoalReaches{1.0f, 6.0f, 100.0f};
 constexpr float UnnoticedGoalShift = 0.05f;
 // A goal that has drifted this far may well be reached sooner round the other side of an obstacle.
 constexpr float GoalDriftBeforeSearch = 1.5f;
+// Someone leaning on a wall is a little off the mesh; a goal missed by more has gone behind the wall.
+constexpr float WidestGoalMiss = 0.4f;
 
 const dtQueryFilter AnyPolygon;
 
@@ -96,7 +98,8 @@ void NavPath::SetGoal(Vec3 goal)
     _wantedGoal = goal;
     if (hasOnlyDrifted) {
         _corridor->moveTargetPosition(glm::value_ptr(goal), _mesh->_query.get(), &AnyPolygon);
-        return;
+        if (FlatDistance(Goal(), goal) < WidestGoalMiss)
+            return;
     }
 
     _searchedGoal = goal;

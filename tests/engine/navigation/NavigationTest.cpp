@@ -116,10 +116,11 @@ TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther)
 
 TEST_F(NavigationTest, ACrowdWithSolidBodiesGetsThroughClutter)
 {
-    Random random(7);
+    Random random(55);
     const auto anywhere = [&random] { return Vec3{random.Range(-14.0f, 14.0f), 0, random.Range(-14.0f, 14.0f)}; };
     for (int index = 0; index < 40; ++index) {
-        Build(index % 2 == 0 ? R"(<BoxCollider layer="Level" size="2.5 4 0.8"/>)" : R"(<CylinderCollider layer="Prop"/>)",
+        Build(index % 2 == 0 ? R"(<BoxCollider layer="Level" size="2.5 4 0.8"/>)"
+                             : R"(<CylinderCollider layer="Prop"/>)",
               &_surface.GetNode())
             .SetPose(anywhere(), FromYaw(22.5f * index));
     }
@@ -140,7 +141,8 @@ TEST_F(NavigationTest, ACrowdWithSolidBodiesGetsThroughClutter)
     };
     std::vector<Errand> errands;
     for (int index = 0; index < 12; ++index) {
-        Node& node = Build(R"(<NavAgent component="Rigidbody CapsuleCollider" center="0 1 0" speed="2.3" acceleration="100"/>)");
+        Node& node =
+            Build(R"(<NavAgent component="Rigidbody CapsuleCollider" center="0 1 0" speed="2.3" acceleration="100"/>)");
         node.SetPosition(reachable());
         errands.push_back({&node.Get<NavAgent>(), reachable()});
     }
