@@ -43,6 +43,7 @@ float ApplyEase(eEase ease, float t)
     case eEase::InOutSine: return (1 - std::cos(Pi * t)) / 2;
     case eEase::InBack: return PullBack(t);
     case eEase::OutBack: return 1 - PullBack(rest);
+    case eEase::InOutBack: return t < 0.5f ? PullBack(2 * t) / 2 : 1 - PullBack(2 * rest) / 2;
     case eEase::OutBounce: return Bounce(t);
     case eEase::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(2 * Pi * t / 0.3f);
     }

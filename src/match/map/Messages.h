@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/BaseMessage.h"
+#include "match/map/Spawner.h"
+
+namespace Velk::Mobile {
+
+struct CreateMapRequestMsg : BaseMessage {
+    std::string MapPath;
+};
+
+struct CreateMapCompleteMsg : BaseMessage {
+    SpawnPoints SpawnDatas;
+};
+
+struct DeleteMapRequestMsg : BaseMessage {};
+struct DeleteMapCompleteMsg : BaseMessage {};
+struct BakeMapNavMeshMsg : BaseMessage {};
+
+} // namespace Velk::Mobile
