@@ -81,14 +81,14 @@ PurchaseAdmin::ShopData Product(eProductKey key)
 TEST_F(ShippedData, BothLanguagesHaveEveryTextWithTheSamePlaceholders)
 {
     const LocalizingSO& texts = Util::GetTableAsset<LocalizingSO>();
-    EXPECT_EQ(texts.EnDatas.size(), std::size(LocalzingKeys));
+    ASSERT_EQ(texts.EnDatas.size(), std::size(LocalzingKeys));
     for (const auto& [key, english] : texts.EnDatas) {
         if (key != "none")
             ExpectText(key);
         EXPECT_EQ(Placeholders(english), Placeholders(texts.KrDatas.At(key))) << key;
     }
     EXPECT_EQ(Util::GetLocalizingText(eLocalzingCode::none), "");
-    EXPECT_EQ(Util::GetLocalizingText(eLocalzingCode::alertid_error), texts.EnDatas.At("alertid_error"));
+    EXPECT_EQ(Util::GetLocalizingText(static_cast<eLocalzingCode>(std::size(LocalzingKeys) - 1)), std::prev(texts.EnDatas.end())->second);
 
     for (const eAlertID id : EnumValues<eAlertID>())
         ExpectText("alertid_" + ToLower(EnumName(id)));
