@@ -1,8 +1,6 @@
 # Run by the build as a script: turns the keys of the string table TABLE into the enumeration in HEADER. The header is
 # rewritten only when the keys change, so that rewording a text compiles nothing.
-if(TABLE)
-    file(READ ${TABLE} table)
-endif()
+file(READ ${TABLE} table)
 string(REGEX MATCHALL "\n[A-Za-z_][A-Za-z0-9_]*," keys "${table}")
 list(TRANSFORM keys REPLACE "[\n,]" "")
 list(PREPEND keys none)

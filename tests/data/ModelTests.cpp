@@ -139,7 +139,8 @@ TEST_F(DataModels, SumsFollowWhatAHeroWears)
 
     wear(eArmorKind::Body);
     wear(eArmorKind::Shoes);
-    EXPECT_EQ(CharacterDataModel::GetSetItemOptionDatas(*hero), (OptionTotals{{eOptionCategory::Stat, {{1, 21}, {3, 5}}}}));
+    EXPECT_EQ(CharacterDataModel::GetSetItemOptionDatas(*hero),
+              (OptionTotals{{eOptionCategory::Stat, {{1, 21}, {3, 5}}}}));
 
     const EquipItemPtr helmet = CharacterDataModel::ReleaseArmorItem(*hero, eArmorKind::Helmet);
     EXPECT_FALSE(Util::CheckEquipSetItem(helmet->Code));
@@ -161,8 +162,9 @@ TEST_F(DataModels, AHeroSurvivesTheJourneyAndAForgeryDoesNot)
     EXPECT_EQ(copy.EarringData, nullptr);
 
     const std::pair<const char*, Json> forgeries[] = {
-        {"/CharacterID", 5}, {"/Level", "high"}, {"/Level", 401}, {"/Exp", 1e300}, {"/WeaponData", nullptr},
-        {"/Status", Json::array()}, {"/RingData/Rank", -1}, {"/GUID", std::string(500, 'x')}, {"/OptionValues", 3},
+        {"/CharacterID", 5},      {"/Level", "high"},         {"/Level", 401},        {"/Exp", 1e300},
+        {"/WeaponData", nullptr}, {"/Status", Json::array()}, {"/RingData/Rank", -1}, {"/GUID", std::string(500, 'x')},
+        {"/OptionValues", 3},
     };
     for (const auto& [path, value] : forgeries) {
         Json forged = Json::parse(text);
@@ -201,13 +203,15 @@ TEST_F(DataModels, NicknamesAreCheckedForLengthLettersAndWords)
     LoadModels();
     for (const char* name : {"abcd", "Toad12", "가나다라마바", "abcdefghijklmnopqr", "바a보"})
         EXPECT_TRUE(Model<GameDataModel>().CanUseCurrentNickName(name)) << name;
-    for (const char* name : {"abc", "가나다라마바사", "ab_cd", "ab cd", "ㅋㅋㅋ", "abc\xff", "mytoad", "toad12", "왕바보"})
+    for (const char* name :
+         {"abc", "가나다라마바사", "ab_cd", "ab cd", "ㅋㅋㅋ", "abc\xff", "mytoad", "toad12", "왕바보"})
         EXPECT_FALSE(Model<GameDataModel>().CanUseCurrentNickName(name)) << name;
 }
 
 TEST_F(DataModels, TextsComeInTheDevicesLanguage)
 {
-    for (const auto& [language, expected] : {std::pair(eLanguage::English, "Hi, 1,200\nbye"), {eLanguage::Korean, "안녕 1200"}}) {
+    for (const auto& [language, expected] :
+         {std::pair(eLanguage::English, "Hi, 1,200\nbye"), {eLanguage::Korean, "안녕 1200"}}) {
         Restart();
         UseTable<LocalizingSO>("none,,\nhello,안녕 {0},\"Hi, {0:N0}<br>b\\ye\"");
         LoadModels(language);
@@ -241,11 +245,13 @@ TEST_F(DataModels, PassStepsProductsAndSkillsAreLookedUp)
     LoadModels();
     DataModelManager::LoadAsyncDataModel<BattlepassDataModel>([] {});
     const BattlepassDataModel& pass = Model<BattlepassDataModel>();
-    EXPECT_THAT((std::array{pass.GetCurrentStep(99), pass.GetCurrentStep(100), pass.GetCurrentStep(999)}), ElementsAre(1, 2, 3));
+    EXPECT_THAT((std::array{pass.GetCurrentStep(99), pass.GetCurrentStep(100), pass.GetCurrentStep(999)}),
+                ElementsAre(1, 2, 3));
     EXPECT_THAT(pass.GetBattlepassData(eBattlepassKind::Premium, 1), FieldsAre(1, 22000, 6, Constants::DiamondCode));
 
     const auto& tabs = Model<ShopDataModel>().ProductDatas();
-    EXPECT_THAT(tabs, ElementsAre(Pair(_, SizeIs(8)), Pair(_, SizeIs(5)), Pair(_, SizeIs(11)), Pair(_, SizeIs(5)), Pair(_, SizeIs(11))));
+    EXPECT_THAT(tabs, ElementsAre(Pair(_, SizeIs(8)), Pair(_, SizeIs(5)), Pair(_, SizeIs(11)), Pair(_, SizeIs(5)),
+                                  Pair(_, SizeIs(11))));
 
     const SkillDataModel& skills = Model<SkillDataModel>();
     EXPECT_THAT(skills.GetSkillCodes(eCharacterID::Ariel, eNetworkButtonID::DoubleTab), ElementsAre(1505, 1000));
@@ -263,7 +269,8 @@ TEST_F(DataModels, BotsGetOwnNamesAndPlainEquipment)
     EXPECT_EQ(bot->GlovesData->Code, 203200000);
     EXPECT_EQ(bot->WeaponKind, eWeaponKind::Shuriken);
     EXPECT_EQ(bot->SkinCode / 10000, 3);
-    EXPECT_EQ(GetOptionTotal(bot->OptionValues, eOptionCategory::Stat, eCharacterStatusID::Attack), bot->WeaponData->StartValue);
+    EXPECT_EQ(GetOptionTotal(bot->OptionValues, eOptionCategory::Stat, eCharacterStatusID::Attack),
+              bot->WeaponData->StartValue);
     EXPECT_TRUE(CharacterInfoData::FromJson(bot->ToJson()));
 }
 

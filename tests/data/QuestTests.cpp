@@ -151,8 +151,10 @@ TEST_F(QuestEngine, LobbyEventsAreCountedAndSaved)
     model.UpdateReinforceQuestData(*MakeEquip(400300000, 7), 10);
     EXPECT_EQ(TakeCounts(), (Counts{{30500, 4}, {30501, 4}, {31400, 40}, {40507, 1}, {40559, 1}}));
 
-    model.UpdateWearEquipQuestData({.WeaponData = MakeEquip(100300000), .HelemetData = MakeEquip(200200000),
-                                    .BodyData = MakeEquip(201300000), .RingData = MakeEquip(400200000)});
+    model.UpdateWearEquipQuestData({.WeaponData = MakeEquip(100300000),
+                                    .HelemetData = MakeEquip(200200000),
+                                    .BodyData = MakeEquip(201300000),
+                                    .RingData = MakeEquip(400200000)});
     EXPECT_EQ(TakeCounts(), Once({41705, 41710, 41711}));
 
     model.UpdateOpenEquipBoxQuestData(std::array{MakeEquip(100000000), MakeEquip(100100000)});
@@ -161,8 +163,10 @@ TEST_F(QuestEngine, LobbyEventsAreCountedAndSaved)
     model.UpdateAddInventorySlotQuestData(5);
     model.UpdateSellQuestData(4);
     ASSERT_THAT(_gateway.SavedQuests, SizeIs(10));
-    EXPECT_THAT(_gateway.SavedQuests.back(), ElementsAre(StartsWith("10000_"), HasSubstr("21200_6_0_0"), StartsWith("30000_"), StartsWith("40000_")));
-    EXPECT_EQ(TakeCounts(), (Counts{{20900, 5}, {40900, 5}, {21000, 1}, {31000, 1}, {21200, 6}, {30600, 2}, {41600, 5}}));
+    EXPECT_THAT(_gateway.SavedQuests.back(), ElementsAre(StartsWith("10000_"), HasSubstr("21200_6_0_0"),
+                                                         StartsWith("30000_"), StartsWith("40000_")));
+    EXPECT_EQ(TakeCounts(),
+              (Counts{{20900, 5}, {40900, 5}, {21000, 1}, {31000, 1}, {21200, 6}, {30600, 2}, {41600, 5}}));
 }
 
 TEST_F(QuestEngine, SevenLoginsFromMondayCompleteTheWeek)

@@ -12,7 +12,8 @@ using Rules = GameDataTest;
 
 TEST_F(Rules, OptionsAreDistinctWithOneKillOptionAtMost)
 {
-    UseTable<EquipOptionCountPercentSO>("1001,,,,0,0,0,100,0,0,0,0\n1000,,,,100,0,0,0,0,0,0,0\n4001,,,,0,100,0,0,0,0,0,0");
+    UseTable<EquipOptionCountPercentSO>(
+        "1001,,,,0,0,0,100,0,0,0,0\n1000,,,,100,0,0,0,0,0,0,0\n4001,,,,0,100,0,0,0,0,0,0");
     UseTable<WeaponOptionCodeSO>("0,601\n0,602\n0,500\n1,100");
     UseTable<AccessoriesOptionCodeSO>("0,601");
     UseTable<EquipOptionValueSO>("6011,,,,4_5\n6021,,,,4_5\n5001,,,,0.75_0.75");
@@ -24,7 +25,8 @@ TEST_F(Rules, OptionsAreDistinctWithOneKillOptionAtMost)
     std::set<std::string> rolled;
     for (int i = 0; i < 100; ++i)
         rolled.insert(options.CreateOptionCodeList(100100000));
-    EXPECT_THAT(rolled, ElementsAre("5001_0.75,6011_4,", "5001_0.75,6021_4,", "6011_4,5001_0.75,", "6021_4,5001_0.75,"));
+    EXPECT_THAT(rolled,
+                ElementsAre("5001_0.75,6011_4,", "5001_0.75,6021_4,", "6011_4,5001_0.75,", "6021_4,5001_0.75,"));
     EXPECT_EQ(options.CreateOptionCodeList(100000000), "");
     EXPECT_EQ(options.CreateOptionCodeList(400100000), "6011_9,");
 }
@@ -45,7 +47,8 @@ TEST_F(Rules, RollsKeepTheirOdds)
     EXPECT_THAT(counts, ElementsAre(share(0, 0.6), share(1, 0.3), share(2, 0.1)));
     EXPECT_THAT(earrings, ElementsAre(share(401200000, 0.8 / 3), share(401201000, 0.8 / 3), share(401202000, 0.8 / 3),
                                       share(401300000, 0.2 / 3), share(401301000, 0.2 / 3), share(401302000, 0.2 / 3)));
-    EXPECT_THAT(materials, ElementsAre(share(302001000, 0.25), share(302003000, 0.25), share(302004000, 0.25), share(302005000, 0.25)));
+    EXPECT_THAT(materials, ElementsAre(share(302001000, 0.25), share(302003000, 0.25), share(302004000, 0.25),
+                                       share(302005000, 0.25)));
 }
 
 TEST_F(Rules, EquipmentValuesAreIndexedByLevel)

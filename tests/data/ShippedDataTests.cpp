@@ -88,7 +88,8 @@ TEST_F(ShippedData, BothLanguagesHaveEveryTextWithTheSamePlaceholders)
         EXPECT_EQ(Placeholders(english), Placeholders(texts.KrDatas.At(key))) << key;
     }
     EXPECT_EQ(Util::GetLocalizingText(eLocalzingCode::none), "");
-    EXPECT_EQ(Util::GetLocalizingText(static_cast<eLocalzingCode>(std::size(LocalzingKeys) - 1)), std::prev(texts.EnDatas.end())->second);
+    EXPECT_EQ(Util::GetLocalizingText(static_cast<eLocalzingCode>(std::size(LocalzingKeys) - 1)),
+              std::prev(texts.EnDatas.end())->second);
 
     for (const eAlertID id : EnumValues<eAlertID>())
         ExpectText("alertid_" + ToLower(EnumName(id)));
@@ -118,8 +119,10 @@ TEST_F(ShippedData, EveryPieceOfEquipmentCanBeMadeReinforcedAndSold)
         EXPECT_GT(piece->StartValue, 0);
         for (int level = 0; level < Constants::MaxReinforceCount; ++level) {
             EXPECT_GT(items.GetReinforceValue(code, level + 1), items.GetReinforceValue(code, level));
-            EXPECT_LT(items.GetSellToGold(code, level + 1) - items.GetSellToGold(code, level), items.GetReinforceGold(code, level));
-            EXPECT_LT(items.GetDisassemblyToStone(code, level + 1) - items.GetDisassemblyToStone(code, level), items.GetReinforceStone(code, level));
+            EXPECT_LT(items.GetSellToGold(code, level + 1) - items.GetSellToGold(code, level),
+                      items.GetReinforceGold(code, level));
+            EXPECT_LT(items.GetDisassemblyToStone(code, level + 1) - items.GetDisassemblyToStone(code, level),
+                      items.GetReinforceStone(code, level));
         }
     }
 }
@@ -136,9 +139,11 @@ TEST_F(ShippedData, EveryOptionThatCanBeRolledHasARangeAndAnEffect)
             pools = &Util::GetTableAsset<WeaponOptionCodeSO>();
         if (category == eItemCategory::Armor)
             pools = &Util::GetTableAsset<ArmorOptionCodeSO>();
-        const IntStringSD& ranges = category == eItemCategory::Accessories ? Rows<AccessoriesOptionValueSO>() : Rows<EquipOptionValueSO>();
+        const IntStringSD& ranges =
+            category == eItemCategory::Accessories ? Rows<AccessoriesOptionValueSO>() : Rows<EquipOptionValueSO>();
 
-        const auto* odds = FindRow(Rows<EquipOptionCountPercentSO>(), &EquipOptionCountPercentSO::Data::Code, code / Constants::DIGIT_ITEM_RANK);
+        const auto* odds = FindRow(Rows<EquipOptionCountPercentSO>(), &EquipOptionCountPercentSO::Data::Code,
+                                   code / Constants::DIGIT_ITEM_RANK);
         ASSERT_NE(odds, nullptr);
         EXPECT_EQ(std::accumulate(odds->OptionCount.begin(), odds->OptionCount.end(), 0), 100);
         int most = 7;
@@ -182,7 +187,8 @@ TEST_F(ShippedData, HeroesHaveKitsSkillsSkinsAndStatsThatFitTheirBars)
         SCOPED_TRACE(EnumName(id));
         const CharacterInfoPtr hero = MakeHero(id);
         const auto kindOf = [](const EquipItemPtr& piece) { return piece->Code / Constants::DIGIT_ITEM_KIND; };
-        EXPECT_TRUE(std::ranges::equal(hero->MainPieces(), std::array{100 + ToInt(id), 200, 201, 202, 203}, {}, kindOf));
+        EXPECT_TRUE(
+            std::ranges::equal(hero->MainPieces(), std::array{100 + ToInt(id), 200, 201, 202, 203}, {}, kindOf));
         for (const auto& [stat, data] : hero->Status)
             EXPECT_LE(data.Value, Util::GetStatMaxValueAtLev1(id, stat)) << EnumName(stat);
 
@@ -263,7 +269,8 @@ TEST_F(ShippedData, EveryRewardGrantsSomething)
         const int reference = reward.ReferenceCode;
         EXPECT_TRUE((reward.IsGold() && reference == Constants::GoldCode) ||
                     (reward.IsDiamond() && reference == Constants::DiamondCode) ||
-                    (reward.IsGeneralItem() && IsItem(reference) && !IsEquipment(reference))) << code;
+                    (reward.IsGeneralItem() && IsItem(reference) && !IsEquipment(reference)))
+            << code;
         EXPECT_GT(count, 0) << code;
     };
     const auto expectAllGoods = [&](const auto& rows, std::set<int> otherCategories = {}) {
@@ -295,7 +302,9 @@ TEST_F(ShippedData, TheServerPaysTheRankingBandsThatTheGameShows)
 {
     RankingRewardSO paid;
     paid.Generate(TableLine::Parse("RankBands.csv", *ReadFile(Install::AssetFolder() / "Server/RankBands.csv")));
-    const auto fields = [](const auto& row) { return std::tie(row.Title, row.Ranking, row.RewardCode, row.RewardCount); };
+    const auto fields = [](const auto& row) {
+        return std::tie(row.Title, row.Ranking, row.RewardCode, row.RewardCount);
+    };
     EXPECT_TRUE(std::ranges::equal(paid.Datas, Rows<RankingRewardSO>(), {}, fields, fields));
 
     std::map<std::string, std::set<int>> tiers;
@@ -312,16 +321,19 @@ TEST_F(ShippedData, ProductsDeliverWhatTheyAreNamedFor)
         ExpectText(EnumName(key));
         const PurchaseAdmin::ShopData product = Product(key);
         EXPECT_TRUE(product.PurchaseID == ePurchaseID::AD ||
-                    (product.Price > 0 && (product.PurchaseID == ePurchaseID::Gold || product.PurchaseID == ePurchaseID::Diamond)));
+                    (product.Price > 0 &&
+                     (product.PurchaseID == ePurchaseID::Gold || product.PurchaseID == ePurchaseID::Diamond)));
         if (ShopDataModel::GetStoreType(key) == eStoreType::Character) {
-            const auto hero = static_cast<eCharacterID>(_gateway.RewardAdmin().GetRewardCodeData(product.RewardCode).ReferenceCode);
+            const auto hero =
+                static_cast<eCharacterID>(_gateway.RewardAdmin().GetRewardCodeData(product.RewardCode).ReferenceCode);
             EXPECT_EQ(EnumName(key), "shop_character_" + ToLower(EnumName(hero)));
         }
     }
     for (int number = 0; number < std::ssize(BoxProducts); ++number)
         EXPECT_EQ(Product(BoxProducts[number].Key).RewardCode % 100, number);
 
-    for (const char* draw : {"FreeBox", "NormalBox", "HighClassBox", "HighClassArmorBox", "HighClassWeaponBox", "BonusWeapon", "BonusArmor"}) {
+    for (const char* draw : {"FreeBox", "NormalBox", "HighClassBox", "HighClassArmorBox", "HighClassWeaponBox",
+                             "BonusWeapon", "BonusArmor"}) {
         for (const auto& [code, chance] : ReadDraw(draw)) {
             const bool isWeapon = Items::ItemCodeToCategory(code) == eItemCategory::Weapon;
             EXPECT_TRUE(IsEquipment(code) && Items::ItemCodeToCategory(code) != eItemCategory::Accessories) << code;
@@ -355,7 +367,14 @@ TEST_F(ShippedData, NoRoundOfBuyingOpeningAndSellingPays)
         double proceeds = 0;
         for (const auto& [code, chance] : ReadDraw(box.Draw))
             proceeds += box.Pieces * chance * Model<ItemDataModel>().GetSellToGold(code, 0);
-        EXPECT_LT(proceeds, product.Price * (product.PurchaseID == ePurchaseID::Gold ? 1 : diamondYield)) << EnumName(box.Key);
+        EXPECT_LT(proceeds, product.Price * (product.PurchaseID == ePurchaseID::Gold ? 1 : diamondYield))
+            << EnumName(box.Key);
+    }
+
+    constexpr int CraftingGold = 3500;
+    for (const int code : EquipmentCodes()) {
+        if (Items::ItemCodeToCategory(code) == eItemCategory::Accessories)
+            EXPECT_LT(Model<ItemDataModel>().GetSellToGold(code, 0), CraftingGold) << code;
     }
 }
 

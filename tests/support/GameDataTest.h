@@ -48,7 +48,8 @@ public:
         const Csv chart = *Csv::Load(Install::AssetFolder() / "Server/Charts/RewardCodeTable.csv");
         Json rows = Json::array();
         for (const CsvRow& row : chart.Rows)
-            rows.push_back({{"rewardcode", chart.Cell(row, "rewardcode")}, {"referencecode", chart.Cell(row, "referencecode")}});
+            rows.push_back(
+                {{"rewardcode", chart.Cell(row, "rewardcode")}, {"referencecode", chart.Cell(row, "referencecode")}});
         _rewards.Load();
         _rewards.SetRewardData(rows).Require();
     }
