@@ -1,0 +1,109 @@
+#include "online/Services.h"
+
+#include "base/Install.h"
+#include "protocol/backend/HostPort.h"
+#include "server/Backend.h"
+#include "server/accounts/Secrets.h"
+#include "server/relay/MemoryRelay.h"
+
+namespace Velk::Online {
+namespace {
+
+Path Authorities() { return Engine::GetSettings().Get("backend.certificate_authorities"); }
+
+Server::Backend::Setup MakeBackendSetup(const Services::Setup& setup, std::string ticketSecret)
+{
+    const Path folder = Engine::DataFolder() / "server";
+    PrepareFolder(folder).Require();
+    return {.DataFolder = folder,
+            .CatalogFolder = setup.CatalogFolder.empty() ? Install::AssetFolder() / "Server" : setup.CatalogFolder,
+            .Settings = Engine::GetSettings(),
+            .Clock = Engine::Clock(),
+            .Seed = Engine::GetRandom().NextBits(),
+            .Durability = setup.IsDurable ? Server::eDurability::Synced : Server::eDurability::Unsynced,
+            .LimitsRates = false,
+            .Tickets = {.Secret = std::move(ticketSecret)}};
+}
+
+}
+
+struct Services::Host {
+    explicit Host(const Setup& setup) : Backend(MakeBackendSetup(setup, TicketSecret)) {}
+
+    bool Admits(std::string_view ticket, std::string_view region)
+    {
+        return Tickets.Redeem(ticket, region, Engine::UtcNow()).has_value();
+    }
+
+    std::string TicketSecret = Server::Secrets::Generate();
+    Server::TicketChecker Tickets{TicketSecret};
+    Server::Backend Backend;
+    Server::MemoryRelay Relay{std::bind_front(&Host::Admits, this), Engine::RealTime};
+};
+
+Services::Services() : Services(Setup{}) {}
+
+Services::Services(Setup setup)
+    : _setup(std::move(setup)),
+      _analytics(std::make_unique<AnalyticsFile>(Engine::DataFolder() / "analytics.jsonl", Engine::Clock()))
+{
+    if (!IsEmbedded() && HostOf(_setup.ServerAddress).empty())
+        Fatal("The server's address must be an http or https one, such as http://127.0.0.1:7350");
+    while (_setup.ServerAddress.ends_with('/'))
+        _setup.ServerAddress.pop_back();
+}
+
+Services::~Services() = default;
+
+BackendClient& Services::Backend()
+{
+    if (!_backend) {
+        auto transport = IsEmbedded() ? MakeMemoryTransport(EmbeddedBackend())
+                                      : MakeHttpTransport(_setup.ServerAddress, Authorities());
+        _backend = std::make_unique<BackendClient>(std::move(transport), Engine::DataFolder() / "backend",
+                                                   Engine::MainThread());
+    }
+    return *_backend;
+}
+
+FileStorage& Services::Storage()
+{
+    if (!_storage) {
+        std::string bucket = Engine::GetSettings().Get("storage.address");
+        if (bucket.empty() && !IsEmbedded())
+            bucket = _setup.ServerAddress + std::string(Protocol::FilesPath);
+        _storage = std::make_unique<FileStorage>(std::move(bucket), Authorities(), Engine::MainThread());
+    }
+    return *_storage;
+}
+
+void Services::FindRelay(const std::string& region, Callback<Result<RelayRoute>> answer)
+{
+    Backend().Enqueue(Protocol::IssueTicket{region}, [this, answer = std::move(answer)](const auto& admission) {
+        answer(admission ? OpenRoute(admission.Value) : Failure{admission.ErrorText()});
+    });
+}
+
+Server::Backend& Services::EmbeddedBackend() { return GetHost().Backend; }
+
+Services::Host& Services::GetHost()
+{
+    if (!IsEmbedded())
+        Fatal("The services run on {}, not in this process", _setup.ServerAddress);
+    if (!_host)
+        _host = std::make_unique<Host>(_setup);
+    return *_host;
+}
+
+Result<RelayRoute> Services::OpenRoute(const Protocol::IssueTicket::Reply& admission)
+{
+    if (IsEmbedded())
+        return RelayRoute{GetHost().Relay.Connect(), admission.Ticket, admission.Region};
+    const auto relay = Protocol::HostPort::Parse(admission.Address);
+    if (!relay)
+        return Fail("The server named no relay");
+    const std::string host = relay->Host.empty() ? HostOf(_setup.ServerAddress) : relay->Host;
+    return RelayRoute{OpenUdpLink(host, relay->Port), admission.Ticket, admission.Region};
+}
+
+}

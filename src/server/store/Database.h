@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Velk::Server {
+
+// The store itself failed: a full disk, a damaged file, a lock that was never released.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Statement text. Only a literal converts to it, so values can reach the store only as bound parameters.
+struct Sql {
+    const char* Text;
+
+    consteval Sql(const char* text) : Text(text) {}
+};
+
+// A running statement, read row by row.
+class Cursor {
+public:
+    explicit Cursor(sqlite3_stmt* statement);
+    Cursor(Cursor&& other) noexcept;
+    ~Cursor();
+
+    bool Next();
+    bool IsNull(int column) const;
+    std::int64_t Integer(int column) const;
+    // Valid until the next row.
+    std::string_view Text(int column) const;
+
+private:
+    friend class Database;
+
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, std::string_view value);
+
+    sqlite3_stmt* _statement;
+};
+
+enum class eDurability {
+    // A commit returns once it is on the disk.
+    Synced,
+    // A commit survives the process but not a power loss. For simulations.
+    Unsynced,
+};
+
+// One SQLite file, used from one thread. Statements are prepared once and kept.
+class Database {
+public:
+    // An empty path makes a store that lives in memory.
+    Database(const std::filesystem::path& file, eDurability durability);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    template <class... Values>
+    Cursor Query(Sql sql, const Values&... values)
+    {
+        Cursor cursor(Prepare(sql));
+        [[maybe_unused]] int index = 0;
+        (cursor.Bind(++index, values), ...);
+        return cursor;
+    }
+
+    // The first column of the first row.
+    template <class... Values>
+    std::optional<std::int64_t> QueryInteger(Sql sql, const Values&... values)
+    {
+        Cursor cursor = Query(sql, values...);
+        return cursor.Next() && !cursor.IsNull(0) ? std::optional(cursor.Integer(0)) : std::nullopt;
+    }
+
+    template <class... Values>
+    std::optional<std::string> QueryText(Sql sql, const Values&... values)
+    {
+        Cursor cursor = Query(sql, values...);
+        return cursor.Next() && !cursor.IsNull(0) ? std::optional<std::string>(cursor.Text(0)) : std::nullopt;
+    }
+
+    template <class... Values>
+    void Execute(Sql sql, const Values&... values)
+    {
+        Query(sql, values...).Next();
+    }
+
+    void ExecuteScript(Sql sql);
+
+private:
+    friend class Transaction;
+
+    sqlite3_stmt* Prepare(Sql sql);
+
+    sqlite3* _connection = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> _statements;
+};
+
+// Undoes everything since its construction unless it is committed. Transactions nest; the outermost reaches the disk.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& _database;
+    bool _isNested;
+    bool _isOpen = true;
+};
+
+}

@@ -1,0 +1,92 @@
+#include "server/store/Schema.h"
+
+namespace Velk::Server {
+namespace {
+
+constexpr std::int64_t SchemaVersion = 1;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE properties (
+        name  TEXT PRIMARY KEY,
+        value TEXT NOT NULL
+    ) WITHOUT ROWID;
+
+    CREATE TABLE accounts (
+        id              INTEGER PRIMARY KEY AUTOINCREMENT,
+        gamer_id        TEXT UNIQUE,
+        provider        INTEGER NOT NULL,
+        credential_hash TEXT NOT NULL,
+        push_token      TEXT NOT NULL DEFAULT '',
+        last_in_date    INTEGER NOT NULL DEFAULT 0,
+        row_count       INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (provider, credential_hash)
+    );
+
+    -- An ended sign-in stays, without its account, to answer a resend of the write that ended it.
+    CREATE TABLE sign_ins (
+        id              INTEGER PRIMARY KEY,
+        account         INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL,
+        token_hash      TEXT NOT NULL UNIQUE,
+        token_expires   INTEGER NOT NULL,
+        refresh_hash    TEXT NOT NULL UNIQUE,
+        refresh_expires INTEGER NOT NULL,
+        write_id        INTEGER NOT NULL DEFAULT 0,
+        write_status    INTEGER NOT NULL DEFAULT 0,
+        write_answer    TEXT NOT NULL DEFAULT ''
+    );
+
+    CREATE TABLE player_rows (
+        account    INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        table_name TEXT NOT NULL,
+        in_date    TEXT NOT NULL,
+        columns    TEXT NOT NULL,
+        PRIMARY KEY (account, table_name, in_date)
+    ) WITHOUT ROWID;
+
+    -- "demerit" is the negated score and "arrival" breaks ties, so one ascending index holds the ranking.
+    CREATE TABLE scores (
+        arrival INTEGER PRIMARY KEY AUTOINCREMENT,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        board   INTEGER NOT NULL,
+        demerit INTEGER NOT NULL,
+        extra   TEXT,
+        UNIQUE (account, board)
+    );
+    CREATE INDEX ranking ON scores (board, demerit);
+
+    CREATE TABLE mails (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        type    INTEGER NOT NULL,
+        in_date TEXT NOT NULL,
+        expires INTEGER NOT NULL,
+        mail    TEXT NOT NULL,
+        PRIMARY KEY (account, type, in_date)
+    ) WITHOUT ROWID;
+
+    PRAGMA user_version = 1;
+)";
+
+}
+
+void EnsureSchema(Database& database)
+{
+    Transaction transaction(database);
+    const std::int64_t version = database.QueryInteger("PRAGMA user_version").value_or(0);
+    if (version > SchemaVersion)
+        throw StoreError("the store was written by a newer version");
+    if (version == 0)
+        database.ExecuteScript(Tables);
+    transaction.Commit();
+}
+
+std::optional<std::string> ReadProperty(Database& database, std::string_view name)
+{
+    return database.QueryText("SELECT value FROM properties WHERE name = ?", name);
+}
+
+void WriteProperty(Database& database, std::string_view name, std::string_view value)
+{
+    database.Execute("INSERT OR REPLACE INTO properties VALUES (?, ?)", name, value);
+}
+
+}
