@@ -4,6 +4,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Stage.h"
+#include "online/Services.h"
 
 namespace Velk {
 namespace {
@@ -29,6 +30,8 @@ Game::Game(const LaunchOptions& options, const Host& host) : _engine(MakeEngineS
                                       .Hardware = host.Hardware});
     Engine::Add<Input>();
     Engine::Add<Screen>().SetWindowSize(host.WindowSize);
+    Engine::Add<Online::Services>(
+        Online::Services::Setup{.ServerAddress = options.Server, .IsDurable = host.Hardware != nullptr});
 
     if (!options.Scene.empty())
         Stage::Open("Stages/Developer/" + options.Scene);

@@ -28,7 +28,7 @@ bool IsNestedTooDeep(std::string_view text)
     return false;
 }
 
-}
+} // namespace
 
 std::optional<Json> ParseJson(std::string_view text)
 {

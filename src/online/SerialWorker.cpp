@@ -46,4 +46,4 @@ void SerialWorker::Work()
     }
 }
 
-}
+} // namespace Velk::Online

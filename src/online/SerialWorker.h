@@ -29,4 +29,4 @@ private:
     std::thread _thread;
 };
 
-}
+} // namespace Velk::Online

@@ -25,7 +25,7 @@ Server::Backend::Setup MakeBackendSetup(const Services::Setup& setup, std::strin
             .Tickets = {.Secret = std::move(ticketSecret)}};
 }
 
-}
+} // namespace
 
 struct Services::Host {
     explicit Host(const Setup& setup) : Backend(MakeBackendSetup(setup, TicketSecret)) {}
@@ -106,4 +106,4 @@ Result<RelayRoute> Services::OpenRoute(const Protocol::IssueTicket::Reply& admis
     return RelayRoute{OpenUdpLink(host, relay->Port), admission.Ticket, admission.Region};
 }
 
-}
+} // namespace Velk::Online

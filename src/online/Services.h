@@ -51,7 +51,4 @@ private:
     std::unique_ptr<Analytics> _analytics;
 };
 
-// The app id and signature key of the settings file, for BackendClient::Start.
-Server::AppKeys AppKeysOf(Server::eProject project);
-
-}
+} // namespace Velk::Online

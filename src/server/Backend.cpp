@@ -37,18 +37,11 @@ Response RunAtomically(const Handler& handler, CallContext context, const Json& 
     }
 }
 
-}
-
-AppKeys AppKeys::From(const Settings& settings, eProject project)
-{
-    const std::string_view name = project == eProject::Release ? "release" : "development";
-    return {settings.Get(fmt::format("backend.{}_app_id", name)), settings.Get(fmt::format("backend.{}_key", name))};
-}
+} // namespace
 
 Backend::Backend(Setup setup)
     : _setup(std::move(setup)), _catalog(Catalog::Load(_setup.CatalogFolder)), _dice(_setup.Seed)
-{
-}
+{}
 
 std::vector<Response> Backend::Handle(std::span<const IncomingCall> calls)
 {
@@ -76,7 +69,7 @@ Project& Backend::Open(eProject project)
     return *opened;
 }
 
-std::string Backend::StoreName(eProject project) { return project == eProject::Release ? "release.db" : "development.db"; }
+std::string Backend::StoreName(eProject project) { return fmt::format("{}.db", ProjectName(project)); }
 
 Response Backend::Answer(const IncomingCall& call, OpenTransactions& transactions)
 {
@@ -125,9 +118,10 @@ Response Backend::Carry(const Envelope& envelope, Project& project, const std::s
 
 eProject Backend::Identify(const Envelope& envelope) const
 {
-    for (const eProject project : {eProject::Development, eProject::Release}) {
-        const AppKeys keys = AppKeys::From(_setup.Settings, project);
-        if (!keys.AppId.empty() && keys.AppId == envelope.AppId && Secrets::AreEqual(keys.SignatureKey, envelope.SignatureKey))
+    for (const eProject project : Protocol::AllProjects) {
+        const auto keys = Protocol::AppKeys::From(_setup.Settings, project);
+        if (!keys.AppId.empty() && keys.AppId == envelope.AppId &&
+            Secrets::AreEqual(keys.SignatureKey, envelope.SignatureKey))
             return project;
     }
     throw Refusal{Http::Forbidden, "unknown app id or signature key"};
@@ -139,4 +133,4 @@ void Backend::Count(RateLimiter& limiter, const std::string& caller)
         throw Refusal{Http::TooManyRequests, "too many requests"};
 }
 
-}
+} // namespace Velk::Server

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "base/Enum.h"
-#include "base/Settings.h"
 #include "base/Random.h"
+#include "protocol/backend/AppKeys.h"
 #include "server/Project.h"
-#include "server/accounts/Tickets.h"
 #include "server/accounts/RateLimiter.h"
+#include "server/accounts/Tickets.h"
 
 #include <memory>
 #include <span>
 
 namespace Velk::Server {
 
-VELK_ENUM(eProject, Development, Release);
-
-struct AppKeys {
-    std::string AppId;
-    std::string SignatureKey;
-
-    static AppKeys From(const Settings& settings, eProject project);
-};
+using Protocol::eProject;
 
 struct IncomingCall {
     std::string Body;
@@ -69,4 +61,4 @@ private:
     RateLimiter _peerLimiter{{.PerSecond = 20, .Burst = 1000}};
 };
 
-}
+} // namespace Velk::Server

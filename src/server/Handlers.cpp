@@ -49,7 +49,8 @@ Response Serve(Call& call, const FederatedSignIn& request)
 
 Response Serve(Call& call, const CheckFederation& request)
 {
-    return Response::Of(Done{}, call.Project.Accounts.Find(Credential::Of(request.Identity)) ? Http::Ok : Http::NoContent);
+    return Response::Of(Done{},
+                        call.Project.Accounts.Find(Credential::Of(request.Identity)) ? Http::Ok : Http::NoContent);
 }
 
 Response Serve(Call& call, const ConvertToFederation& request)
@@ -91,7 +92,10 @@ void Serve(Call& call, const UpdateRows& request)
     call.Project.Rows.Update(call.Account, request.Table, request.Where, request.Values);
 }
 
-void Serve(Call& call, const DeleteRows& request) { call.Project.Rows.Delete(call.Account, request.Table, request.Where); }
+void Serve(Call& call, const DeleteRows& request)
+{
+    call.Project.Rows.Delete(call.Account, request.Table, request.Where);
+}
 
 TransactionRead::Reply Serve(Call& call, const TransactionRead& request)
 {
@@ -112,7 +116,9 @@ void Serve(Call& call, const TransactionWrite& request)
         case eWriteKind::Insert: call.Project.Rows.Insert(call.Account, entry.Table, entry.Values, call.Now); break;
         case eWriteKind::Update: call.Project.Rows.Update(call.Account, entry.Table, entry.Where, entry.Values); break;
         case eWriteKind::Delete: call.Project.Rows.Delete(call.Account, entry.Table, entry.Where); break;
-        case eWriteKind::ReceiveMail: call.Project.Mail.Receive(call.Account, entry.MailType, entry.MailInDate, call.Now); break;
+        case eWriteKind::ReceiveMail:
+            call.Project.Mail.Receive(call.Account, entry.MailType, entry.MailInDate, call.Now);
+            break;
         }
     }
 }
@@ -197,7 +203,7 @@ constexpr auto Handlers =
                InsertRow, UpdateRows, DeleteRows, TransactionRead, TransactionWrite, GetCharts, ListDrawTables, Draw,
                ListRankTables, UpdateScore, GetMyRank, GetRankPage, ListMail, ReceiveMail>;
 
-}
+} // namespace
 
 const Handler* FindHandler(std::string_view name)
 {
@@ -205,4 +211,4 @@ const Handler* FindHandler(std::string_view name)
     return found == Handlers.end() ? nullptr : &*found;
 }
 
-}
+} // namespace Velk::Server

@@ -24,4 +24,4 @@ struct Handler {
 
 const Handler* FindHandler(std::string_view name);
 
-}
+} // namespace Velk::Server

@@ -14,7 +14,10 @@ Project::Project(const Path& file, eDurability durability, const Server::Catalog
 bool Project::IsOpen() { return ReadProperty(Store, "status") != "closed"; }
 void Project::SetOpen(bool isOpen) { WriteProperty(Store, "status", isOpen ? "open" : "closed"); }
 
-std::string Project::LatestVersion() { return ReadProperty(Store, "version").value_or(std::string(Install::Version())); }
+std::string Project::LatestVersion()
+{
+    return ReadProperty(Store, "version").value_or(std::string(Install::Version()));
+}
 void Project::AnnounceVersion(std::string_view version) { WriteProperty(Store, "version", version); }
 
 void Project::CatchUp(DateTime now)
@@ -30,4 +33,4 @@ void Project::CatchUp(DateTime now)
     transaction.Commit();
 }
 
-}
+} // namespace Velk::Server

@@ -27,4 +27,4 @@ struct Project {
     Rankings Ranks{Store, Rows, Mail, Catalog};
 };
 
-}
+} // namespace Velk::Server

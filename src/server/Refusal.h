@@ -10,4 +10,4 @@ struct Refusal {
     std::string Reason;
 };
 
-}
+} // namespace Velk::Server

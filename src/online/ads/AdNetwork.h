@@ -38,4 +38,4 @@ public:
     virtual void LoadRewarded(const std::string& unitId, Callback<Result<std::shared_ptr<RewardedAd>>> completion) = 0;
 };
 
-}
+} // namespace Velk::Online

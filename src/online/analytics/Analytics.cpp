@@ -11,4 +11,4 @@ void AnalyticsFile::Send(std::string_view event, const Parameters& parameters)
         Log::Warning("An analytics event was dropped: {}", written.Reason());
 }
 
-}
+} // namespace Velk::Online

@@ -28,4 +28,4 @@ private:
     const WallClock& _clock;
 };
 
-}
+} // namespace Velk::Online

@@ -44,4 +44,4 @@ Answer<Reply> ReadAnswer(const Protocol::Response& response)
     return {{response.Status}, std::move(reply)};
 }
 
-}
+} // namespace Velk::Online

@@ -10,21 +10,22 @@ constexpr std::string_view GuestCredentialFile = "guest.key";
 
 std::string ChartFile(std::string_view name) { return fmt::format("{}.json", name); }
 
-}
+} // namespace
 
 BackendClient::BackendClient(std::unique_ptr<Transport> transport, Path deviceFolder,
                              std::shared_ptr<MainThreadQueue> mainThread, TimeSpan timeOut)
-    : _worker(transport->IsRemote()), _conversation(std::move(transport), timeOut),
-      _deviceFolder(std::move(deviceFolder)), _mainThread(std::move(mainThread))
-{
-}
+    : _worker(transport->IsRemote()),
+      _conversation(std::move(transport), timeOut),
+      _deviceFolder(std::move(deviceFolder)),
+      _mainThread(std::move(mainThread))
+{}
 
 BackendClient::~BackendClient() { _worker.WaitUntilIdle(); }
 
-void BackendClient::Start(std::string appId, std::string signatureKey, Callback<const Outcome&> completion)
+void BackendClient::Start(Protocol::AppKeys keys, Callback<const Outcome&> completion)
 {
     _worker.WaitUntilIdle();
-    _conversation.Introduce(std::move(appId), std::move(signatureKey));
+    _conversation.Introduce(std::move(keys.AppId), std::move(keys.SignatureKey));
     Enqueue(Protocol::Start{}, std::move(completion));
 }
 
@@ -59,7 +60,8 @@ Outcome BackendClient::SignIn(const Protocol::FederatedIdentity& identity)
 
 Outcome BackendClient::RefreshToken()
 {
-    return ReadAnswer<Protocol::Done>(RunNow([this] { return _conversation.RefreshToken(Conversation::Clock::now()); }));
+    return ReadAnswer<Protocol::Done>(
+        RunNow([this] { return _conversation.RefreshToken(Conversation::Clock::now()); }));
 }
 
 void BackendClient::DeleteGuestCredential()
@@ -118,4 +120,4 @@ Status BackendClient::StoreChart(const Protocol::Chart& chart) const
     return WriteFile(FileOfRealm(ChartFile(chart.Name)), ToJsonText(chart.Rows));
 }
 
-}
+} // namespace Velk::Online

@@ -23,8 +23,8 @@ public:
     // Sends what is still queued, so quitting loses no write.
     ~BackendClient();
 
-    // Comes before everything else.
-    void Start(std::string appId, std::string signatureKey, Callback<const Outcome&> completion);
+    // Comes before everything else. See AppKeys::From.
+    void Start(Protocol::AppKeys keys, Callback<const Outcome&> completion);
 
     // The blocking form.
     template <Protocol::Request R>
@@ -77,4 +77,4 @@ private:
     FaultPlan _faults;
 };
 
-}
+} // namespace Velk::Online

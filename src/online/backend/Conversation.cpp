@@ -14,12 +14,11 @@ namespace Http = Protocol::Http;
 
 constexpr TimeSpan ResendPause{100};
 
-}
+} // namespace
 
 Conversation::Conversation(std::unique_ptr<Transport> transport, TimeSpan timeOut)
     : _transport(std::move(transport)), _timeOut(timeOut)
-{
-}
+{}
 
 void Conversation::Introduce(std::string appId, std::string signatureKey)
 {
@@ -85,4 +84,4 @@ Response Conversation::Deliver(const Protocol::Envelope& envelope, Clock::time_p
     return Response::Failed(Http::TimedOut, "the server did not answer");
 }
 
-}
+} // namespace Velk::Online

@@ -33,4 +33,4 @@ private:
     Clock::time_point _lastHeard;
 };
 
-}
+} // namespace Velk::Online

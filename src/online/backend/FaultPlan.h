@@ -34,4 +34,4 @@ private:
     Random _dice{0};
 };
 
-}
+} // namespace Velk::Online

@@ -26,8 +26,7 @@ class HttpTransport final : public Transport {
 public:
     HttpTransport(std::string serverAddress, const Path& authorities)
         : _callAddress(std::move(serverAddress).append(Protocol::CallPath)), _http(authorities)
-    {
-    }
+    {}
 
     HttpResponse Exchange(const std::string& request, TimeSpan patience) override
     {
@@ -42,13 +41,16 @@ private:
     HttpClient _http;
 };
 
-}
+} // namespace
 
-std::unique_ptr<Transport> MakeMemoryTransport(Server::Backend& backend) { return std::make_unique<MemoryTransport>(backend); }
+std::unique_ptr<Transport> MakeMemoryTransport(Server::Backend& backend)
+{
+    return std::make_unique<MemoryTransport>(backend);
+}
 
 std::unique_ptr<Transport> MakeHttpTransport(std::string serverAddress, const Path& authorities)
 {
     return std::make_unique<HttpTransport>(std::move(serverAddress), authorities);
 }
 
-}
+} // namespace Velk::Online

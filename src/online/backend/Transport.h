@@ -23,4 +23,4 @@ public:
 std::unique_ptr<Transport> MakeMemoryTransport(Server::Backend& backend);
 std::unique_ptr<Transport> MakeHttpTransport(std::string serverAddress, const Path& authorities = {});
 
-}
+} // namespace Velk::Online

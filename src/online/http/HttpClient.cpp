@@ -31,7 +31,7 @@ std::string PartOf(CURLU* address, CURLUPart part)
     return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
 }
 
-}
+} // namespace
 
 HttpClient::HttpClient(const Path& authorities) : _handle(curl_easy_init()), _authorities(authorities) {}
 
@@ -97,4 +97,4 @@ std::string EncodePath(std::string_view path)
     return encoded;
 }
 
-}
+} // namespace Velk::Online

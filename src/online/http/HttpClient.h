@@ -48,4 +48,4 @@ std::string HostOf(const std::string& address);
 // Percent-encodes everything but unreserved characters and slashes.
 std::string EncodePath(std::string_view path);
 
-}
+} // namespace Velk::Online

@@ -30,4 +30,4 @@ public:
     virtual std::optional<std::string> Token() const = 0;
 };
 
-}
+} // namespace Velk::Online

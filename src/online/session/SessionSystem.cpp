@@ -1,5 +1,6 @@
 #include "online/session/SessionSystem.h"
 
+#include "online/Services.h"
 #include "online/session/SessionRunner.h"
 
 namespace Velk::Online {
@@ -21,7 +22,7 @@ void SessionSystem::FindRelay(Callback<Result<RelayRoute>> answer) const
     if (Finder)
         Finder(FixedRegion, std::move(answer));
     else
-        answer(Fail("There is no relay"));
+        Engine::Get<Services>().FindRelay(FixedRegion, std::move(answer));
 }
 
 // By index, because a callback may make the next runner.

@@ -13,10 +13,13 @@ Failure Explain(const HttpResponse& response)
     return response.Status == 0 ? Failure{response.Body} : Fail("The server answered {}", response.Status);
 }
 
-}
+} // namespace
 
-FileStorage::FileStorage(std::string bucketAddress, const Path& authorities, std::shared_ptr<MainThreadQueue> mainThread)
-    : _bucketAddress(std::move(bucketAddress)), _mainThread(std::move(mainThread)), _http(authorities),
+FileStorage::FileStorage(std::string bucketAddress, const Path& authorities,
+                         std::shared_ptr<MainThreadQueue> mainThread)
+    : _bucketAddress(std::move(bucketAddress)),
+      _mainThread(std::move(mainThread)),
+      _http(authorities),
       _worker(!_bucketAddress.empty())
 {
     if (!_bucketAddress.empty() && !_bucketAddress.ends_with('/'))
@@ -69,4 +72,4 @@ void FileStorage::RunLater(std::function<Result<std::string>()> job, Completion 
     });
 }
 
-}
+} // namespace Velk::Online

@@ -36,4 +36,4 @@ private:
     SerialWorker _worker;
 };
 
-}
+} // namespace Velk::Online

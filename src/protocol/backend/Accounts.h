@@ -180,7 +180,8 @@ struct IssueTicket {
 
         static constexpr auto Fields()
         {
-            return std::tuple{Field{"ticket", &Reply::Ticket}, Field{"address", &Reply::Address}, Field{"region", &Reply::Region}};
+            return std::tuple{Field{"ticket", &Reply::Ticket}, Field{"address", &Reply::Address},
+                              Field{"region", &Reply::Region}};
         }
     };
 
@@ -190,4 +191,4 @@ struct IssueTicket {
     static constexpr auto Fields() { return std::tuple{Field{"region", &IssueTicket::Region, Sized<0, 32>}}; }
 };
 
-}
+} // namespace Velk::Protocol

@@ -8,7 +8,10 @@ enum class eProject { Development, Release };
 
 inline constexpr eProject AllProjects[] = {eProject::Development, eProject::Release};
 
-inline std::string_view ProjectName(eProject project) { return project == eProject::Release ? "release" : "development"; }
+inline std::string_view ProjectName(eProject project)
+{
+    return project == eProject::Release ? "release" : "development";
+}
 
 // What a build presents to say which project's data it means.
 struct AppKeys {
@@ -22,4 +25,4 @@ struct AppKeys {
     }
 };
 
-}
+} // namespace Velk::Protocol

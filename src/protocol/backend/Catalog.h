@@ -9,7 +9,10 @@ struct Chart {
     std::string Name;
     std::vector<Columns> Rows;
 
-    static constexpr auto Fields() { return std::tuple{Field{"name", &Chart::Name, IsName}, Field{"rows", &Chart::Rows}}; }
+    static constexpr auto Fields()
+    {
+        return std::tuple{Field{"name", &Chart::Name, IsName}, Field{"rows", &Chart::Rows}};
+    }
 };
 
 struct GetCharts {
@@ -64,4 +67,4 @@ struct Draw {
     static constexpr auto Fields() { return std::tuple{Field{"fileId", &Draw::FileId, Sized<1, 64>}}; }
 };
 
-}
+} // namespace Velk::Protocol

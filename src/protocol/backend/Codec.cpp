@@ -42,4 +42,4 @@ bool Decoder::Read(const Json& source, Json& value)
     return true;
 }
 
-}
+} // namespace Velk::Protocol

@@ -32,8 +32,7 @@ struct Field {
 
     constexpr Field(const char* key, Value Record::* member, Rule allows = {})
         : Key(key), Member(member), Allows(allows)
-    {
-    }
+    {}
 };
 
 template <class T>
@@ -44,7 +43,8 @@ Json Encode(const T& value)
 {
     if constexpr (Record<T>) {
         Json object = Json::object();
-        std::apply([&](const auto&... field) { ((object[field.Key] = Encode(value.*field.Member)), ...); }, T::Fields());
+        std::apply([&](const auto&... field) { ((object[field.Key] = Encode(value.*field.Member)), ...); },
+                   T::Fields());
         return object;
     } else {
         return value;
@@ -114,4 +114,4 @@ private:
     const char* _badField = nullptr;
 };
 
-}
+} // namespace Velk::Protocol

@@ -25,11 +25,8 @@ inline constexpr int StoreFailed = 500;
 inline constexpr int BadAnswer = 502;
 inline constexpr int Unavailable = 503;
 
-constexpr bool IsSuccess(int status)
-{
-    return status >= 200 && status < 300;
-}
-}
+constexpr bool IsSuccess(int status) { return status >= 200 && status < 300; }
+} // namespace Http
 
 enum class eAccess {
     // Needs only the app id and its key.
@@ -97,4 +94,4 @@ struct Response {
     static Response Failed(int status, std::string reason) { return Of(Rejection{std::move(reason)}, status); }
 };
 
-}
+} // namespace Velk::Protocol

@@ -21,4 +21,4 @@ struct HostPort {
     }
 };
 
-}
+} // namespace Velk::Protocol

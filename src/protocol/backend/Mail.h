@@ -82,7 +82,8 @@ struct ListMail {
 
     static constexpr auto Fields()
     {
-        return std::tuple{Field{"type", &ListMail::Type, IsMailType}, Field{"limit", &ListMail::Limit, Between<1, 100>}};
+        return std::tuple{Field{"type", &ListMail::Type, IsMailType},
+                          Field{"limit", &ListMail::Limit, Between<1, 100>}};
     }
 };
 
@@ -106,4 +107,4 @@ struct ReceiveMail {
     }
 };
 
-}
+} // namespace Velk::Protocol

@@ -77,4 +77,4 @@ struct GetRankPage {
     }
 };
 
-}
+} // namespace Velk::Protocol

@@ -13,7 +13,7 @@ bool IsNameCharacter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-}
+} // namespace
 
 bool IsName(std::string_view name)
 {
@@ -41,7 +41,8 @@ WriteEntry WriteEntry::Insert(std::string table, Columns values)
 
 WriteEntry WriteEntry::Update(std::string table, Columns where, Columns values)
 {
-    return {.Kind = eWriteKind::Update, .Table = std::move(table), .Where = std::move(where), .Values = std::move(values)};
+    return {
+        .Kind = eWriteKind::Update, .Table = std::move(table), .Where = std::move(where), .Values = std::move(values)};
 }
 
 WriteEntry WriteEntry::Delete(std::string table, Columns where)
@@ -54,4 +55,4 @@ WriteEntry WriteEntry::ReceiveMail(eMailType type, std::string inDate)
     return {.Kind = eWriteKind::ReceiveMail, .Table = "mail", .MailType = type, .MailInDate = std::move(inDate)};
 }
 
-}
+} // namespace Velk::Protocol

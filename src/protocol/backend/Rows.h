@@ -114,10 +114,7 @@ struct TransactionRead {
 
     std::vector<ReadEntry> Entries;
 
-    static constexpr auto Fields()
-    {
-        return std::tuple{Field{"entries", &TransactionRead::Entries, Sized<0, 128>}};
-    }
+    static constexpr auto Fields() { return std::tuple{Field{"entries", &TransactionRead::Entries, Sized<0, 128>}}; }
 };
 
 enum class eWriteKind { Insert, Update, Delete, ReceiveMail };
@@ -162,4 +159,4 @@ struct TransactionWrite {
     }
 };
 
-}
+} // namespace Velk::Protocol

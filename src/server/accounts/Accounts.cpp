@@ -27,12 +27,9 @@ std::string MakeGamerId(AccountId account, DateTime created)
                        digits.substr(16, 4), digits.substr(20, 12));
 }
 
-}
+} // namespace
 
-Credential Credential::OfGuest(std::string_view secret)
-{
-    return {GuestProvider, Secrets::Hash(secret)};
-}
+Credential Credential::OfGuest(std::string_view secret) { return {GuestProvider, Secrets::Hash(secret)}; }
 
 Credential Credential::Of(const Protocol::FederatedIdentity& identity)
 {
@@ -79,10 +76,7 @@ void Accounts::Convert(AccountId account, const Credential& credential)
                       credential.Hash, account);
 }
 
-void Accounts::Remove(AccountId account)
-{
-    _database.Execute("DELETE FROM accounts WHERE id = ?", account);
-}
+void Accounts::Remove(AccountId account) { _database.Execute("DELETE FROM accounts WHERE id = ?", account); }
 
 std::string Accounts::GamerId(AccountId account)
 {
@@ -102,4 +96,4 @@ std::string Accounts::NextInDate(AccountId account, DateTime now)
     return ToSortableText(DateTime::FromUnixMilliseconds(stamp.value()));
 }
 
-}
+} // namespace Velk::Server

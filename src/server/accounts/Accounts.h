@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/backend/Accounts.h"
 #include "base/DateTime.h"
+#include "protocol/backend/Accounts.h"
 #include "server/store/Schema.h"
 
 #include <vector>
@@ -42,4 +42,4 @@ private:
     Database& _database;
 };
 
-}
+} // namespace Velk::Server

@@ -28,4 +28,4 @@ double RateLimiter::Level(const Bucket& bucket, DateTime now) const
     return std::min(_rate.Burst, bucket.Requests + elapsed * _rate.PerSecond);
 }
 
-}
+} // namespace Velk::Server

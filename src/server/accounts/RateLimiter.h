@@ -32,4 +32,4 @@ private:
     DateTime _nextSweep;
 };
 
-}
+} // namespace Velk::Server

@@ -33,7 +33,7 @@ std::string ToHex(const Block& block)
     return sodium_bin2hex(text.data(), text.size(), block.data(), block.size());
 }
 
-}
+} // namespace
 
 std::string Generate()
 {
@@ -43,19 +43,13 @@ std::string Generate()
     return ToHex(block);
 }
 
-std::string Hash(std::string_view secret)
-{
-    return ToHex(Digest(secret));
-}
+std::string Hash(std::string_view secret) { return ToHex(Digest(secret)); }
 
-std::string Sign(std::string_view message, std::string_view secret)
-{
-    return ToHex(Digest(message, Digest(secret)));
-}
+std::string Sign(std::string_view message, std::string_view secret) { return ToHex(Digest(message, Digest(secret))); }
 
 bool AreEqual(std::string_view left, std::string_view right)
 {
     return sodium_memcmp(Digest(left).data(), Digest(right).data(), sizeof(Block)) == 0;
 }
 
-}
+} // namespace Velk::Server::Secrets

@@ -17,4 +17,4 @@ std::string Sign(std::string_view message, std::string_view secret);
 // Takes the same time wherever the two differ.
 bool AreEqual(std::string_view left, std::string_view right);
 
-}
+} // namespace Velk::Server::Secrets

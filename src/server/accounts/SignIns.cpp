@@ -10,10 +10,10 @@ Protocol::Grant SignIns::Begin(AccountId account, DateTime now)
 {
     const Protocol::Grant grant{.Token = Secrets::Generate(), .RefreshToken = Secrets::Generate()};
     _database.Execute("DELETE FROM sign_ins WHERE account = ?", account);
-    _database.Execute(
-        "INSERT INTO sign_ins (account, token_hash, token_expires, refresh_hash, refresh_expires) VALUES (?, ?, ?, ?, ?)",
-        account, Secrets::Hash(grant.Token), (now + TokenLifetime).UnixMilliseconds(), Secrets::Hash(grant.RefreshToken),
-        (now + RefreshLifetime).UnixMilliseconds());
+    _database.Execute("INSERT INTO sign_ins (account, token_hash, token_expires, refresh_hash, refresh_expires) VALUES "
+                      "(?, ?, ?, ?, ?)",
+                      account, Secrets::Hash(grant.Token), (now + TokenLifetime).UnixMilliseconds(),
+                      Secrets::Hash(grant.RefreshToken), (now + RefreshLifetime).UnixMilliseconds());
     return grant;
 }
 
@@ -61,4 +61,4 @@ void SignIns::RemoveExpired(DateTime now)
     _database.Execute("DELETE FROM sign_ins WHERE max(token_expires, refresh_expires) <= ?", now.UnixMilliseconds());
 }
 
-}
+} // namespace Velk::Server

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/backend/Accounts.h"
 #include "base/DateTime.h"
+#include "protocol/backend/Accounts.h"
 #include "server/store/Schema.h"
 
 namespace Velk::Server {
@@ -35,4 +35,4 @@ private:
     Database& _database;
 };
 
-}
+} // namespace Velk::Server

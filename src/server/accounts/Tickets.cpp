@@ -16,7 +16,7 @@ std::string Seal(std::string_view claim, std::string_view region, std::string_vi
     return Secrets::Sign(fmt::format("{}@{}", claim, region), secret);
 }
 
-}
+} // namespace
 
 // A ticket reads "expiry.nonce.gamerId.seal"
 Protocol::IssueTicket::Reply TicketOffice::Issue(std::string_view gamerId, std::string region, DateTime now) const
@@ -46,9 +46,10 @@ std::optional<std::string> TicketChecker::Redeem(std::string_view ticket, std::s
     std::int64_t expiry = 0;
     std::from_chars(claim.data(), claim.data() + claim.size(), expiry);
     std::erase_if(_usedUntil, [now](const auto& used) { return used.second <= now; });
-    if (DateTime::FromUnixMilliseconds(expiry) <= now || !_usedUntil.emplace(seal, DateTime::FromUnixMilliseconds(expiry)).second)
+    if (DateTime::FromUnixMilliseconds(expiry) <= now ||
+        !_usedUntil.emplace(seal, DateTime::FromUnixMilliseconds(expiry)).second)
         return std::nullopt;
     return std::string(claim.substr(claim.rfind('.') + 1));
 }
 
-}
+} // namespace Velk::Server

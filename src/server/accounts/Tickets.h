@@ -37,4 +37,4 @@ private:
     std::map<std::string, DateTime> _usedUntil;
 };
 
-}
+} // namespace Velk::Server

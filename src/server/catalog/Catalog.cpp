@@ -95,7 +95,7 @@ void AddBands(Catalog& catalog, const Csv& csv)
     }
 }
 
-}
+} // namespace
 
 const Protocol::Columns& DrawTable::RowFor(int roll) const
 {
@@ -114,4 +114,4 @@ Catalog Catalog::Load(const Path& folder)
     return catalog;
 }
 
-}
+} // namespace Velk::Server

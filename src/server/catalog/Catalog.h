@@ -55,4 +55,4 @@ struct Catalog {
     static Catalog Load(const std::filesystem::path& folder);
 };
 
-}
+} // namespace Velk::Server

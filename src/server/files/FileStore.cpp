@@ -14,7 +14,7 @@ bool IsInside(const fs::path& file, const fs::path& folder)
     return std::ranges::mismatch(folder, file).in1 == folder.end();
 }
 
-}
+} // namespace
 
 FileStore::FileStore(std::vector<fs::path> roots) : _roots(std::move(roots)) {}
 
@@ -36,4 +36,4 @@ std::optional<fs::path> FileStore::Find(std::string_view path) const
     return std::nullopt;
 }
 
-}
+} // namespace Velk::Server

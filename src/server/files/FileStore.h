@@ -21,4 +21,4 @@ private:
     std::vector<std::filesystem::path> _roots;
 };
 
-}
+} // namespace Velk::Server

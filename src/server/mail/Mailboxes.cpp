@@ -20,12 +20,11 @@ Mail ReadStored(std::string_view text)
     return mail;
 }
 
-}
+} // namespace
 
 Mailboxes::Mailboxes(Database& database, Accounts& accounts, const Catalog& catalog)
     : _database(database), _accounts(accounts), _catalog(catalog)
-{
-}
+{}
 
 void Mailboxes::Send(AccountId account, const Letter& letter, DateTime now)
 {
@@ -86,4 +85,4 @@ Protocol::MailAttachment Mailboxes::Attach(const Reward& reward) const
     };
 }
 
-}
+} // namespace Velk::Server

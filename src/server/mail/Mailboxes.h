@@ -35,4 +35,4 @@ private:
     const Catalog& _catalog;
 };
 
-}
+} // namespace Velk::Server

@@ -24,7 +24,7 @@ Columns MakeRankRow(const RankTable& table, std::int64_t rank, const Cursor& cur
     return row;
 }
 
-}
+} // namespace
 
 std::int64_t RankingWeekOf(DateTime instant)
 {
@@ -34,8 +34,7 @@ std::int64_t RankingWeekOf(DateTime instant)
 
 Rankings::Rankings(Database& database, PlayerRows& rows, Mailboxes& mailboxes, const Catalog& catalog)
     : _database(database), _rows(rows), _mailboxes(mailboxes), _catalog(catalog)
-{
-}
+{}
 
 void Rankings::Update(AccountId account, const Protocol::UpdateScore& update)
 {
@@ -84,9 +83,9 @@ std::optional<Columns> Rankings::RankOf(AccountId account, std::string_view uuid
 std::vector<Columns> Rankings::Page(std::string_view uuid, int offset, int limit)
 {
     const RankTable& table = Find(uuid);
-    Cursor cursor = _database.Query(
-        "SELECT demerit, extra FROM scores WHERE board = ? ORDER BY demerit, arrival LIMIT ? OFFSET ?", table.Board,
-        limit, offset);
+    Cursor cursor =
+        _database.Query("SELECT demerit, extra FROM scores WHERE board = ? ORDER BY demerit, arrival LIMIT ? OFFSET ?",
+                        table.Board, limit, offset);
     std::vector<Columns> rows;
     while (cursor.Next())
         rows.push_back(MakeRankRow(table, offset + std::ssize(rows) + 1, cursor));
@@ -129,4 +128,4 @@ void Rankings::MailPrizes(const RankTable& table, DateTime now)
     }
 }
 
-}
+} // namespace Velk::Server

@@ -31,4 +31,4 @@ private:
     const Catalog& _catalog;
 };
 
-}
+} // namespace Velk::Server

@@ -30,10 +30,7 @@ std::string Telltale(const Columns& where)
     return text == where.end() ? "" : ToJsonText(*text);
 }
 
-std::string InDateOf(const Columns& row)
-{
-    return row.at(InDateColumn).get<std::string>();
-}
+std::string InDateOf(const Columns& row) { return row.at(InDateColumn).get<std::string>(); }
 
 // Returns the row's stored form.
 std::string Merge(Columns& row, const Columns& values)
@@ -48,7 +45,7 @@ std::string Merge(Columns& row, const Columns& values)
     return stored;
 }
 
-}
+} // namespace
 
 PlayerRows::PlayerRows(Database& database, Accounts& accounts) : _database(database), _accounts(accounts) {}
 
@@ -97,8 +94,8 @@ void PlayerRows::Delete(AccountId account, std::string_view table, const Columns
 {
     const std::vector<Columns> rows = ReadAtLeastOne(account, table, where);
     for (const Columns& row : rows) {
-        _database.Execute("DELETE FROM player_rows WHERE account = ? AND table_name = ? AND in_date = ?", account, table,
-                          InDateOf(row));
+        _database.Execute("DELETE FROM player_rows WHERE account = ? AND table_name = ? AND in_date = ?", account,
+                          table, InDateOf(row));
     }
     _database.Execute("UPDATE accounts SET row_count = row_count - ? WHERE id = ?", std::ssize(rows), account);
 }
@@ -118,4 +115,4 @@ std::vector<Columns> PlayerRows::ReadAtLeastOne(AccountId account, std::string_v
     return rows;
 }
 
-}
+} // namespace Velk::Server

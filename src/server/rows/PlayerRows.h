@@ -32,4 +32,4 @@ private:
     Accounts& _accounts;
 };
 
-}
+} // namespace Velk::Server

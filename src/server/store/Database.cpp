@@ -12,10 +12,7 @@ namespace {
 
 constexpr int LockPatienceMillis = 3000;
 
-[[noreturn]] void Throw(sqlite3* connection)
-{
-    throw StoreError(sqlite3_errmsg(connection));
-}
+[[noreturn]] void Throw(sqlite3* connection) { throw StoreError(sqlite3_errmsg(connection)); }
 
 // SQLite gives its journal the mode of the main file, so making that one private covers both.
 void CreatePrivately(const std::filesystem::path& file)
@@ -25,16 +22,13 @@ void CreatePrivately(const std::filesystem::path& file)
         close(descriptor);
 }
 
-}
+} // namespace
 
 Cursor::Cursor(sqlite3_stmt* statement) : _statement(statement) {}
 
 Cursor::Cursor(Cursor&& other) noexcept : _statement(std::exchange(other._statement, nullptr)) {}
 
-Cursor::~Cursor()
-{
-    sqlite3_reset(_statement);
-}
+Cursor::~Cursor() { sqlite3_reset(_statement); }
 
 bool Cursor::Next()
 {
@@ -44,15 +38,9 @@ bool Cursor::Next()
     return outcome == SQLITE_ROW;
 }
 
-bool Cursor::IsNull(int column) const
-{
-    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
-}
+bool Cursor::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
-std::int64_t Cursor::Integer(int column) const
-{
-    return sqlite3_column_int64(_statement, column);
-}
+std::int64_t Cursor::Integer(int column) const { return sqlite3_column_int64(_statement, column); }
 
 std::string_view Cursor::Text(int column) const
 {
@@ -142,4 +130,4 @@ void Transaction::Commit()
     _isOpen = false;
 }
 
-}
+} // namespace Velk::Server

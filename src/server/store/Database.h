@@ -120,4 +120,4 @@ private:
     bool _isOpen = true;
 };
 
-}
+} // namespace Velk::Server

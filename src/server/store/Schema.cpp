@@ -66,7 +66,7 @@ constexpr Sql Tables = R"(
     PRAGMA user_version = 1;
 )";
 
-}
+} // namespace
 
 void EnsureSchema(Database& database)
 {
@@ -89,4 +89,4 @@ void WriteProperty(Database& database, std::string_view name, std::string_view v
     database.Execute("INSERT OR REPLACE INTO properties VALUES (?, ?)", name, value);
 }
 
-}
+} // namespace Velk::Server

@@ -13,4 +13,4 @@ void EnsureSchema(Database& database);
 std::optional<std::string> ReadProperty(Database& database, std::string_view name);
 void WriteProperty(Database& database, std::string_view name, std::string_view value);
 
-}
+} // namespace Velk::Server
