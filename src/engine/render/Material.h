@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Enum.h"
+#include "base/Math.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace Velk {
+
+class Fields;
+class Texture;
+
+// docs/world.md says what each one makes of the parameters.
+VELK_ENUM(eShading, Toon, Matte, Unlit, Ghost, Outline, Progress, Sight, Band, Sky);
+VELK_ENUM(eBlend, Opaque, Alpha, Additive);
+
+// How a surface is drawn. Its parameters can be reached by the names that templates and game code use; asking for a
+// name that it lacks is fatal.
+struct Material {
+    static constexpr std::size_t SkinColorCount = 8;
+
+    // Reads the attributes that are present and leaves the rest as it is. Tells whether there were any.
+    bool Configure(Fields& fields);
+
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+
+    bool IsSameKind(const Material& other) const;
+
+    eShading shading = eShading::Toon;
+    eBlend blend = eBlend::Opaque;
+    bool isTwoSided = false;
+    std::shared_ptr<Texture> texture;
+    Vec2 tiling{1, 1};
+    Vec2 scroll{0, 0};
+
+    Color color;
+    Color secondColor;
+    std::array<Color, SkinColorCount> skinColors = NoSkin();
+    float alpha = 1;
+    float hit = 0;
+    float flash = 0;
+    float flashDissolve = 1;
+    float radius = 1;
+    float width = 0;
+    float angle = 0;
+
+private:
+    static constexpr std::array<Color, SkinColorCount> NoSkin()
+    {
+        std::array<Color, SkinColorCount> colors;
+        colors.fill(Colors::Clear);
+        return colors;
+    }
+};
+
+}

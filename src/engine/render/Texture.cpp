@@ -1,0 +1,98 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace Velk {
+namespace {
+
+void Premultiply(Bitmap& bitmap)
+{
+    for (Pixel& pixel : bitmap.Pixels()) {
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+}
+
+Texture::Texture(Bitmap pixels, TextureOptions options)
+    : Texture(pixels.Width(), pixels.Height(), options)
+{
+    Update(0, 0, std::move(pixels));
+}
+
+Texture::Texture(int width, int height, TextureOptions options)
+    : _width(width)
+    , _height(height)
+    , _options(options)
+{
+}
+
+Texture::~Texture()
+{
+    if (_handle != 0) {
+        glDeleteTextures(1, &_handle);
+    }
+}
+
+void Texture::Update(int x, int y, Bitmap patch)
+{
+    // Without a device nothing is ever uploaded, so patches that the new one hides must not pile up.
+    std::erase_if(_pending, [&](const Patch& old) {
+        return old.x == x && old.y == y && old.pixels.Width() <= patch.Width() && old.pixels.Height() <= patch.Height();
+    });
+    _pending.push_back({x, y, std::move(patch)});
+}
+
+void Texture::Replace(Bitmap pixels)
+{
+    _isAllocated = _isAllocated && pixels.Width() == _width && pixels.Height() == _height;
+    _width = pixels.Width();
+    _height = pixels.Height();
+    _pending.clear();
+    Update(0, 0, std::move(pixels));
+}
+
+void Texture::Bind(int unit)
+{
+    if (_handle == 0) {
+        glGenTextures(1, &_handle);
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (_isAllocated && _pending.empty()) {
+        return;
+    }
+
+    if (!_isAllocated) {
+        Allocate();
+    }
+    for (auto& [x, y, pixels] : std::exchange(_pending, {})) {
+        Premultiply(pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+            pixels.Pixels().data());
+    }
+    if (_options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Texture::Allocate()
+{
+    const Bitmap blank(_width, _height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+
+    const GLint filter = _options.smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    _isAllocated = true;
+}
+
+}
