@@ -74,6 +74,15 @@ Result<Bitmap> Bitmap::DecodeSvg(std::string_view text, int width, int height)
     return Adopt(IMG_LoadSizedSVG_RW(stream.get(), width, height));
 }
 
+Result<Bitmap> Bitmap::Read(const Path& file)
+{
+    const Result<std::string> bytes = ReadFile(file);
+    Result<Bitmap> picture = bytes ? Decode(*bytes) : bytes.Error();
+    if (!picture)
+        return Fail("{}: {}", file.string(), picture.Reason());
+    return picture;
+}
+
 std::string Bitmap::EncodePng() const
 {
     std::string bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "base/Math.h"
 #include "base/Result.h"
 
@@ -25,6 +26,7 @@ struct Pixel {
         return {bytes.r, bytes.g, bytes.b, bytes.a};
     }
 
+    Vec4 ToVec4() const { return Vec4(r, g, b, a) / 255.0f; }
     bool operator==(const Pixel&) const = default;
 };
 
@@ -38,6 +40,7 @@ public:
     static Result<Bitmap> Decode(std::string_view bytes);
     // Draws an SVG as large as fits the given size. A side of 0 follows from the other.
     static Result<Bitmap> DecodeSvg(std::string_view text, int width, int height);
+    static Result<Bitmap> Read(const Path& file);
     std::string EncodePng() const;
 
     int Width() const { return _width; }

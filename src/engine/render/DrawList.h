@@ -38,11 +38,11 @@ private:
 
 // One mesh to draw. `kind` gives shading, blending and texture, and `values` the named parameters.
 struct DrawItem {
-    const Mesh* mesh;
+    const Mesh* triangles;
     const Material* kind;
     const Material* values;
     Mat4 matrix;
-    float depth;
+    float depth = 0;
     int order = 0;
     int lightmap = -1;
 };

@@ -39,15 +39,15 @@ struct LightRig {
     float rim;
 };
 
-// The one set of light settings for everything that is drawn.
+// The one set of light settings for everything that is drawn: Engine::Get<Lighting>().
 struct Lighting {
     struct Lightmap {
-        std::shared_ptr<Texture> color;
+        std::shared_ptr<Texture> light;
         std::shared_ptr<Texture> direction;
     };
 
     // Toon surfaces reflect nothing but a rim of light, so of these only the intensity shows.
-    struct Reflection {
+    struct ReflectionSettings {
         eReflectionMode mode = eReflectionMode::Skybox;
         std::shared_ptr<Texture> custom;
         int resolution = 128;
@@ -55,10 +55,10 @@ struct Lighting {
         int bounces = 1;
     };
 
-    struct Fog {
+    struct FogSettings {
         bool isOn = false;
         eFogMode mode = eFogMode::Linear;
-        Color color = Colors::Gray;
+        Color tint = Colors::Gray;
         float density = 0.01f;
         float start = 0;
         float end = 300;
@@ -68,16 +68,16 @@ struct Lighting {
     LightRig RigFor(const View& view) const;
 
     std::shared_ptr<Material> sky;
-    Ref<Sun> sun;
+    Ref<Sun> sunSource;
     eAmbientMode ambientMode = eAmbientMode::Skybox;
     float ambientIntensity = 1;
     // The sky colour is also the colour of the flat mode.
     Color ambientSky{0.212f, 0.227f, 0.259f};
     Color ambientEquator{0.114f, 0.125f, 0.133f};
     Color ambientGround{0.047f, 0.043f, 0.035f};
-    Reflection reflection;
+    ReflectionSettings reflection;
     std::vector<Lightmap> lightmaps;
-    Fog fog;
+    FogSettings fog;
 };
 
 }

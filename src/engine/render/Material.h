@@ -2,6 +2,8 @@
 
 #include "base/Enum.h"
 #include "base/Math.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Tween.h"
 
 #include <array>
 #include <memory>
@@ -21,8 +23,11 @@ VELK_ENUM(eBlend, Opaque, Alpha, Additive);
 struct Material {
     static constexpr std::size_t SkinColorCount = 8;
 
+    static constexpr std::array Extensions{".xml"};
+    static Result<std::shared_ptr<Material>> Load(const ResourceFile& file);
+
     // Reads the attributes that are present and leaves the rest as it is. Tells whether there were any.
-    bool Configure(Fields& fields);
+    bool Configure(const Fields& fields);
 
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -34,11 +39,11 @@ struct Material {
     eShading shading = eShading::Toon;
     eBlend blend = eBlend::Opaque;
     bool isTwoSided = false;
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> picture;
     Vec2 tiling{1, 1};
     Vec2 scroll{0, 0};
 
-    Color color;
+    Color mainColor;
     Color secondColor;
     std::array<Color, SkinColorCount> skinColors = NoSkin();
     float alpha = 1;
@@ -57,5 +62,11 @@ private:
         return colors;
     }
 };
+
+// Lets a template name a material by its resource path.
+bool ParseField(std::string_view text, std::shared_ptr<Material>& material);
+
+// From the value that the parameter has when the tween begins.
+Tween TweenFloat(Component& owner, std::shared_ptr<Material> material, std::string name, float to, float seconds);
 
 }

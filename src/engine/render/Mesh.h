@@ -50,6 +50,8 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     ~Mesh();
 
+    std::shared_ptr<Mesh> Copy() const { return std::make_shared<Mesh>(_vertices, _indices); }
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     const Bounds& GetBounds() const { return _bounds; }

@@ -21,6 +21,15 @@ Mat4 JointTransform::ToMatrix() const
     return {Vec4(turn[0] * scale.x, 0), Vec4(turn[1] * scale.y, 0), Vec4(turn[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+Result<std::shared_ptr<ModelData>> ModelData::Load(const ResourceFile& file)
+{
+    const Result<std::string> bytes = ReadFile(file.File);
+    Result<ModelData> model = bytes ? Decode(*bytes) : bytes.Error();
+    if (!model)
+        return Fail("{}: {}", file.File.string(), model.Reason());
+    return std::make_shared<ModelData>(*std::move(model));
+}
+
 const ModelData::Clip* ModelData::FindClip(std::string_view name) const
 {
     const auto clip = std::ranges::find(clips, name, &Clip::name);

@@ -3,6 +3,7 @@
 #include "base/Math.h"
 #include "base/Result.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Resources.h"
 
 #include <array>
 #include <memory>
@@ -40,20 +41,20 @@ struct ModelData {
     };
 
     struct Bone {
-        std::size_t joint;
+        std::size_t jointIndex;
         Mat4 inverseBind;
     };
 
     // Triangles of one material. A skinned surface has an influence for each vertex.
     struct Surface {
-        std::shared_ptr<const Mesh> mesh;
-        std::shared_ptr<Material> material;
+        std::shared_ptr<const Mesh> triangles;
+        std::shared_ptr<Material> look;
         std::vector<Influence> influences;
     };
 
     // The mesh of a joint, named after it. It follows its bones if it has any, and else the joint.
     struct Part {
-        std::size_t joint;
+        std::size_t jointIndex;
         std::vector<Surface> surfaces;
         std::vector<Bone> bones;
     };
@@ -62,7 +63,7 @@ struct ModelData {
     struct Channel {
         enum class eProperty { Position, Rotation, Scale };
 
-        std::size_t joint;
+        std::size_t jointIndex;
         eProperty property;
         bool isStepped = false;
         std::vector<float> times;
@@ -75,6 +76,8 @@ struct ModelData {
         std::vector<Channel> channels;
     };
 
+    static constexpr std::array Extensions{".glb"};
+    static Result<std::shared_ptr<ModelData>> Load(const ResourceFile& file);
     // Reads binary glTF 2.0. Needs no graphics device.
     static Result<ModelData> Decode(std::string_view bytes);
 

@@ -279,7 +279,7 @@ private:
             const std::span bytes = ViewBytes(Item(_file.images, Item(_file.textures, texture).source).bufferView);
             Result<Bitmap> picture = Bitmap::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
             Require(static_cast<bool>(picture), "a texture cannot be read");
-            material->texture =
+            material->picture =
                 std::make_shared<Texture>(*std::move(picture), TextureOptions{.mipmaps = true, .repeat = true});
         }
         return material;
@@ -349,8 +349,8 @@ private:
             for (std::size_t index = 0; index < vertices.size(); ++index)
                 surface.influences.push_back(MakeInfluence(bones[index], weights[index], boneCount));
         }
-        surface.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
-        surface.material = primitive.material < 0 ? std::make_shared<Material>() : Item(_materials, primitive.material);
+        surface.triangles = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+        surface.look = primitive.material < 0 ? std::make_shared<Material>() : Item(_materials, primitive.material);
         return surface;
     }
 
@@ -366,7 +366,7 @@ private:
 
     ModelData::Part ReadPart(const tinygltf::Node& node, std::size_t joint) const
     {
-        ModelData::Part part{.joint = joint};
+        ModelData::Part part{.jointIndex = joint};
         if (node.skin >= 0)
             part.bones = ReadBones(Item(_file.skins, node.skin));
         for (const tinygltf::Primitive& primitive : Item(_file.meshes, node.mesh).primitives)
@@ -405,7 +405,7 @@ private:
             const auto property = Properties.find(source.target_path);
             if (property == Properties.end())
                 continue;
-            ModelData::Channel channel{.joint = Item(_jointOfNode, source.target_node), .property = property->second};
+            ModelData::Channel channel{.jointIndex = Item(_jointOfNode, source.target_node), .property = property->second};
             ReadKeys(Item(animation.samplers, source.sampler), channel);
             clip.length = std::max(clip.length, channel.times.back());
             clip.channels.push_back(std::move(channel));

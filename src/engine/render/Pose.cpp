@@ -72,7 +72,7 @@ std::vector<JointTransform> Pose::Sample(ClipTime moment) const
     std::ranges::transform(_model->joints, transforms.begin(), &ModelData::Joint::rest);
     if (moment.clip) {
         for (const Channel& channel : moment.clip->channels) {
-            Apply(channel, moment.time, transforms[channel.joint]);
+            Apply(channel, moment.time, transforms[channel.jointIndex]);
         }
     }
     return transforms;
@@ -105,10 +105,10 @@ void Pose::Skin(const ModelData::Part& part, const ModelData::Surface& surface, 
     std::vector<Affine> palette;
     palette.reserve(part.bones.size());
     for (const ModelData::Bone& bone : part.bones) {
-        palette.emplace_back(JointMatrix(bone.joint) * bone.inverseBind);
+        palette.emplace_back(JointMatrix(bone.jointIndex) * bone.inverseBind);
     }
 
-    const std::span<const Vertex> bound = surface.mesh->Vertices();
+    const std::span<const Vertex> bound = surface.triangles->Vertices();
     for (std::size_t index = 0; index < bound.size(); ++index) {
         const auto& [bones, weights] = surface.influences[index];
         Affine matrix = palette[bones[0]] * weights[0];

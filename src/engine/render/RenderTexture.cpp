@@ -57,32 +57,35 @@ void RenderTexture::CreateBuffers()
     _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _samples, Width(), Height());
 }
 
-void RenderTexture::BeginDrawing()
+void RenderTexture::DrawInto(const Action& draw)
 {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_outerFramebuffer);
-    if (_framebuffer == 0) {
+    GLint outerFramebuffer = 0;
+    glm::ivec4 outerViewport;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, &outerViewport.x);
+    if (_framebuffer == 0)
         CreateBuffers();
-    }
+
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _sampleFramebuffer : _framebuffer);
     glViewport(0, 0, Width(), Height());
-}
-
-void RenderTexture::EndDrawing()
-{
+    draw();
     if (_samples > 0) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
         glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _outerFramebuffer);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
+    glViewport(outerViewport.x, outerViewport.y, outerViewport.z, outerViewport.w);
 }
 
 Bitmap RenderTexture::ReadPixels()
 {
     Bitmap picture(Width(), Height());
-    BeginDrawing();
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-    glBindFramebuffer(GL_FRAMEBUFFER, _outerFramebuffer);
+    DrawInto([&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+        glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampleFramebuffer);
+    });
     std::ranges::for_each(picture.Pixels(), Unpremultiply);
     return picture;
 }

@@ -17,9 +17,8 @@ public:
     // Whether it was marked since the last call.
     bool TakeShown() { return std::exchange(_isShown, false); }
 
-    // Drawing between these two goes to the texture. They need the graphics context.
-    void BeginDrawing();
-    void EndDrawing();
+    // These two need the graphics context, and leave its target and viewport as they were.
+    void DrawInto(const Action& draw);
     Bitmap ReadPixels();
 
 private:
@@ -31,7 +30,6 @@ private:
     unsigned _sampleFramebuffer = 0;
     unsigned _sampleColors = 0;
     unsigned _depth = 0;
-    int _outerFramebuffer = 0;
 };
 
 }

@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/XmlFile.h"
+
 #include <GLES3/gl3.h>
 
 #include <utility>
@@ -17,6 +20,29 @@ void Premultiply(Bitmap& bitmap)
     }
 }
 
+Result<std::shared_ptr<Texture>> LoadRenderTexture(const ResourceFile& file)
+{
+    const auto xml = XmlFile::Load(file);
+    if (!xml)
+        return xml.Error();
+    const Fields fields((*xml)->Root);
+    const int width = fields.Require<int>("width");
+    const int height = fields.Require<int>("height");
+    const int samples = fields.Get("samples", 1);
+    fields.RequireAllRead();
+    return std::make_shared<RenderTexture>(width, height, samples);
+}
+
+}
+
+Result<std::shared_ptr<Texture>> Texture::Load(const ResourceFile& file)
+{
+    if (file.File.extension() == ".xml")
+        return LoadRenderTexture(file);
+    Result<Bitmap> picture = Bitmap::Read(file.File);
+    if (!picture)
+        return picture.Error();
+    return std::make_shared<Texture>(*std::move(picture), TextureOptions{.mipmaps = true, .repeat = true});
 }
 
 Texture::Texture(Bitmap pixels, TextureOptions options)

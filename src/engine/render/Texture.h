@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Resources.h"
 
 #include <vector>
 
@@ -16,6 +17,10 @@ struct TextureOptions {
 // without one. Shaders see colours multiplied by their opacity, with (0, 0) at the top left.
 class Texture {
 public:
+    // An XML file describes a render texture: <RenderTexture width="512" height="768" samples="4"/>.
+    static constexpr std::array Extensions{".png", ".svg", ".xml"};
+    static Result<std::shared_ptr<Texture>> Load(const ResourceFile& file);
+
     explicit Texture(Bitmap pixels, TextureOptions options = {});
     // Starts out transparent.
     Texture(int width, int height, TextureOptions options = {});

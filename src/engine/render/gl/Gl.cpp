@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gl.h"
 
-#include "base/Log.h"
+#include "engine/device/DrawCounts.h"
+#include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
 
@@ -155,13 +156,14 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
 }
 
-void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const
+void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const
 {
     glBindVertexArray(_array);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(indexCount / 3);
+    DrawCounts& counts = Engine::Get<DrawCounts>();
+    ++counts.DrawCalls;
+    counts.Triangles += static_cast<long>(indexCount / 3);
 }
 
 }

@@ -11,11 +11,6 @@
 // Thin owners of OpenGL ES objects. All of this needs the graphics context, so make them while drawing.
 namespace Velk::Gl {
 
-struct DrawStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
-
 // Blending expects colours multiplied by their opacity; an opacity of 0 then adds light.
 struct State {
     enum class eCull { None, Back, Front };
@@ -76,7 +71,8 @@ public:
 
     void SetVertices(std::span<const std::byte> bytes);
     void SetIndices(std::span<const std::uint32_t> indices);
-    void Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const;
+    // Adds to the engine's DrawCounts.
+    void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
     unsigned _array = 0;

@@ -22,7 +22,7 @@ Mat4 Upright(bool isToTexture)
 }
 
 // The coefficients of the vertex shader's fog formula.
-Vec4 FogShape(const Lighting::Fog& fog)
+Vec4 FogShape(const Lighting::FogSettings& fog)
 {
     switch (fog.mode) {
     case eFogMode::Exponential:
@@ -49,9 +49,9 @@ State StateOf(const Material& kind)
 
 Texture* TextureOf(const DrawItem& item, const Lighting& lighting)
 {
-    if (item.lightmap >= 0 && item.lightmap < std::ssize(lighting.lightmaps) && !item.kind->texture)
-        return lighting.lightmaps[item.lightmap].color.get();
-    return item.kind->texture.get();
+    if (item.lightmap >= 0 && item.lightmap < std::ssize(lighting.lightmaps) && !item.kind->picture)
+        return lighting.lightmaps[item.lightmap].light.get();
+    return item.kind->picture.get();
 }
 
 void SetValues(const Program& program, const Material& values, float time)
@@ -60,7 +60,7 @@ void SetValues(const Program& program, const Material& values, float time)
     std::ranges::transform(values.skinColors, skin.begin(), &Color::ToVec4);
     const Vec4 opacity(1, 1, 1, Clamp01(values.alpha));
     program.Set("uSkin", skin);
-    program.Set("uColor", values.color.ToVec4() * opacity);
+    program.Set("uColor", values.mainColor.ToVec4() * opacity);
     program.Set("uSecondColor", values.secondColor.ToVec4() * opacity);
     program.Set("uUvTransform", Vec4(values.tiling, glm::fract(values.scroll * time)));
     program.Set("uHit", Clamp01(values.hit));
@@ -73,9 +73,8 @@ void SetValues(const Program& program, const Material& values, float time)
 
 }
 
-Painter::Painter(DrawStats& stats)
-    : _stats(stats)
-    , _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment)
+Painter::Painter()
+    : _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment)
     , _sprites(sizeof(Corner), {{3, offsetof(Corner, position)}, {2, offsetof(Corner, uv)},
                                    {4, offsetof(Corner, color), Attribute::eType::UnitByte}})
     , _skyDome(Shapes::Sphere(20))
@@ -84,26 +83,31 @@ Painter::Painter(DrawStats& stats)
 
 void Painter::Clear(std::optional<Color> color)
 {
-    glDisable(GL_SCISSOR_TEST);
+    // A window of another shape than the game has bars beside the viewport, which stay black.
+    glm::ivec4 viewport;
+    glGetIntegerv(GL_VIEWPORT, &viewport.x);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (color)
         glClearColor(color->R * color->A, color->G * color->A, color->B * color->A, color->A);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass)
 {
     ++_passNumber;
-    _viewProjection = Upright(pass.isToTexture) * pass.view.ViewProjection();
+    _viewProjection = Upright(pass.isToTexture) * pass.sight.ViewProjection();
     _spriteProgram.Use();
     _spriteProgram.Set("uViewProjection", _viewProjection);
-    if (pass.shroud.texture)
-        pass.shroud.texture->Bind(ShroudUnit);
+    if (pass.fogOfWar.picture)
+        pass.fogOfWar.picture->Bind(ShroudUnit);
 
     for (const DrawItem& item : list.solids)
         DrawMesh(item, pass);
-    if (const Material* sky = pass.lighting.sky.get(); sky && pass.drawsSky)
-        DrawMesh({&_skyDome, sky, sky, glm::translate(Mat4(1), pass.view.Eye()), 0}, pass);
+    if (const Material* sky = pass.lights.sky.get(); sky && pass.drawsSky)
+        DrawMesh({&_skyDome, sky, sky, glm::translate(Mat4(1), pass.sight.Eye()), 0}, pass);
     DrawSprites(list.shadows, _spriteProgram, pass.spriteSheet, SpriteState);
     for (const DrawItem& item : list.seeThrough)
         DrawMesh(item, pass);
@@ -132,8 +136,8 @@ const Program& Painter::UseProgram(const Material& kind, bool isTextured, const 
     const std::pair<const char*, bool> features[]{
         {"TEXTURED", isTextured},
         {"BLENDED", kind.blend != eBlend::Opaque},
-        {"FOGGED", isScenery && pass.lighting.fog.isOn},
-        {"SHROUDED", isScenery && kind.blend != eBlend::Additive && pass.shroud.texture},
+        {"FOGGED", isScenery && pass.lights.fog.isOn},
+        {"SHROUDED", isScenery && kind.blend != eBlend::Additive && pass.fogOfWar.picture},
     };
     auto key = static_cast<unsigned>(kind.shading);
     for (const auto& [name, isOn] : features)
@@ -156,26 +160,26 @@ const Program& Painter::UseProgram(const Material& kind, bool isTextured, const 
 }
 
 Painter::MeshProgram::MeshProgram(std::string_view defines)
-    : program(fmt::format("#define VARYING out\n{}{}", Shaders::MeshCommon, Shaders::MeshVertex),
+    : shader(fmt::format("#define VARYING out\n{}{}", Shaders::MeshCommon, Shaders::MeshVertex),
           fmt::format("#define VARYING in\n{}{}", Shaders::MeshCommon, Shaders::MeshFragment), defines)
 {
 }
 
 void Painter::SetPassUniforms(const Program& program, const Pass& pass) const
 {
-    const LightRig light = pass.lighting.RigFor(pass.view);
+    const LightRig light = pass.lights.RigFor(pass.sight);
     program.Set("uViewProjection", _viewProjection);
-    program.Set("uEye", pass.view.Eye());
+    program.Set("uEye", pass.sight.Eye());
     program.Set("uToSun", light.toSun);
     program.Set("uSun", light.sun);
     program.Set("uSky", light.sky);
     program.Set("uEquator", light.equator);
     program.Set("uGround", light.ground);
     program.Set("uRim", light.rim);
-    program.Set("uFogShape", FogShape(pass.lighting.fog));
-    program.Set("uFogColor", Vec3(pass.lighting.fog.color.ToVec4()));
-    if (pass.shroud.texture) {
-        const Rect& area = pass.shroud.area;
+    program.Set("uFogShape", FogShape(pass.lights.fog));
+    program.Set("uFogColor", Vec3(pass.lights.fog.tint.ToVec4()));
+    if (pass.fogOfWar.picture) {
+        const Rect& area = pass.fogOfWar.area;
         program.Set("uShroud", ShroudUnit);
         program.Set("uShroudTransform", Vec4(1.0f / area.Size(), -area.Min / area.Size()));
     }
@@ -183,7 +187,7 @@ void Painter::SetPassUniforms(const Program& program, const Pass& pass) const
 
 void Painter::DrawMesh(const DrawItem& item, const Pass& pass)
 {
-    Texture* texture = TextureOf(item, pass.lighting);
+    Texture* texture = TextureOf(item, pass.lights);
     if (texture)
         texture->Bind();
 
@@ -197,7 +201,7 @@ void Painter::DrawMesh(const DrawItem& item, const Pass& pass)
     const bool isMirrored = glm::determinant(axes) < 0;
     glFrontFace(isMirrored == pass.isToTexture ? GL_CW : GL_CCW);
     Apply(StateOf(*item.kind));
-    item.mesh->Uploaded().Draw(0, item.mesh->Indices().size(), _stats);
+    item.triangles->Uploaded().Draw(0, item.triangles->Indices().size());
 }
 
 void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Texture& texture, const State& state)
@@ -209,7 +213,7 @@ void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Text
     Apply(state);
     _sprites.SetVertices(std::as_bytes(batch.Corners()));
     _sprites.SetIndices(batch.Indices());
-    _sprites.Draw(0, batch.Indices().size(), _stats);
+    _sprites.Draw(0, batch.Indices().size());
 }
 
 }

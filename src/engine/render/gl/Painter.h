@@ -11,15 +11,15 @@ namespace Velk::Gl {
 
 // A picture laid over the ground plane that multiplies the colour of whatever stands there.
 struct Shroud {
-    Texture* texture = nullptr;
+    Texture* picture = nullptr;
     Rect area;
 };
 
 struct Pass {
-    const View& view;
-    const Lighting& lighting;
+    const View& sight;
+    const Lighting& lights;
     Texture& spriteSheet;
-    Shroud shroud;
+    Shroud fogOfWar;
     float time;
     bool drawsSky;
     // Textures are drawn upside down, which puts their first row at the top.
@@ -29,7 +29,7 @@ struct Pass {
 // Turns draw lists into calls to the graphics device.
 class Painter {
 public:
-    explicit Painter(DrawStats& stats);
+    Painter();
 
     // Always clears the depth, and the colour too when one is given.
     void Clear(std::optional<Color> color);
@@ -40,7 +40,7 @@ private:
     struct MeshProgram {
         explicit MeshProgram(std::string_view defines);
 
-        Program program;
+        Program shader;
         int lastPass = 0;
     };
 
@@ -49,7 +49,6 @@ private:
     void DrawMesh(const DrawItem& item, const Pass& pass);
     void DrawSprites(const SpriteBatch& batch, const Program& program, Texture& texture, const State& state);
 
-    DrawStats& _stats;
     std::map<unsigned, MeshProgram> _meshPrograms;
     Program _spriteProgram;
     std::optional<Program> _grayscaleProgram;
