@@ -20,24 +20,26 @@ Stream Open(std::string_view bytes)
 Result<Bitmap> Adopt(SDL_Surface* decoded)
 {
     const Surface source(decoded, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba || rgba->w == 0 || rgba->h == 0)
         return Fail("Cannot read the picture: {}", SDL_GetError());
 
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * sizeof(Pixel));
     return bitmap;
 }
 
 Pixel Over(Pixel top, Pixel bottom)
 {
-    const int bottomShare = bottom.a * (255 - top.a) / 255;
-    const int alpha = top.a + bottomShare;
+    const int bottomShare = bottom.A * (255 - top.A) / 255;
+    const int alpha = top.A + bottomShare;
     const auto mixed = [&](int above, int below) {
-        return static_cast<std::uint8_t>((above * top.a + below * bottomShare) / std::max(alpha, 1));
+        return static_cast<std::uint8_t>((above * top.A + below * bottomShare) / std::max(alpha, 1));
     };
-    return {mixed(top.r, bottom.r), mixed(top.g, bottom.g), mixed(top.b, bottom.b), static_cast<std::uint8_t>(alpha)};
+    return {mixed(top.R, bottom.R), mixed(top.G, bottom.G), mixed(top.B, bottom.B), static_cast<std::uint8_t>(alpha)};
 }
 
 void Combine(Bitmap& target, const Bitmap& source, int left, int top, const auto& combine)
@@ -47,14 +49,11 @@ void Combine(Bitmap& target, const Bitmap& source, int left, int top, const auto
             target.At(x, y) = combine(source.At(x - left, y - top), target.At(x, y));
 }
 
-}
+} // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width)
-    , _height(height)
-    , _pixels(static_cast<std::size_t>(width) * height, fill)
-{
-}
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill)
+{}
 
 Result<Bitmap> Bitmap::Decode(std::string_view bytes)
 {
@@ -95,8 +94,9 @@ std::string Bitmap::EncodePng() const
 
     constexpr int PixelBytes = sizeof(Pixel);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height,
-                              PixelBytes * 8, _width * PixelBytes, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+                                                             PixelBytes * 8, _width * PixelBytes,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0)
         Fatal("Cannot encode a picture of {} x {}: {}", _width, _height, SDL_GetError());
     return bytes;
@@ -107,10 +107,7 @@ void Bitmap::Paste(const Bitmap& source, int x, int y)
     Combine(*this, source, x, y, [](Pixel top, Pixel) { return top; });
 }
 
-void Bitmap::Overlay(const Bitmap& source, int x, int y)
-{
-    Combine(*this, source, x, y, Over);
-}
+void Bitmap::Overlay(const Bitmap& source, int x, int y) { Combine(*this, source, x, y, Over); }
 
 void Bitmap::FlipVertically()
 {
@@ -118,4 +115,4 @@ void Bitmap::FlipVertically()
         std::swap_ranges(&At(0, y), &At(0, y) + _width, &At(0, _height - 1 - y));
 }
 
-}
+} // namespace Velk

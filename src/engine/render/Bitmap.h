@@ -13,10 +13,10 @@
 namespace Velk {
 
 struct Pixel {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    std::uint8_t A = 0;
 
     // From channels of 0 to 1.
     static Pixel From(const Vec4& color)
@@ -26,7 +26,7 @@ struct Pixel {
         return {bytes.r, bytes.g, bytes.b, bytes.a};
     }
 
-    Vec4 ToVec4() const { return Vec4(r, g, b, a) / 255.0f; }
+    Vec4 ToVec4() const { return Vec4(R, G, B, A) / 255.0f; }
     bool operator==(const Pixel&) const = default;
 };
 
@@ -63,4 +63,4 @@ private:
     std::vector<Pixel> _pixels;
 };
 
-}
+} // namespace Velk

@@ -15,7 +15,8 @@ public:
         const Vec3 center = GetNode().Position() + Axis::Up * Clearance;
         const float radius = _radius * glm::length(GetNode().WorldMatrix()[0]);
         if (view.Sees(center, radius))
-            list.shadows.AddQuad(center, Axis::Right * radius, Axis::Forward * radius, _picture.area, SpriteBatch::Ink(_color, 0));
+            list.Shadows.AddQuad(center, Axis::Right * radius, Axis::Forward * radius, _picture.Area,
+                                 SpriteBatch::Ink(_color, 0));
     }
 
 private:
@@ -32,4 +33,4 @@ private:
 };
 VELK_COMPONENT(BlobShadow);
 
-}
+} // namespace Velk

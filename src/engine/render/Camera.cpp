@@ -74,4 +74,4 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const
     return place.z > 0 ? std::optional(Vec2(place.x, 1 - place.y) * Screen::Size()) : std::nullopt;
 }
 
-}
+} // namespace Velk

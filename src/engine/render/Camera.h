@@ -58,4 +58,4 @@ private:
     std::vector<Ref<Camera>> _overlays;
 };
 
-}
+} // namespace Velk

@@ -30,23 +30,20 @@ void SpriteBatch::Clear()
     _indices.clear();
 }
 
-void DrawList::Add(const DrawItem& item)
-{
-    (item.kind->blend == eBlend::Opaque ? solids : seeThrough).push_back(item);
-}
+void DrawList::Add(const DrawItem& item) { (item.Kind->Blend == eBlend::Opaque ? Solids : SeeThrough).push_back(item); }
 
 void DrawList::Sort()
 {
-    std::ranges::stable_sort(solids, {}, [](const DrawItem& item) { return std::pair(item.order, item.depth); });
-    std::ranges::stable_sort(seeThrough, {}, [](const DrawItem& item) { return std::pair(item.order, -item.depth); });
+    std::ranges::sort(Solids, {}, [](const DrawItem& item) { return std::pair(item.Order, item.Depth); });
+    std::ranges::sort(SeeThrough, {}, [](const DrawItem& item) { return std::pair(item.Order, -item.Depth); });
 }
 
 void DrawList::Clear()
 {
-    solids.clear();
-    shadows.Clear();
-    seeThrough.clear();
-    effects.Clear();
+    Solids.clear();
+    Shadows.Clear();
+    SeeThrough.clear();
+    Effects.Clear();
 }
 
-}
+} // namespace Velk

@@ -14,9 +14,9 @@ struct Material;
 class SpriteBatch {
 public:
     struct Corner {
-        Vec3 position;
-        Vec2 uv;
-        Pixel color;
+        Vec3 Position;
+        Vec2 Uv;
+        Pixel Color;
     };
 
     // `glow` runs from 0, which covers what lies behind, to 1, which only adds light.
@@ -36,15 +36,15 @@ private:
     std::vector<std::uint32_t> _indices;
 };
 
-// One mesh to draw. `kind` gives shading, blending and texture, and `values` the named parameters.
+// One mesh to draw. `Kind` gives shading, blending and texture, and `Values` the named parameters.
 struct DrawItem {
-    const Mesh* triangles;
-    const Material* kind;
-    const Material* values;
-    Mat4 matrix;
-    float depth = 0;
-    int order = 0;
-    int lightmap = -1;
+    const Mesh* Triangles;
+    const Material* Kind;
+    const Material* Values;
+    Mat4 Matrix;
+    float Depth = 0;
+    int Order = 0;
+    int Lightmap = -1;
 };
 
 // Everything that one camera is about to draw, in the order of these fields.
@@ -54,10 +54,10 @@ struct DrawList {
     void Sort();
     void Clear();
 
-    std::vector<DrawItem> solids;
-    SpriteBatch shadows;
-    std::vector<DrawItem> seeThrough;
-    SpriteBatch effects;
+    std::vector<DrawItem> Solids;
+    SpriteBatch Shadows;
+    std::vector<DrawItem> SeeThrough;
+    SpriteBatch Effects;
 };
 
-}
+} // namespace Velk

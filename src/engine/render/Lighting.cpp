@@ -15,16 +15,16 @@ Vec3 Rgb(const Color& color) { return color.ToVec4(); }
 LightRig StudioRig(const View& view)
 {
     return {
-        .toSun = glm::normalize(view.Up() * 0.7f - view.Right() * 0.5f - view.Forward() * 0.6f),
-        .sun = {0.34f, 0.32f, 0.22f},
-        .sky = {0.76f, 0.76f, 0.84f},
-        .equator = {0.70f, 0.68f, 0.78f},
-        .ground = {0.56f, 0.52f, 0.66f},
-        .rim = FullRim,
+        .ToSun = glm::normalize(view.Up() * 0.7f - view.Right() * 0.5f - view.Forward() * 0.6f),
+        .Sun = {0.34f, 0.32f, 0.22f},
+        .Sky = {0.76f, 0.76f, 0.84f},
+        .Equator = {0.70f, 0.68f, 0.78f},
+        .Ground = {0.56f, 0.52f, 0.66f},
+        .Rim = FullRim,
     };
 }
 
-}
+} // namespace
 
 VELK_COMPONENT(Sun);
 
@@ -36,26 +36,26 @@ void Sun::Configure(Fields& fields)
 
 LightRig Lighting::RigFor(const View& view) const
 {
-    if (!sunSource)
+    if (!SunSource)
         return StudioRig(view);
 
     LightRig rig{
-        .toSun = -sunSource->GetNode().Forward(),
-        .sun = Rgb(sunSource->Light()),
-        .sky = Rgb(ambientSky),
-        .equator = Rgb(ambientSky),
-        .ground = Rgb(ambientSky),
-        .rim = FullRim * reflection.intensity,
+        .ToSun = -SunSource->GetNode().Forward(),
+        .Sun = Rgb(SunSource->Light()),
+        .Sky = Rgb(AmbientSky),
+        .Equator = Rgb(AmbientSky),
+        .Ground = Rgb(AmbientSky),
+        .Rim = FullRim * Reflection.Intensity,
     };
-    if (ambientMode == eAmbientMode::Trilight) {
-        rig.equator = Rgb(ambientEquator);
-        rig.ground = Rgb(ambientGround);
-    } else if (ambientMode == eAmbientMode::Skybox && sky) {
-        rig.sky = Rgb(sky->mainColor) * ambientIntensity;
-        rig.ground = Rgb(sky->secondColor) * ambientIntensity;
-        rig.equator = (rig.sky + rig.ground) * 0.5f;
+    if (AmbientMode == eAmbientMode::Trilight) {
+        rig.Equator = Rgb(AmbientEquator);
+        rig.Ground = Rgb(AmbientGround);
+    } else if (AmbientMode == eAmbientMode::Skybox && Sky) {
+        rig.Sky = Rgb(Sky->MainColor) * AmbientIntensity;
+        rig.Ground = Rgb(Sky->SecondColor) * AmbientIntensity;
+        rig.Equator = (rig.Sky + rig.Ground) * 0.5f;
     }
     return rig;
 }
 
-}
+} // namespace Velk

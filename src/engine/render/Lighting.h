@@ -31,53 +31,53 @@ VELK_ENUM(eFogMode, Linear = 1, Exponential, ExponentialSquared);
 
 // The light that one view is drawn in, as the shaders take it.
 struct LightRig {
-    Vec3 toSun;
-    Vec3 sun;
-    Vec3 sky;
-    Vec3 equator;
-    Vec3 ground;
-    float rim;
+    Vec3 ToSun;
+    Vec3 Sun;
+    Vec3 Sky;
+    Vec3 Equator;
+    Vec3 Ground;
+    float Rim;
 };
 
 // The one set of light settings for everything that is drawn: Engine::Get<Lighting>().
 struct Lighting {
     struct Lightmap {
-        std::shared_ptr<Texture> light;
-        std::shared_ptr<Texture> direction;
+        std::shared_ptr<Texture> Light;
+        std::shared_ptr<Texture> Direction;
     };
 
     // Toon surfaces reflect nothing but a rim of light, so of these only the intensity shows.
     struct ReflectionSettings {
-        eReflectionMode mode = eReflectionMode::Skybox;
-        std::shared_ptr<Texture> custom;
-        int resolution = 128;
-        float intensity = 1;
-        int bounces = 1;
+        eReflectionMode Mode = eReflectionMode::Skybox;
+        std::shared_ptr<Texture> Custom;
+        int Resolution = 128;
+        float Intensity = 1;
+        int Bounces = 1;
     };
 
     struct FogSettings {
-        bool isOn = false;
-        eFogMode mode = eFogMode::Linear;
-        Color tint = Colors::Gray;
-        float density = 0.01f;
-        float start = 0;
-        float end = 300;
+        bool IsOn = false;
+        eFogMode Mode = eFogMode::Linear;
+        Color Tint = Colors::Gray;
+        float Density = 0.01f;
+        float Start = 0;
+        float End = 300;
     };
 
     // While there is no sun, every camera brings a studio light of its own.
     LightRig RigFor(const View& view) const;
 
-    std::shared_ptr<Material> sky;
-    Ref<Sun> sunSource;
-    eAmbientMode ambientMode = eAmbientMode::Skybox;
-    float ambientIntensity = 1;
+    std::shared_ptr<Material> Sky;
+    Ref<Sun> SunSource;
+    eAmbientMode AmbientMode = eAmbientMode::Skybox;
+    float AmbientIntensity = 1;
     // The sky colour is also the colour of the flat mode.
-    Color ambientSky{0.212f, 0.227f, 0.259f};
-    Color ambientEquator{0.114f, 0.125f, 0.133f};
-    Color ambientGround{0.047f, 0.043f, 0.035f};
-    ReflectionSettings reflection;
-    std::vector<Lightmap> lightmaps;
-    FogSettings fog;
+    Color AmbientSky{0.212f, 0.227f, 0.259f};
+    Color AmbientEquator{0.114f, 0.125f, 0.133f};
+    Color AmbientGround{0.047f, 0.043f, 0.035f};
+    ReflectionSettings Reflection;
+    std::vector<Lightmap> Lightmaps;
+    FogSettings Fog;
 };
 
-}
+} // namespace Velk

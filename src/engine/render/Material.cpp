@@ -7,13 +7,10 @@ namespace Velk {
 namespace {
 
 constexpr std::pair<std::string_view, float Material::*> FloatParameters[]{
-    {"_Alpha", &Material::alpha},
-    {"_Use_Hit", &Material::hit},
-    {"_Use_Flash", &Material::flash},
-    {"_Flash_Dissolve", &Material::flashDissolve},
-    {"_Radius", &Material::radius},
-    {"_Width", &Material::width},
-    {"_Angle", &Material::angle},
+    {"_Alpha", &Material::Alpha},     {"_Use_Hit", &Material::Hit},
+    {"_Use_Flash", &Material::Flash}, {"_Flash_Dissolve", &Material::FlashDissolve},
+    {"_Radius", &Material::Radius},   {"_Width", &Material::Width},
+    {"_Angle", &Material::Angle},
 };
 
 auto& FloatNamed(auto& material, std::string_view name)
@@ -28,16 +25,17 @@ auto& ColorNamed(auto& material, std::string_view name)
 {
     constexpr std::string_view SkinPrefix = "_SkinColor_";
     if (name == "_Color")
-        return material.mainColor;
+        return material.MainColor;
     if (name == "_SecondColor")
-        return material.secondColor;
-    const std::optional<int> slot = name.starts_with(SkinPrefix) ? ParseInt(name.substr(SkinPrefix.size())) : std::nullopt;
-    if (!slot || *slot < 0 || *slot >= std::ssize(material.skinColors))
+        return material.SecondColor;
+    const std::optional<int> slot =
+        name.starts_with(SkinPrefix) ? ParseInt(name.substr(SkinPrefix.size())) : std::nullopt;
+    if (!slot || *slot < 0 || *slot >= std::ssize(material.SkinColors))
         Fatal("Materials have no colour \"{}\"", name);
-    return material.skinColors[*slot];
+    return material.SkinColors[*slot];
 }
 
-}
+} // namespace
 
 Result<std::shared_ptr<Material>> Material::Load(const ResourceFile& file)
 {
@@ -55,20 +53,20 @@ bool Material::Configure(const Fields& fields)
 {
     bool isChanged = false;
     const auto read = [&](std::string_view name, auto& value) { isChanged |= fields.Read(name, value); };
-    read("shading", shading);
-    read("blend", blend);
-    read("twoSided", isTwoSided);
-    read("tiling", tiling);
-    read("scroll", scroll);
-    read("_Color", mainColor);
-    read("_SecondColor", secondColor);
+    read("shading", Shading);
+    read("blend", Blend);
+    read("twoSided", IsTwoSided);
+    read("tiling", Tiling);
+    read("scroll", Scroll);
+    read("_Color", MainColor);
+    read("_SecondColor", SecondColor);
     for (const auto& [name, member] : FloatParameters)
         read(name, this->*member);
 
     std::optional<std::string> texture;
     read("texture", texture);
     if (texture)
-        picture = Resources::Require<Texture>(*texture);
+        Picture = Resources::Require<Texture>(*texture);
     return isChanged;
 }
 
@@ -82,7 +80,8 @@ void Material::SetColor(std::string_view name, Color value) { ColorNamed(*this, 
 
 bool Material::IsSameKind(const Material& other) const
 {
-    return shading == other.shading && blend == other.blend && isTwoSided == other.isTwoSided && picture == other.picture;
+    return Shading == other.Shading && Blend == other.Blend && IsTwoSided == other.IsTwoSided &&
+           Picture == other.Picture;
 }
 
 bool ParseField(std::string_view text, std::shared_ptr<Material>& material)
@@ -98,4 +97,4 @@ Tween TweenFloat(Component& owner, std::shared_ptr<Material> material, std::stri
     return TweenTo(owner, get, set, to, seconds);
 }
 
-}
+} // namespace Velk

@@ -36,23 +36,23 @@ struct Material {
 
     bool IsSameKind(const Material& other) const;
 
-    eShading shading = eShading::Toon;
-    eBlend blend = eBlend::Opaque;
-    bool isTwoSided = false;
-    std::shared_ptr<Texture> picture;
-    Vec2 tiling{1, 1};
-    Vec2 scroll{0, 0};
+    eShading Shading = eShading::Toon;
+    eBlend Blend = eBlend::Opaque;
+    bool IsTwoSided = false;
+    std::shared_ptr<Texture> Picture;
+    Vec2 Tiling{1, 1};
+    Vec2 Scroll{0, 0};
 
-    Color mainColor;
-    Color secondColor;
-    std::array<Color, SkinColorCount> skinColors = NoSkin();
-    float alpha = 1;
-    float hit = 0;
-    float flash = 0;
-    float flashDissolve = 1;
-    float radius = 1;
-    float width = 0;
-    float angle = 0;
+    Color MainColor;
+    Color SecondColor;
+    std::array<Color, SkinColorCount> SkinColors = NoSkin();
+    float Alpha = 1;
+    float Hit = 0;
+    float Flash = 0;
+    float FlashDissolve = 1;
+    float Radius = 1;
+    float Width = 0;
+    float Angle = 0;
 
 private:
     static constexpr std::array<Color, SkinColorCount> NoSkin()
@@ -69,4 +69,4 @@ bool ParseField(std::string_view text, std::shared_ptr<Material>& material);
 // From the value that the parameter has when the tween begins.
 Tween TweenFloat(Component& owner, std::shared_ptr<Material> material, std::string name, float to, float seconds);
 
-}
+} // namespace Velk

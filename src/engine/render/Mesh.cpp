@@ -6,14 +6,14 @@ namespace Velk {
 
 void Bounds::Include(const Vec3& point)
 {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
+    Min = glm::min(Min, point);
+    Max = glm::max(Max, point);
 }
 
 void Bounds::Include(const Bounds& other)
 {
-    min = glm::min(min, other.min);
-    max = glm::max(max, other.max);
+    Min = glm::min(Min, other.Min);
+    Max = glm::max(Max, other.Max);
 }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const
@@ -37,8 +37,7 @@ glm::mat3 NormalMatrix(const Mat4& matrix)
 }
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : _vertices(std::move(vertices))
-    , _indices(std::move(indices))
+    : _vertices(std::move(vertices)), _indices(std::move(indices))
 {
     OnVerticesChanged();
 }
@@ -49,7 +48,7 @@ void Mesh::OnVerticesChanged()
 {
     _bounds = {};
     for (const Vertex& vertex : _vertices) {
-        _bounds.Include(vertex.position);
+        _bounds.Include(vertex.Position);
     }
     _isUploaded = false;
 }
@@ -58,14 +57,14 @@ const Gl::Geometry& Mesh::Uploaded() const
 {
     if (!_geometry) {
         _geometry = std::make_unique<Gl::Geometry>(sizeof(Vertex),
-            std::initializer_list<Gl::Attribute>{
-                {3, offsetof(Vertex, position)},
-                {3, offsetof(Vertex, normal)},
-                {2, offsetof(Vertex, uv)},
-                {4, offsetof(Vertex, color), Gl::Attribute::eType::UnitByte},
-                {2, offsetof(Vertex, tintSlot)},
-                {3, offsetof(Vertex, hull)},
-            });
+                                                   std::initializer_list<Gl::Attribute>{
+                                                       {3, offsetof(Vertex, Position)},
+                                                       {3, offsetof(Vertex, Normal)},
+                                                       {2, offsetof(Vertex, Uv)},
+                                                       {4, offsetof(Vertex, Color), Gl::Attribute::eType::UnitByte},
+                                                       {2, offsetof(Vertex, TintSlot)},
+                                                       {3, offsetof(Vertex, Hull)},
+                                                   });
         _geometry->SetIndices(_indices);
     }
     if (!std::exchange(_isUploaded, true)) {
@@ -74,4 +73,4 @@ const Gl::Geometry& Mesh::Uploaded() const
     return *_geometry;
 }
 
-}
+} // namespace Velk

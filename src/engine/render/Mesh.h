@@ -17,12 +17,12 @@ class Geometry;
 
 // An axis-aligned box. It starts out empty.
 struct Bounds {
-    Vec3 min{std::numeric_limits<float>::max()};
-    Vec3 max{std::numeric_limits<float>::lowest()};
+    Vec3 Min{std::numeric_limits<float>::max()};
+    Vec3 Max{std::numeric_limits<float>::lowest()};
 
-    bool IsEmpty() const { return min.x > max.x; }
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Extents() const { return (max - min) * 0.5f; }
+    bool IsEmpty() const { return Min.x > Max.x; }
+    Vec3 Center() const { return (Min + Max) * 0.5f; }
+    Vec3 Extents() const { return (Max - Min) * 0.5f; }
 
     void Include(const Vec3& point);
     void Include(const Bounds& other);
@@ -33,15 +33,15 @@ struct Bounds {
 glm::mat3 NormalMatrix(const Mat4& matrix);
 
 struct Vertex {
-    Vec3 position{0};
-    Vec3 normal{0, 1, 0};
-    Vec2 uv{0};
-    Pixel color{255, 255, 255, 255};
+    Vec3 Position{0};
+    Vec3 Normal{0, 1, 0};
+    Vec2 Uv{0};
+    Pixel Color{255, 255, 255, 255};
     // Which skin colour may replace the colour, counting from 1, and how bright it is at this vertex.
-    float tintSlot = 0;
-    float tintShade = 1;
+    float TintSlot = 0;
+    float TintShade = 1;
     // The normal averaged over hard edges, along which an outline grows without cracks.
-    Vec3 hull{0, 1, 0};
+    Vec3 Hull{0, 1, 0};
 };
 
 // Triangles whose front is the side that cross(b - a, c - a) points to.
@@ -76,4 +76,4 @@ private:
     mutable bool _isUploaded = false;
 };
 
-}
+} // namespace Velk

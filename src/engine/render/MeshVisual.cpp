@@ -37,14 +37,14 @@ void MeshVisual::ConfigureMaterial(const Fields& fields, std::shared_ptr<Materia
 // A mesh of several materials keeps their differences, such as glowing eyes, until it is given another kind.
 DrawItem MeshVisual::ItemFor(const Piece& piece) const
 {
-    const bool keepsKind = piece.native && _native && _material->IsSameKind(*_native);
+    const bool keepsKind = piece.Native && _native && _material->IsSameKind(*_native);
     return {
-        .triangles = piece.triangles.get(),
-        .kind = keepsKind ? piece.native : _material.get(),
-        .values = _material.get(),
-        .matrix = piece.matrix,
-        .order = _order,
-        .lightmap = _lightmap,
+        .Triangles = piece.Triangles.get(),
+        .Kind = keepsKind ? piece.Native : _material.get(),
+        .Values = _material.get(),
+        .Matrix = piece.Matrix,
+        .Order = _order,
+        .Lightmap = _lightmap,
     };
 }
 
@@ -53,19 +53,21 @@ void MeshVisual::Collect(const View& view, DrawList& list)
     if (!_material || !MayBeSeen(view))
         return;
     if (_outlineWidth > 0)
-        _outline = {.shading = eShading::Outline, .mainColor = OutlineShade, .skinColors = _material->skinColors,
-                    .width = _outlineWidth};
+        _outline = {.Shading = eShading::Outline,
+                    .MainColor = OutlineShade,
+                    .SkinColors = _material->SkinColors,
+                    .Width = _outlineWidth};
 
     for (const Piece& piece : Pieces()) {
         DrawItem item = ItemFor(piece);
-        const Bounds bounds = piece.triangles->GetBounds().Transformed(piece.matrix);
+        const Bounds bounds = piece.Triangles->GetBounds().Transformed(piece.Matrix);
         // A band is as large as its material says, whatever its mesh.
-        if (item.kind->shading != eShading::Band && !view.Sees(bounds))
+        if (item.Kind->Shading != eShading::Band && !view.Sees(bounds))
             continue;
-        item.depth = view.DepthOf(bounds.Center());
+        item.Depth = view.DepthOf(bounds.Center());
         list.Add(item);
-        if (_outline && item.kind->blend == eBlend::Opaque) {
-            item.kind = item.values = &*_outline;
+        if (_outline && item.Kind->Blend == eBlend::Opaque) {
+            item.Kind = item.Values = &*_outline;
             list.Add(item);
         }
     }
@@ -81,9 +83,9 @@ void Snapshot::Capture(MeshVisual& source)
     _pieces = source.Pieces();
     for (Piece& piece : _pieces) {
         if (!source.IsStill())
-            piece.triangles = piece.triangles->Copy();
-        piece.native = nullptr;
-        piece.matrix = toLocal * piece.matrix;
+            piece.Triangles = piece.Triangles->Copy();
+        piece.Native = nullptr;
+        piece.Matrix = toLocal * piece.Matrix;
     }
 }
 
@@ -91,8 +93,8 @@ std::vector<MeshVisual::Piece> Snapshot::Pieces()
 {
     std::vector<Piece> pieces = _pieces;
     for (Piece& piece : pieces)
-        piece.matrix = GetNode().WorldMatrix() * piece.matrix;
+        piece.Matrix = GetNode().WorldMatrix() * piece.Matrix;
     return pieces;
 }
 
-}
+} // namespace Velk

@@ -11,9 +11,9 @@ class MeshVisual : public Visual {
 public:
     // One mesh as it stands now, with the material that its file gave it.
     struct Piece {
-        std::shared_ptr<const Mesh> triangles;
-        const Material* native;
-        Mat4 matrix;
+        std::shared_ptr<const Mesh> Triangles;
+        const Material* Native;
+        Mat4 Matrix;
     };
 
     // Others may be using this one too.
@@ -57,4 +57,4 @@ private:
     std::vector<Piece> _pieces;
 };
 
-}
+} // namespace Velk

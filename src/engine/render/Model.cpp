@@ -17,7 +17,7 @@ Model& ModelAbove(const Component& component, const Fields& fields)
     return *model;
 }
 
-}
+} // namespace
 
 VELK_COMPONENT(Model);
 VELK_COMPONENT(ModelPart);
@@ -29,19 +29,19 @@ void Model::Configure(Fields& fields)
     if (!data)
         fields.Fail(data.Reason());
     _data = *data;
-    if (_data->parts.empty())
+    if (_data->Parts.empty())
         fields.Fail("the model has no mesh");
     _pose.emplace(_data);
-    _parts.resize(_data->parts.size());
-    ConfigureMaterial(fields, _data->parts.front().surfaces.front().look);
+    _parts.resize(_data->Parts.size());
+    ConfigureMaterial(fields, _data->Parts.front().Surfaces.front().Look);
 
-    for (const ModelData::Part& part : _data->parts) {
-        const Mat4 placement = part.bones.empty() ? _pose->JointMatrix(part.jointIndex) : Mat4(1);
-        for (const ModelData::Surface& surface : part.surfaces)
-            _reach.Include(surface.triangles->GetBounds().Transformed(placement));
+    for (const ModelData::Part& part : _data->Parts) {
+        const Mat4 placement = part.Bones.empty() ? _pose->JointMatrix(part.JointIndex) : Mat4(1);
+        for (const ModelData::Surface& surface : part.Surfaces)
+            _reach.Include(surface.Triangles->GetBounds().Transformed(placement));
     }
-    const float margin = IsStill() ? 0 : glm::distance(_reach.min, _reach.max) * PoseMargin;
-    _reach = {_reach.min - margin, _reach.max + margin};
+    const float margin = IsStill() ? 0 : glm::distance(_reach.Min, _reach.Max) * PoseMargin;
+    _reach = {_reach.Min - margin, _reach.Max + margin};
 }
 
 bool Model::MayBeSeen(const View& view) const { return view.Sees(_reach.Transformed(GetNode().WorldMatrix())); }
@@ -50,35 +50,36 @@ std::vector<MeshVisual::Piece> Model::Pieces()
 {
     std::vector<Piece> pieces;
     for (std::size_t part = 0; part < _parts.size(); ++part)
-        if (!_parts[part].isHandedOver)
+        if (!_parts[part].IsHandedOver)
             AddPieces(part, pieces);
     return pieces;
 }
 
 void Model::AddPieces(std::size_t index, std::vector<Piece>& pieces)
 {
-    const ModelData::Part& part = _data->parts[index];
+    const ModelData::Part& part = _data->Parts[index];
     const Mat4& world = GetNode().WorldMatrix();
-    if (part.bones.empty()) {
-        for (const ModelData::Surface& surface : part.surfaces)
-            pieces.push_back({surface.triangles, surface.look.get(), world * _pose->JointMatrix(part.jointIndex)});
+    if (part.Bones.empty()) {
+        for (const ModelData::Surface& surface : part.Surfaces)
+            pieces.push_back({surface.Triangles, surface.Look.get(), world * _pose->JointMatrix(part.JointIndex)});
         return;
     }
     SkinPart(index);
-    for (std::size_t surface = 0; surface < part.surfaces.size(); ++surface)
-        pieces.push_back({_parts[index].posed[surface], part.surfaces[surface].look.get(), world});
+    for (std::size_t surface = 0; surface < part.Surfaces.size(); ++surface)
+        pieces.push_back({_parts[index].Posed[surface], part.Surfaces[surface].Look.get(), world});
 }
 
 void Model::SkinPart(std::size_t index)
 {
-    const ModelData::Part& part = _data->parts[index];
+    const ModelData::Part& part = _data->Parts[index];
     PartState& state = _parts[index];
-    if (std::exchange(state.poseRevision, _pose->Revision()) == _pose->Revision())
+    if (std::exchange(state.PoseRevision, _pose->Revision()) == _pose->Revision())
         return;
-    for (std::size_t surface = 0; surface < part.surfaces.size(); ++surface) {
-        if (surface == state.posed.size())
-            state.posed.push_back(part.surfaces[surface].triangles->Copy());
-        state.posed[surface]->Deform([&](std::span<Vertex> posed) { _pose->Skin(part, part.surfaces[surface], posed); });
+    for (std::size_t surface = 0; surface < part.Surfaces.size(); ++surface) {
+        if (surface == state.Posed.size())
+            state.Posed.push_back(part.Surfaces[surface].Triangles->Copy());
+        state.Posed[surface]->Deform(
+            [&](std::span<Vertex> posed) { _pose->Skin(part, part.Surfaces[surface], posed); });
     }
 }
 
@@ -87,12 +88,13 @@ void ModelPart::Configure(Fields& fields)
     _model = &ModelAbove(*this, fields);
     const ModelData& data = _model->Data();
     const auto name = fields.Require<std::string>("part");
-    const auto part = std::ranges::find(data.parts, name, [&](const auto& each) { return data.joints[each.jointIndex].name; });
-    if (part == data.parts.end())
+    const auto part =
+        std::ranges::find(data.Parts, name, [&](const auto& each) { return data.Joints[each.JointIndex].Name; });
+    if (part == data.Parts.end())
         fields.Fail(fmt::format("the model has no part \"{}\"", name));
-    _part = part - data.parts.begin();
-    _model->_parts[_part].isHandedOver = true;
-    ConfigureMaterial(fields, part->surfaces.front().look);
+    _part = part - data.Parts.begin();
+    _model->_parts[_part].IsHandedOver = true;
+    ConfigureMaterial(fields, part->Surfaces.front().Look);
 }
 
 std::vector<MeshVisual::Piece> ModelPart::Pieces()
@@ -121,9 +123,9 @@ void Attachment::Follow()
     if (!_model)
         return;
     const JointTransform joint = JointTransform::FromMatrix(_model->GetPose().JointMatrix(_joint));
-    GetNode().SetLocalPosition(joint.position);
-    GetNode().SetLocalRotation(joint.rotation);
-    GetNode().SetLocalScale(joint.scale);
+    GetNode().SetLocalPosition(joint.Position);
+    GetNode().SetLocalRotation(joint.Rotation);
+    GetNode().SetLocalScale(joint.Scale);
 }
 
 void Attachment::Arrange(const View& view)
@@ -132,4 +134,4 @@ void Attachment::Arrange(const View& view)
         Follow();
 }
 
-}
+} // namespace Velk

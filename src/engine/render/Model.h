@@ -12,16 +12,16 @@ public:
     Pose& GetPose() { return *_pose; }
 
     std::vector<Piece> Pieces() override;
-    bool IsStill() const override { return _data->clips.empty(); }
+    bool IsStill() const override { return _data->Clips.empty(); }
     bool MayBeSeen(const View& view) const override;
 
 private:
     friend class ModelPart;
 
     struct PartState {
-        bool isHandedOver = false;
-        unsigned poseRevision = 0;
-        std::vector<std::shared_ptr<Mesh>> posed;
+        bool IsHandedOver = false;
+        unsigned PoseRevision = 0;
+        std::vector<std::shared_ptr<Mesh>> Posed;
     };
 
     void Configure(Fields& fields) override;
@@ -63,4 +63,4 @@ private:
     std::size_t _joint = 0;
 };
 
-}
+} // namespace Velk

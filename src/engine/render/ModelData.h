@@ -17,9 +17,9 @@ namespace Velk {
 struct Material;
 
 struct JointTransform {
-    Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    Vec3 scale{1};
+    Vec3 Position{0};
+    Quat Rotation{1, 0, 0, 0};
+    Vec3 Scale{1};
 
     static JointTransform FromMatrix(const Mat4& matrix);
     Mat4 ToMatrix() const;
@@ -29,51 +29,51 @@ struct JointTransform {
 struct ModelData {
     // A node of the file's hierarchy. Parents come before their children.
     struct Joint {
-        std::string name;
-        std::optional<std::size_t> parent;
-        JointTransform rest;
+        std::string Name;
+        std::optional<std::size_t> Parent;
+        JointTransform Rest;
     };
 
     // The bones that move one vertex, heaviest first.
     struct Influence {
-        std::array<std::uint16_t, 4> bones{};
-        Vec4 weights{0};
+        std::array<std::uint16_t, 4> Bones{};
+        Vec4 Weights{0};
     };
 
     struct Bone {
-        std::size_t jointIndex;
-        Mat4 inverseBind;
+        std::size_t JointIndex;
+        Mat4 InverseBind;
     };
 
     // Triangles of one material. A skinned surface has an influence for each vertex.
     struct Surface {
-        std::shared_ptr<const Mesh> triangles;
-        std::shared_ptr<Material> look;
-        std::vector<Influence> influences;
+        std::shared_ptr<const Mesh> Triangles;
+        std::shared_ptr<Material> Look;
+        std::vector<Influence> Influences;
     };
 
     // The mesh of a joint, named after it. It follows its bones if it has any, and else the joint.
     struct Part {
-        std::size_t jointIndex;
-        std::vector<Surface> surfaces;
-        std::vector<Bone> bones;
+        std::size_t JointIndex;
+        std::vector<Surface> Surfaces;
+        std::vector<Bone> Bones;
     };
 
     // Keys for one property of one joint. A rotation is stored as (x, y, z, w).
     struct Channel {
         enum class eProperty { Position, Rotation, Scale };
 
-        std::size_t jointIndex;
-        eProperty property;
-        bool isStepped = false;
-        std::vector<float> times;
-        std::vector<Vec4> values;
+        std::size_t JointIndex;
+        eProperty Property;
+        bool IsStepped = false;
+        std::vector<float> Times;
+        std::vector<Vec4> Values;
     };
 
     struct Clip {
-        std::string name;
-        float length = 0;
-        std::vector<Channel> channels;
+        std::string Name;
+        float Length = 0;
+        std::vector<Channel> Channels;
     };
 
     static constexpr std::array Extensions{".glb"};
@@ -84,9 +84,9 @@ struct ModelData {
     const Clip* FindClip(std::string_view name) const;
     std::optional<std::size_t> FindJoint(std::string_view name) const;
 
-    std::vector<Joint> joints;
-    std::vector<Part> parts;
-    std::vector<Clip> clips;
+    std::vector<Joint> Joints;
+    std::vector<Part> Parts;
+    std::vector<Clip> Clips;
 };
 
-}
+} // namespace Velk

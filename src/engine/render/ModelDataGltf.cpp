@@ -16,7 +16,7 @@ namespace {
 
 // Unwinds the reader to Decode, which reports it as a value.
 struct Damage {
-    const char* reason;
+    const char* Reason;
 };
 
 void Require(bool holds, const char* reason)
@@ -33,10 +33,7 @@ const T& Item(const std::vector<T>& items, std::integral auto index)
 }
 
 // Model files are right-handed and the world is left-handed. Mirroring X keeps up and front where they are.
-Vec3 Mirrored(const Vec3& vector)
-{
-    return {-vector.x, vector.y, vector.z};
-}
+Vec3 Mirrored(const Vec3& vector) { return {-vector.x, vector.y, vector.z}; }
 
 Vec4 MirroredRotation(const Vec4& xyzw)
 {
@@ -62,20 +59,13 @@ float ReadNumber(const unsigned char* bytes, bool isNormalized)
 float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor)
 {
     switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return ReadNumber<std::int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return ReadNumber<std::int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return ReadNumber<std::uint32_t>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return ReadNumber<float>(bytes, false);
-    default:
-        throw Damage{"an accessor has an unknown number type"};
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<std::int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<std::int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<std::uint32_t>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>(bytes, false);
+    default: throw Damage{"an accessor has an unknown number type"};
     }
 }
 
@@ -92,13 +82,13 @@ JointTransform RestTransform(const tinygltf::Node& node)
         return JointTransform::FromMatrix(Mirrored(Mat4(glm::make_mat4(node.matrix.data()))));
     }
     if (node.translation.size() == 3)
-        rest.position = Mirrored(Vec3(glm::make_vec3(node.translation.data())));
+        rest.Position = Mirrored(Vec3(glm::make_vec3(node.translation.data())));
     if (node.rotation.size() == 4) {
         const Vec4 rotation = MirroredRotation(glm::make_vec4(node.rotation.data()));
-        rest.rotation = {rotation.w, rotation.x, rotation.y, rotation.z};
+        rest.Rotation = {rotation.w, rotation.x, rotation.y, rotation.z};
     }
     if (node.scale.size() == 3)
-        rest.scale = glm::make_vec3(node.scale.data());
+        rest.Scale = glm::make_vec3(node.scale.data());
     return rest;
 }
 
@@ -106,45 +96,45 @@ void ComputeNormals(std::span<Vertex> vertices, std::span<const std::uint32_t> i
 {
     std::vector<Vec3> sums(vertices.size(), Vec3(0));
     for (std::size_t first = 0; first < indices.size(); first += 3) {
-        const auto corner = [&](std::size_t offset) { return vertices[indices[first + offset]].position; };
+        const auto corner = [&](std::size_t offset) { return vertices[indices[first + offset]].Position; };
         for (const std::uint32_t index : indices.subspan(first, 3))
             sums[index] += glm::cross(corner(1) - corner(0), corner(2) - corner(0));
     }
     for (std::size_t index = 0; index < vertices.size(); ++index)
-        vertices[index].normal = Normalized(sums[index]);
+        vertices[index].Normal = Normalized(sums[index]);
 }
 
 void ComputeHull(std::span<Vertex> vertices)
 {
     const auto place = [](const Vertex& vertex) {
-        return std::array{vertex.position.x, vertex.position.y, vertex.position.z};
+        return std::array{vertex.Position.x, vertex.Position.y, vertex.Position.z};
     };
     std::map<std::array<float, 3>, Vec3> sums;
     for (const Vertex& vertex : vertices)
-        sums[place(vertex)] += vertex.normal;
+        sums[place(vertex)] += vertex.Normal;
     for (Vertex& vertex : vertices)
-        vertex.hull = Normalized(sums[place(vertex)]);
+        vertex.Hull = Normalized(sums[place(vertex)]);
 }
 
 // A skin colour stands for the average of its slot, so that painted light and shade survive it.
 void ComputeTintShades(std::span<Vertex> vertices)
 {
     const auto brightness = [](const Vertex& vertex) {
-        return 1.0f + vertex.color.r + 2.0f * vertex.color.g + vertex.color.b;
+        return 1.0f + vertex.Color.R + 2.0f * vertex.Color.G + vertex.Color.B;
     };
     struct Average {
-        float sum = 0;
-        float count = 0;
+        float Sum = 0;
+        float Count = 0;
     };
     std::array<Average, Material::SkinColorCount + 1> slots;
     for (const Vertex& vertex : vertices) {
-        Average& slot = slots[ToIndex(vertex.tintSlot, slots.size())];
-        slot.sum += brightness(vertex);
-        ++slot.count;
+        Average& slot = slots[ToIndex(vertex.TintSlot, slots.size())];
+        slot.Sum += brightness(vertex);
+        ++slot.Count;
     }
     for (Vertex& vertex : vertices) {
-        const Average& slot = slots[static_cast<std::size_t>(vertex.tintSlot)];
-        vertex.tintShade = brightness(vertex) * slot.count / slot.sum;
+        const Average& slot = slots[static_cast<std::size_t>(vertex.TintSlot)];
+        vertex.TintShade = brightness(vertex) * slot.Count / slot.Sum;
     }
 }
 
@@ -153,12 +143,12 @@ ModelData::Influence MakeInfluence(const Vec4& bones, const Vec4& weights, std::
     const float total = glm::dot(weights, Vec4(1));
     Require(total > 0, "a vertex has no bone");
     std::array order{0, 1, 2, 3};
-    std::ranges::stable_sort(order, std::greater(), [&](int slot) { return weights[slot]; });
+    std::ranges::sort(order, std::greater(), [&](int slot) { return weights[slot]; });
 
     ModelData::Influence influence;
     for (int rank = 0; rank < 4 && weights[order[rank]] > 0; ++rank) {
-        influence.bones[rank] = static_cast<std::uint16_t>(ToIndex(bones[order[rank]], boneCount));
-        influence.weights[rank] = weights[order[rank]] / total;
+        influence.Bones[rank] = static_cast<std::uint16_t>(ToIndex(bones[order[rank]], boneCount));
+        influence.Weights[rank] = weights[order[rank]] / total;
     }
     return influence;
 }
@@ -166,13 +156,13 @@ ModelData::Influence MakeInfluence(const Vec4& bones, const Vec4& weights, std::
 void ChooseShading(std::string_view style, Material& material)
 {
     if (Contains(style, "matte"))
-        material.shading = eShading::Matte;
+        material.Shading = eShading::Matte;
     if (Contains(style, "unlit") || Contains(style, "additive"))
-        material.shading = eShading::Unlit;
+        material.Shading = eShading::Unlit;
     if (Contains(style, "transparent"))
-        material.blend = eBlend::Alpha;
+        material.Blend = eBlend::Alpha;
     if (Contains(style, "additive"))
-        material.blend = eBlend::Additive;
+        material.Blend = eBlend::Additive;
 }
 
 // Turns a parsed file into a model, trusting none of its indices and sizes.
@@ -187,9 +177,9 @@ public:
             _materials.push_back(ReadMaterial(material));
         for (std::size_t node = 0; node < _file.nodes.size(); ++node)
             if (_file.nodes[node].mesh >= 0)
-                _model.parts.push_back(ReadPart(_file.nodes[node], _jointOfNode[node]));
+                _model.Parts.push_back(ReadPart(_file.nodes[node], _jointOfNode[node]));
         for (const tinygltf::Animation& animation : _file.animations)
-            _model.clips.push_back(ReadClip(animation));
+            _model.Clips.push_back(ReadClip(animation));
         return std::move(_model);
     }
 
@@ -201,7 +191,7 @@ private:
         const tinygltf::BufferView& view = Item(_file.bufferViews, index);
         const std::span<const unsigned char> buffer = Item(_file.buffers, view.buffer).data;
         Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
-            "a buffer view leaves its buffer");
+                "a buffer view leaves its buffer");
         return buffer.subspan(view.byteOffset, view.byteLength);
     }
 
@@ -215,11 +205,11 @@ private:
         const int width = tinygltf::GetNumComponentsInType(accessor.type);
         const int stride = accessor.ByteStride(_file.bufferViews[accessor.bufferView]);
         Require(numberSize > 0 && width > 0 && stride > 0 && width * sizeof(float) <= sizeof(T) &&
-                !accessor.sparse.isSparse,
-            "an accessor has the wrong layout");
+                    !accessor.sparse.isSparse,
+                "an accessor has the wrong layout");
         Require(accessor.count > 0 && accessor.count <= bytes.size() && accessor.byteOffset <= bytes.size() &&
-                accessor.byteOffset + (accessor.count - 1) * stride + width * numberSize <= bytes.size(),
-            "an accessor leaves its buffer view");
+                    accessor.byteOffset + (accessor.count - 1) * stride + width * numberSize <= bytes.size(),
+                "an accessor leaves its buffer view");
 
         std::vector<T> elements(accessor.count, blank);
         for (std::size_t element = 0; element < accessor.count; ++element) {
@@ -234,7 +224,8 @@ private:
     }
 
     template <class T>
-    std::vector<T> ReadAttribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count, T blank) const
+    std::vector<T> ReadAttribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count,
+                                 T blank) const
     {
         const auto attribute = primitive.attributes.find(name);
         if (attribute == primitive.attributes.end())
@@ -258,20 +249,20 @@ private:
             const auto [index, parent] = waiting.front();
             const tinygltf::Node& node = Item(_file.nodes, index);
             Require(_jointOfNode[index] == NoJoint, "a node has two parents");
-            _jointOfNode[index] = _model.joints.size();
-            _model.joints.push_back({node.name, parent, RestTransform(node)});
+            _jointOfNode[index] = _model.Joints.size();
+            _model.Joints.push_back({node.name, parent, RestTransform(node)});
             for (const int child : node.children)
                 waiting.emplace(child, _jointOfNode[index]);
         }
-        Require(_model.joints.size() == _file.nodes.size(), "nodes form a circle");
+        Require(_model.Joints.size() == _file.nodes.size(), "nodes form a circle");
     }
 
     std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source) const
     {
         auto material = std::make_shared<Material>();
-        material->isTwoSided = source.doubleSided;
-        material->blend = source.alphaMode == "OPAQUE" ? eBlend::Opaque : eBlend::Alpha;
-        material->shading = source.extensions.contains("KHR_materials_unlit") ? eShading::Unlit : eShading::Toon;
+        material->IsTwoSided = source.doubleSided;
+        material->Blend = source.alphaMode == "OPAQUE" ? eBlend::Opaque : eBlend::Alpha;
+        material->Shading = source.extensions.contains("KHR_materials_unlit") ? eShading::Unlit : eShading::Toon;
         const bool hasStyle = source.extras.Has("shading");
         ChooseShading(ToLower(hasStyle ? source.extras.Get("shading").Get<std::string>() : source.name), *material);
 
@@ -279,8 +270,8 @@ private:
             const std::span bytes = ViewBytes(Item(_file.images, Item(_file.textures, texture).source).bufferView);
             Result<Bitmap> picture = Bitmap::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
             Require(static_cast<bool>(picture), "a texture cannot be read");
-            material->picture =
-                std::make_shared<Texture>(*std::move(picture), TextureOptions{.mipmaps = true, .repeat = true});
+            material->Picture =
+                std::make_shared<Texture>(*std::move(picture), TextureOptions{.Mipmaps = true, .Repeat = true});
         }
         return material;
     }
@@ -306,11 +297,11 @@ private:
         std::vector<Vertex> vertices;
         for (std::size_t index = 0; index < positions.size(); ++index)
             vertices.push_back({
-                .position = Mirrored(positions[index]),
-                .normal = Mirrored(normals[index]),
-                .uv = uvs[index],
-                .color = Pixel::From(glm::convertLinearToSRGB(colors[index] * baseColor)),
-                .tintSlot = tints[index],
+                .Position = Mirrored(positions[index]),
+                .Normal = Mirrored(normals[index]),
+                .Uv = uvs[index],
+                .Color = Pixel::From(glm::convertLinearToSRGB(colors[index] * baseColor)),
+                .TintSlot = tints[index],
             });
         return vertices;
     }
@@ -325,7 +316,8 @@ private:
             indices.resize(vertexCount);
             std::iota(indices.begin(), indices.end(), 0);
         }
-        Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && indices.size() % 3 == 0, "a mesh is not made of triangles");
+        Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && indices.size() % 3 == 0,
+                "a mesh is not made of triangles");
 
         // The mirror has turned every triangle inside out.
         for (std::size_t first = 0; first < indices.size(); first += 3)
@@ -347,10 +339,10 @@ private:
             const std::vector bones = ReadAttribute(primitive, "JOINTS_0", vertices.size(), Vec4(0));
             const std::vector weights = ReadAttribute(primitive, "WEIGHTS_0", vertices.size(), Vec4(0));
             for (std::size_t index = 0; index < vertices.size(); ++index)
-                surface.influences.push_back(MakeInfluence(bones[index], weights[index], boneCount));
+                surface.Influences.push_back(MakeInfluence(bones[index], weights[index], boneCount));
         }
-        surface.triangles = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
-        surface.look = primitive.material < 0 ? std::make_shared<Material>() : Item(_materials, primitive.material);
+        surface.Triangles = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+        surface.Look = primitive.material < 0 ? std::make_shared<Material>() : Item(_materials, primitive.material);
         return surface;
     }
 
@@ -366,31 +358,31 @@ private:
 
     ModelData::Part ReadPart(const tinygltf::Node& node, std::size_t joint) const
     {
-        ModelData::Part part{.jointIndex = joint};
+        ModelData::Part part{.JointIndex = joint};
         if (node.skin >= 0)
-            part.bones = ReadBones(Item(_file.skins, node.skin));
+            part.Bones = ReadBones(Item(_file.skins, node.skin));
         for (const tinygltf::Primitive& primitive : Item(_file.meshes, node.mesh).primitives)
-            part.surfaces.push_back(ReadSurface(primitive, part.bones.size()));
-        Require(!part.surfaces.empty(), "a mesh is empty");
+            part.Surfaces.push_back(ReadSurface(primitive, part.Bones.size()));
+        Require(!part.Surfaces.empty(), "a mesh is empty");
         return part;
     }
 
     void ReadKeys(const tinygltf::AnimationSampler& sampler, ModelData::Channel& channel) const
     {
-        channel.isStepped = sampler.interpolation == "STEP";
-        channel.times = ReadAccessor<float>(sampler.input);
-        Require(std::ranges::is_sorted(channel.times), "a clip's keys are out of order");
+        channel.IsStepped = sampler.interpolation == "STEP";
+        channel.Times = ReadAccessor<float>(sampler.input);
+        Require(std::ranges::is_sorted(channel.Times), "a clip's keys are out of order");
 
         // A spline key stands between its two tangents. It is played as a straight one.
         const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const std::vector values = ReadAccessor<Vec4>(sampler.output);
-        for (std::size_t key = 0; key < channel.times.size(); ++key) {
+        for (std::size_t key = 0; key < channel.Times.size(); ++key) {
             Vec4 value = Item(values, key * stride + stride / 2);
-            if (channel.property == ModelData::Channel::eProperty::Position)
+            if (channel.Property == ModelData::Channel::eProperty::Position)
                 value.x = -value.x;
-            else if (channel.property == ModelData::Channel::eProperty::Rotation)
+            else if (channel.Property == ModelData::Channel::eProperty::Rotation)
                 value = MirroredRotation(value);
-            channel.values.push_back(value);
+            channel.Values.push_back(value);
         }
     }
 
@@ -400,15 +392,16 @@ private:
         static const StringMap<ModelData::Channel::eProperty> Properties{
             {"translation", Position}, {"rotation", Rotation}, {"scale", Scale}};
 
-        ModelData::Clip clip{.name = animation.name};
+        ModelData::Clip clip{.Name = animation.name};
         for (const tinygltf::AnimationChannel& source : animation.channels) {
             const auto property = Properties.find(source.target_path);
             if (property == Properties.end())
                 continue;
-            ModelData::Channel channel{.jointIndex = Item(_jointOfNode, source.target_node), .property = property->second};
+            ModelData::Channel channel{.JointIndex = Item(_jointOfNode, source.target_node),
+                                       .Property = property->second};
             ReadKeys(Item(animation.samplers, source.sampler), channel);
-            clip.length = std::max(clip.length, channel.times.back());
-            clip.channels.push_back(std::move(channel));
+            clip.Length = std::max(clip.Length, channel.Times.back());
+            clip.Channels.push_back(std::move(channel));
         }
         return clip;
     }
@@ -433,7 +426,7 @@ bool HasSoundChunks(std::string_view bytes)
     return offset == bytes.size();
 }
 
-}
+} // namespace
 
 Result<ModelData> ModelData::Decode(std::string_view bytes)
 {
@@ -454,10 +447,10 @@ Result<ModelData> ModelData::Decode(std::string_view bytes)
             return Fail("The model is damaged: {}", Trim(error));
         return Reader(file).Read();
     } catch (const Damage& damage) {
-        return Fail("The model is damaged: {}", damage.reason);
+        return Fail("The model is damaged: {}", damage.Reason);
     } catch (const std::exception& exception) {
         return Fail("The model is damaged: {}", exception.what());
     }
 }
 
-}
+} // namespace Velk

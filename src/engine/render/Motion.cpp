@@ -34,4 +34,4 @@ void Motion::Arrange(const View&)
     GetNode().SetLocalScale(_restScale * _swell.At(phase));
 }
 
-}
+} // namespace Velk

@@ -25,4 +25,4 @@ private:
     double _startTime = 0;
 };
 
-}
+} // namespace Velk

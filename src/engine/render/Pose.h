@@ -6,8 +6,8 @@ namespace Velk {
 
 // A moment of a clip, in seconds. Without a clip it stands for the rest pose.
 struct ClipTime {
-    const ModelData::Clip* clip = nullptr;
-    float time = 0;
+    const ModelData::Clip* Clip = nullptr;
+    float Time = 0;
 
     bool operator==(const ClipTime&) const = default;
 };
@@ -40,4 +40,4 @@ private:
     mutable std::vector<Mat4> _matrices;
 };
 
-}
+} // namespace Velk

@@ -19,10 +19,13 @@ public:
 
     std::span<const T> Keys() const { return _keys; }
 
-    friend bool ParseField(std::string_view text, Ramp& ramp) { return ParseField(text, ramp._keys) && !ramp._keys.empty(); }
+    friend bool ParseField(std::string_view text, Ramp& ramp)
+    {
+        return ParseField(text, ramp._keys) && !ramp._keys.empty();
+    }
 
 private:
     std::vector<T> _keys;
 };
 
-}
+} // namespace Velk

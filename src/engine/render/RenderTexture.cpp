@@ -20,18 +20,16 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
 void Unpremultiply(Pixel& pixel)
 {
     const auto restored = [&](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(pixel.a, 1), 255));
+        return static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(pixel.A, 1), 255));
     };
-    pixel = {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+    pixel = {restored(pixel.R), restored(pixel.G), restored(pixel.B), pixel.A};
 }
 
-}
+} // namespace
 
 RenderTexture::RenderTexture(int width, int height, int samples)
-    : Texture(width, height)
-    , _samples(samples > 1 ? samples : 0)
-{
-}
+    : Texture(width, height), _samples(samples > 1 ? samples : 0)
+{}
 
 RenderTexture::~RenderTexture()
 {
@@ -90,4 +88,4 @@ Bitmap RenderTexture::ReadPixels()
     return picture;
 }
 
-}
+} // namespace Velk

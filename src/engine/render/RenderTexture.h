@@ -32,4 +32,4 @@ private:
     unsigned _depth = 0;
 };
 
-}
+} // namespace Velk

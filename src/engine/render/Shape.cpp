@@ -10,20 +10,15 @@ namespace {
 Mesh Build(Shape::eForm form, int segments, float inner, float top)
 {
     switch (form) {
-    case Shape::eForm::Box:
-        return Shapes::Box();
-    case Shape::eForm::Ring:
-        return Shapes::Ring(segments, inner);
-    case Shape::eForm::Tube:
-        return Shapes::Tube(segments, top);
-    case Shape::eForm::Sphere:
-        return Shapes::Sphere(segments);
-    default:
-        return Shapes::Plane();
+    case Shape::eForm::Box: return Shapes::Box();
+    case Shape::eForm::Ring: return Shapes::Ring(segments, inner);
+    case Shape::eForm::Tube: return Shapes::Tube(segments, top);
+    case Shape::eForm::Sphere: return Shapes::Sphere(segments);
+    default: return Shapes::Plane();
     }
 }
 
-}
+} // namespace
 
 VELK_COMPONENT(Shape);
 
@@ -33,7 +28,7 @@ void Shape::Configure(Fields& fields)
     fields.Read("segments", _segments);
     fields.Read("inner", _inner);
     fields.Read("top", _top);
-    ConfigureMaterial(fields, std::make_shared<Material>(Material{.shading = eShading::Unlit}));
+    ConfigureMaterial(fields, std::make_shared<Material>(Material{.Shading = eShading::Unlit}));
 }
 
 std::vector<MeshVisual::Piece> Shape::Pieces()
@@ -43,4 +38,4 @@ std::vector<MeshVisual::Piece> Shape::Pieces()
     return {{_mesh, nullptr, GetNode().WorldMatrix()}};
 }
 
-}
+} // namespace Velk

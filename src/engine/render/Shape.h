@@ -21,4 +21,4 @@ private:
     std::shared_ptr<const Mesh> _mesh;
 };
 
-}
+} // namespace Velk

@@ -7,8 +7,8 @@ namespace {
 
 // A point of the line that is spun round the axis: x is the distance from it and y the height.
 struct ProfilePoint {
-    Vec2 position;
-    Vec2 normal;
+    Vec2 Position;
+    Vec2 Normal;
 };
 
 Mesh Spin(std::span<const ProfilePoint> profile, int segments)
@@ -21,12 +21,12 @@ Mesh Spin(std::span<const ProfilePoint> profile, int segments)
         const Vec3 outward(std::sin(u * glm::two_pi<float>()), 0, std::cos(u * glm::two_pi<float>()));
         for (std::uint32_t row = 0; row < rows; ++row) {
             const auto here = static_cast<std::uint32_t>(vertices.size());
-            const Vec3 normal = outward * profile[row].normal.x + Axis::Up * profile[row].normal.y;
+            const Vec3 normal = outward * profile[row].Normal.x + Axis::Up * profile[row].Normal.y;
             vertices.push_back({
-                .position = outward * profile[row].position.x + Axis::Up * profile[row].position.y,
-                .normal = normal,
-                .uv = {u, static_cast<float>(row) / static_cast<float>(rows - 1)},
-                .hull = normal,
+                .Position = outward * profile[row].Position.x + Axis::Up * profile[row].Position.y,
+                .Normal = normal,
+                .Uv = {u, static_cast<float>(row) / static_cast<float>(rows - 1)},
+                .Hull = normal,
             });
             if (segment > 0 && row > 0)
                 indices.insert(indices.end(), {here - rows - 1, here - rows, here, here - rows - 1, here, here - 1});
@@ -43,26 +43,20 @@ Mesh Squares(std::initializer_list<Vec3> normals, float distance)
         const Vec3 top = normal.y == 0 ? Axis::Up : Axis::Forward;
         const Vec3 right = glm::cross(normal, top);
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec3 position = normal * distance + right * (uv.x * 2 - 1) + top * (1 - uv.y * 2);
-            vertices.push_back({.position = position, .normal = normal, .uv = uv, .hull = Normalized(position)});
+            vertices.push_back({.Position = position, .Normal = normal, .Uv = uv, .Hull = Normalized(position)});
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     return {std::move(vertices), std::move(indices)};
 }
 
-}
+} // namespace
 
-Mesh Plane()
-{
-    return Squares({Axis::Up}, 0);
-}
+Mesh Plane() { return Squares({Axis::Up}, 0); }
 
-Mesh Box()
-{
-    return Squares({Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}, 1);
-}
+Mesh Box() { return Squares({Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}, 1); }
 
 Mesh Ring(int segments, float innerRadius)
 {
@@ -89,4 +83,4 @@ Mesh Sphere(int segments)
     return Spin(profile, segments);
 }
 
-}
+} // namespace Velk::Shapes

@@ -15,4 +15,4 @@ Mesh Ring(int segments, float innerRadius);
 Mesh Tube(int segments, float topRadius);
 Mesh Sphere(int segments);
 
-}
+} // namespace Velk::Shapes

@@ -12,7 +12,7 @@ constexpr int CellSize = 128;
 // Keeps the filter from reaching into the next cell.
 constexpr float Inset = 2;
 
-}
+} // namespace
 
 SpriteSheet::SpriteSheet()
     : _paths(Resources::List(Folder)),
@@ -35,7 +35,7 @@ Texture& SpriteSheet::GetTexture()
 {
     if (_texture)
         return *_texture;
-    _texture.emplace(_columns * CellSize, _columns * CellSize, TextureOptions{.mipmaps = true});
+    _texture.emplace(_columns * CellSize, _columns * CellSize, TextureOptions{.Mipmaps = true});
     for (std::size_t cell = 0; cell < _paths.size(); ++cell) {
         Bitmap picture = *Bitmap::Read(Resources::FindFile(_paths[cell], Texture::Extensions).value().File);
         if (picture.Width() != CellSize || picture.Height() != CellSize)
@@ -48,8 +48,8 @@ Texture& SpriteSheet::GetTexture()
 bool ParseField(std::string_view text, SheetPicture& picture)
 {
     const std::optional<Rect> area = Engine::Get<SpriteSheet>().Find(text);
-    picture.area = area.value_or(picture.area);
+    picture.Area = area.value_or(picture.Area);
     return area.has_value();
 }
 
-}
+} // namespace Velk

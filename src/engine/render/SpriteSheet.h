@@ -25,9 +25,9 @@ private:
 
 // A picture of the sprite sheet, as a template names it.
 struct SheetPicture {
-    Rect area;
+    Rect Area;
 };
 
 bool ParseField(std::string_view text, SheetPicture& picture);
 
-}
+} // namespace Velk

@@ -19,23 +19,23 @@ public:
     {
         const Mat4& world = GetNode().WorldMatrix();
         for (const Square& square : _squares) {
-            const Bounds bounds = square.triangles->GetBounds().Transformed(world);
+            const Bounds bounds = square.Triangles->GetBounds().Transformed(world);
             if (view.Sees(bounds))
-                list.Add({square.triangles.get(), &square.look, &square.look, world, view.DepthOf(bounds.Center())});
+                list.Add({square.Triangles.get(), &square.Look, &square.Look, world, view.DepthOf(bounds.Center())});
         }
     }
 
 private:
     struct Square {
-        Material look;
-        std::shared_ptr<Mesh> triangles;
+        Material Look;
+        std::shared_ptr<Mesh> Triangles;
     };
 
     struct Draft {
-        IVec2 place;
-        Material look;
-        std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;
+        IVec2 Place;
+        Material Look;
+        std::vector<Vertex> Vertices;
+        std::vector<std::uint32_t> Indices;
     };
 
     void Configure(Fields& fields) override { fields.Read("square", _squareSize); }
@@ -44,7 +44,7 @@ private:
     {
         const auto isPlain = [&](const MeshVisual::Piece& piece) {
             const DrawItem item = visual.ItemFor(piece);
-            return item.kind->blend == eBlend::Opaque && !item.kind->picture && item.lightmap < 0;
+            return item.Kind->Blend == eBlend::Opaque && !item.Kind->Picture && item.Lightmap < 0;
         };
         return visual.IsWorking() && visual.IsStill() && !visual.GetNode().FindInParents<Motion>() &&
                std::ranges::all_of(visual.Pieces(), isPlain);
@@ -58,54 +58,56 @@ private:
             if (!CanMerge(*visual))
                 continue;
             for (const MeshVisual::Piece& piece : visual->Pieces())
-                Distribute(visual->ItemFor(piece), toLocal * piece.matrix, drafts);
+                Distribute(visual->ItemFor(piece), toLocal * piece.Matrix, drafts);
             visual->SetEnabled(false);
         }
         for (Draft& draft : drafts)
-            _squares.push_back({draft.look, std::make_shared<Mesh>(std::move(draft.vertices), std::move(draft.indices))});
+            _squares.push_back(
+                {draft.Look, std::make_shared<Mesh>(std::move(draft.Vertices), std::move(draft.Indices))});
     }
 
     static std::size_t DraftFor(IVec2 place, const Material& kind, std::vector<Draft>& drafts)
     {
         const auto found = std::ranges::find_if(
-            drafts, [&](const Draft& draft) { return draft.place == place && draft.look.IsSameKind(kind); });
+            drafts, [&](const Draft& draft) { return draft.Place == place && draft.Look.IsSameKind(kind); });
         if (found != drafts.end())
             return found - drafts.begin();
-        drafts.push_back({place, {.shading = kind.shading, .isTwoSided = kind.isTwoSided}});
+        drafts.push_back({place, {.Shading = kind.Shading, .IsTwoSided = kind.IsTwoSided}});
         return drafts.size() - 1;
     }
 
     void Distribute(const DrawItem& item, const Mat4& matrix, std::vector<Draft>& drafts) const
     {
         const glm::mat3 turn = NormalMatrix(matrix);
-        std::vector<Vertex> placed(item.triangles->Vertices().begin(), item.triangles->Vertices().end());
+        std::vector<Vertex> placed(item.Triangles->Vertices().begin(), item.Triangles->Vertices().end());
         for (Vertex& vertex : placed) {
-            vertex.position = matrix * Vec4(vertex.position, 1);
-            vertex.normal = Normalized(turn * vertex.normal);
-            vertex.color = Pixel::From(vertex.color.ToVec4() * item.values->mainColor.ToVec4());
+            vertex.Position = matrix * Vec4(vertex.Position, 1);
+            vertex.Normal = Normalized(turn * vertex.Normal);
+            vertex.Color = Pixel::From(vertex.Color.ToVec4() * item.Values->MainColor.ToVec4());
         }
 
         // Where a vertex was last copied to, so that neighbouring triangles go on sharing it.
         struct Copy {
-            std::size_t draft = -1;
-            std::uint32_t index = 0;
+            std::size_t Draft = -1;
+            std::uint32_t Index = 0;
         };
         std::vector<Copy> copies(placed.size());
         const bool isMirrored = glm::determinant(matrix) < 0;
-        const std::span indices = item.triangles->Indices();
+        const std::span indices = item.Triangles->Indices();
         for (std::size_t first = 0; first < indices.size(); first += 3) {
             std::array corners{indices[first], indices[first + 1], indices[first + 2]};
             if (isMirrored)
                 std::swap(corners[1], corners[2]);
-            const Vec3 center = (placed[corners[0]].position + placed[corners[1]].position + placed[corners[2]].position) / 3.0f;
-            const std::size_t target = DraftFor(glm::floor(Vec2(center.x, center.z) / _squareSize), *item.kind, drafts);
+            const Vec3 center =
+                (placed[corners[0]].Position + placed[corners[1]].Position + placed[corners[2]].Position) / 3.0f;
+            const std::size_t target = DraftFor(glm::floor(Vec2(center.x, center.z) / _squareSize), *item.Kind, drafts);
             Draft& draft = drafts[target];
             for (const std::uint32_t corner : corners) {
-                if (copies[corner].draft != target) {
-                    copies[corner] = {target, static_cast<std::uint32_t>(draft.vertices.size())};
-                    draft.vertices.push_back(placed[corner]);
+                if (copies[corner].Draft != target) {
+                    copies[corner] = {target, static_cast<std::uint32_t>(draft.Vertices.size())};
+                    draft.Vertices.push_back(placed[corner]);
                 }
-                draft.indices.push_back(copies[corner].index);
+                draft.Indices.push_back(copies[corner].Index);
             }
         }
     }
@@ -116,4 +118,4 @@ private:
 };
 VELK_COMPONENT(StaticBatch);
 
-}
+} // namespace Velk

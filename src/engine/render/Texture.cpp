@@ -14,9 +14,9 @@ void Premultiply(Bitmap& bitmap)
 {
     for (Pixel& pixel : bitmap.Pixels()) {
         const auto scaled = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+            return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255);
         };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        pixel = {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
     }
 }
 
@@ -33,7 +33,7 @@ Result<std::shared_ptr<Texture>> LoadRenderTexture(const ResourceFile& file)
     return std::make_shared<RenderTexture>(width, height, samples);
 }
 
-}
+} // namespace
 
 Result<std::shared_ptr<Texture>> Texture::Load(const ResourceFile& file)
 {
@@ -42,21 +42,15 @@ Result<std::shared_ptr<Texture>> Texture::Load(const ResourceFile& file)
     Result<Bitmap> picture = Bitmap::Read(file.File);
     if (!picture)
         return picture.Error();
-    return std::make_shared<Texture>(*std::move(picture), TextureOptions{.mipmaps = true, .repeat = true});
+    return std::make_shared<Texture>(*std::move(picture), TextureOptions{.Mipmaps = true, .Repeat = true});
 }
 
-Texture::Texture(Bitmap pixels, TextureOptions options)
-    : Texture(pixels.Width(), pixels.Height(), options)
+Texture::Texture(Bitmap pixels, TextureOptions options) : Texture(pixels.Width(), pixels.Height(), options)
 {
     Update(0, 0, std::move(pixels));
 }
 
-Texture::Texture(int width, int height, TextureOptions options)
-    : _width(width)
-    , _height(height)
-    , _options(options)
-{
-}
+Texture::Texture(int width, int height, TextureOptions options) : _width(width), _height(height), _options(options) {}
 
 Texture::~Texture()
 {
@@ -69,7 +63,7 @@ void Texture::Update(int x, int y, Bitmap patch)
 {
     // Without a device nothing is ever uploaded, so patches that the new one hides must not pile up.
     std::erase_if(_pending, [&](const Patch& old) {
-        return old.x == x && old.y == y && old.pixels.Width() <= patch.Width() && old.pixels.Height() <= patch.Height();
+        return old.X == x && old.Y == y && old.Pixels.Width() <= patch.Width() && old.Pixels.Height() <= patch.Height();
     });
     _pending.push_back({x, y, std::move(patch)});
 }
@@ -100,9 +94,9 @@ void Texture::Bind(int unit)
     for (auto& [x, y, pixels] : std::exchange(_pending, {})) {
         Premultiply(pixels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-            pixels.Pixels().data());
+                        pixels.Pixels().data());
     }
-    if (_options.mipmaps) {
+    if (_options.Mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }
@@ -112,13 +106,13 @@ void Texture::Allocate()
     const Bitmap blank(_width, _height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
 
-    const GLint filter = _options.smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    const GLint filter = _options.Smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = _options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     _isAllocated = true;
 }
 
-}
+} // namespace Velk

@@ -8,9 +8,9 @@
 namespace Velk {
 
 struct TextureOptions {
-    bool smooth = true;
-    bool mipmaps = false;
-    bool repeat = false;
+    bool Smooth = true;
+    bool Mipmaps = false;
+    bool Repeat = false;
 };
 
 // A picture for the graphics device. It reaches the device when it is first bound, so it can be made and changed
@@ -47,9 +47,9 @@ protected:
 
 private:
     struct Patch {
-        int x;
-        int y;
-        Bitmap pixels;
+        int X;
+        int Y;
+        Bitmap Pixels;
     };
 
     void Allocate();
@@ -62,4 +62,4 @@ private:
     bool _isAllocated = false;
 };
 
-}
+} // namespace Velk

@@ -3,8 +3,7 @@
 namespace Velk {
 
 View::View(const Mat4& placement, const Mat4& projection)
-    : _placement(placement)
-    , _viewProjection(projection * glm::inverse(placement))
+    : _placement(placement), _viewProjection(projection * glm::inverse(placement))
 {
     const Mat4 rows = glm::transpose(_viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
@@ -22,4 +21,4 @@ bool View::Sees(const Bounds& bounds) const
     });
 }
 
-}
+} // namespace Velk

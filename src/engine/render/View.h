@@ -29,4 +29,4 @@ private:
     std::array<Vec4, 6> _planes;
 };
 
-}
+} // namespace Velk

@@ -9,4 +9,4 @@ void Visual::OnEnable() { Engine::Get<WorldRenderer>().Add(*this); }
 
 void Visual::OnDisable() { Engine::Get<WorldRenderer>().Remove(*this); }
 
-}
+} // namespace Velk

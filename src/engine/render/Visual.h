@@ -19,4 +19,4 @@ protected:
     void OnDisable() override;
 };
 
-}
+} // namespace Velk

@@ -35,7 +35,7 @@ Bitmap SoftShade(const FogGrid& grid, Color shade)
     return picture;
 }
 
-}
+} // namespace
 
 WorldRenderer::WorldRenderer() = default;
 
@@ -94,13 +94,13 @@ void WorldRenderer::DrawStack(const Camera& base, bool isToTexture)
         const View view = camera.ViewWithAspect(base.Aspect());
         _painter->Clear(background);
         _painter->Draw(Gather(camera, view), {
-                                                 .sight = view,
-                                                 .lights = Engine::Get<Lighting>(),
-                                                 .spriteSheet = Engine::Get<SpriteSheet>().GetTexture(),
-                                                 .fogOfWar = shroud,
-                                                 .time = static_cast<float>(Engine::Time()),
-                                                 .drawsSky = camera._showsSky,
-                                                 .isToTexture = isToTexture,
+                                                 .Sight = view,
+                                                 .Lights = Engine::Get<Lighting>(),
+                                                 .SpriteSheet = Engine::Get<SpriteSheet>().GetTexture(),
+                                                 .FogOfWar = shroud,
+                                                 .Time = static_cast<float>(Engine::Time()),
+                                                 .DrawsSky = camera._showsSky,
+                                                 .IsToTexture = isToTexture,
                                              });
     };
 
@@ -131,4 +131,4 @@ Gl::Shroud WorldRenderer::FogOfWarShroud()
     return {_shroud.get(), Rect::FromSize(grid.Origin, Vec2(grid.CellSize * static_cast<float>(grid.Cells)))};
 }
 
-}
+} // namespace Velk

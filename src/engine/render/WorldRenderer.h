@@ -13,7 +13,7 @@ class Visual;
 namespace Gl {
 class Painter;
 struct Shroud;
-}
+} // namespace Gl
 
 // Lets each camera draw the visuals it sees. It does nothing in a frame that is not drawn.
 class WorldRenderer final : public System {
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<Texture> _shroud;
 };
 
-}
+} // namespace Velk

@@ -39,17 +39,17 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     glDeleteShader(shader);
 }
 
-}
+} // namespace
 
 void Apply(const State& state)
 {
-    Switch(GL_BLEND, state.blend);
+    Switch(GL_BLEND, state.Blend);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, state.depthTest);
+    Switch(GL_DEPTH_TEST, state.DepthTest);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(state.depthWrite);
-    Switch(GL_CULL_FACE, state.cull != State::eCull::None);
-    glCullFace(state.cull == State::eCull::Front ? GL_FRONT : GL_BACK);
+    glDepthMask(state.DepthWrite);
+    Switch(GL_CULL_FACE, state.Cull != State::eCull::None);
+    glCullFace(state.Cull == State::eCull::Front ? GL_FRONT : GL_BACK);
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
@@ -68,45 +68,21 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     }
 }
 
-Program::~Program()
-{
-    glDeleteProgram(_handle);
-}
+Program::~Program() { glDeleteProgram(_handle); }
 
-void Program::Use() const
-{
-    glUseProgram(_handle);
-}
+void Program::Use() const { glUseProgram(_handle); }
 
-int Program::Location(const char* name) const
-{
-    return glGetUniformLocation(_handle, name);
-}
+int Program::Location(const char* name) const { return glGetUniformLocation(_handle, name); }
 
-void Program::Set(const char* name, int value) const
-{
-    glUniform1i(Location(name), value);
-}
+void Program::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
 
-void Program::Set(const char* name, float value) const
-{
-    glUniform1f(Location(name), value);
-}
+void Program::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
 
-void Program::Set(const char* name, const glm::vec2& value) const
-{
-    glUniform2fv(Location(name), 1, &value.x);
-}
+void Program::Set(const char* name, const glm::vec2& value) const { glUniform2fv(Location(name), 1, &value.x); }
 
-void Program::Set(const char* name, const glm::vec3& value) const
-{
-    glUniform3fv(Location(name), 1, &value.x);
-}
+void Program::Set(const char* name, const glm::vec3& value) const { glUniform3fv(Location(name), 1, &value.x); }
 
-void Program::Set(const char* name, const glm::vec4& value) const
-{
-    glUniform4fv(Location(name), 1, &value.x);
-}
+void Program::Set(const char* name, const glm::vec4& value) const { glUniform4fv(Location(name), 1, &value.x); }
 
 void Program::Set(const char* name, const glm::mat4& value) const
 {
@@ -129,10 +105,10 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> layo
 
     GLuint location = 0;
     for (const Attribute& attribute : layout) {
-        const bool isByte = attribute.type == Attribute::eType::UnitByte;
+        const bool isByte = attribute.Type == Attribute::eType::UnitByte;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
-            static_cast<GLsizei>(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+        glVertexAttribPointer(location, attribute.Components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
+                              static_cast<GLsizei>(vertexSize), reinterpret_cast<const void*>(attribute.Offset));
         ++location;
     }
 }
@@ -153,17 +129,18 @@ void Geometry::SetVertices(std::span<const std::byte> bytes)
 void Geometry::SetIndices(std::span<const std::uint32_t> indices)
 {
     glBindVertexArray(_array);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_DYNAMIC_DRAW);
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const
 {
     glBindVertexArray(_array);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     DrawCounts& counts = Engine::Get<DrawCounts>();
     ++counts.DrawCalls;
     counts.Triangles += static_cast<long>(indexCount / 3);
 }
 
-}
+} // namespace Velk::Gl

@@ -15,10 +15,10 @@ namespace Velk::Gl {
 struct State {
     enum class eCull { None, Back, Front };
 
-    bool blend = false;
-    bool depthTest = false;
-    bool depthWrite = false;
-    eCull cull = eCull::None;
+    bool Blend = false;
+    bool DepthTest = false;
+    bool DepthWrite = false;
+    eCull Cull = eCull::None;
 
     bool operator==(const State&) const = default;
 };
@@ -55,9 +55,9 @@ private:
 struct Attribute {
     enum class eType { Float, UnitByte };
 
-    int components;
-    std::size_t offset;
-    eType type = eType::Float;
+    int Components;
+    std::size_t Offset;
+    eType Type = eType::Float;
 };
 
 // Indexed triangles on the device.
@@ -80,4 +80,4 @@ private:
     unsigned _indices = 0;
 };
 
-}
+} // namespace Velk::Gl

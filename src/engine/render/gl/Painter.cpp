@@ -14,72 +14,66 @@ namespace {
 using Corner = SpriteBatch::Corner;
 
 constexpr int ShroudUnit = 1;
-constexpr State SpriteState{.blend = true, .depthTest = true};
+constexpr State SpriteState{.Blend = true, .DepthTest = true};
 
-Mat4 Upright(bool isToTexture)
-{
-    return glm::scale(Mat4(1), Vec3(1, isToTexture ? -1 : 1, 1));
-}
+Mat4 Upright(bool isToTexture) { return glm::scale(Mat4(1), Vec3(1, isToTexture ? -1 : 1, 1)); }
 
 // The coefficients of the vertex shader's fog formula.
 Vec4 FogShape(const Lighting::FogSettings& fog)
 {
-    switch (fog.mode) {
-    case eFogMode::Exponential:
-        return {1, 0, fog.density, 0};
-    case eFogMode::ExponentialSquared:
-        return {1, 0, 0, fog.density * fog.density};
-    default:
-        return Vec4(fog.end, 1, 0, 0) / std::max(fog.end - fog.start, 0.001f);
+    switch (fog.Mode) {
+    case eFogMode::Exponential: return {1, 0, fog.Density, 0};
+    case eFogMode::ExponentialSquared: return {1, 0, 0, fog.Density * fog.Density};
+    default: return Vec4(fog.End, 1, 0, 0) / std::max(fog.End - fog.Start, 0.001f);
     }
 }
 
 State StateOf(const Material& kind)
 {
-    const bool isSolid = kind.blend == eBlend::Opaque;
-    const bool showsInside = kind.shading == eShading::Outline || kind.shading == eShading::Sky;
+    const bool isSolid = kind.Blend == eBlend::Opaque;
+    const bool showsInside = kind.Shading == eShading::Outline || kind.Shading == eShading::Sky;
     const State::eCull hiddenSide = showsInside ? State::eCull::Front : State::eCull::Back;
     return {
-        .blend = !isSolid,
-        .depthTest = true,
-        .depthWrite = isSolid,
-        .cull = kind.isTwoSided ? State::eCull::None : hiddenSide,
+        .Blend = !isSolid,
+        .DepthTest = true,
+        .DepthWrite = isSolid,
+        .Cull = kind.IsTwoSided ? State::eCull::None : hiddenSide,
     };
 }
 
 Texture* TextureOf(const DrawItem& item, const Lighting& lighting)
 {
-    if (item.lightmap >= 0 && item.lightmap < std::ssize(lighting.lightmaps) && !item.kind->picture)
-        return lighting.lightmaps[item.lightmap].light.get();
-    return item.kind->picture.get();
+    if (item.Lightmap >= 0 && item.Lightmap < std::ssize(lighting.Lightmaps) && !item.Kind->Picture)
+        return lighting.Lightmaps[item.Lightmap].Light.get();
+    return item.Kind->Picture.get();
 }
 
 void SetValues(const Program& program, const Material& values, float time)
 {
     std::array<Vec4, Material::SkinColorCount> skin;
-    std::ranges::transform(values.skinColors, skin.begin(), &Color::ToVec4);
-    const Vec4 opacity(1, 1, 1, Clamp01(values.alpha));
+    std::ranges::transform(values.SkinColors, skin.begin(), &Color::ToVec4);
+    const Vec4 opacity(1, 1, 1, Clamp01(values.Alpha));
     program.Set("uSkin", skin);
-    program.Set("uColor", values.mainColor.ToVec4() * opacity);
-    program.Set("uSecondColor", values.secondColor.ToVec4() * opacity);
-    program.Set("uUvTransform", Vec4(values.tiling, glm::fract(values.scroll * time)));
-    program.Set("uHit", Clamp01(values.hit));
-    program.Set("uFlash", values.flash);
-    program.Set("uFlashDissolve", values.flashDissolve);
-    program.Set("uRadius", values.radius);
-    program.Set("uWidth", values.width);
-    program.Set("uAngle", values.angle);
+    program.Set("uColor", values.MainColor.ToVec4() * opacity);
+    program.Set("uSecondColor", values.SecondColor.ToVec4() * opacity);
+    program.Set("uUvTransform", Vec4(values.Tiling, glm::fract(values.Scroll * time)));
+    program.Set("uHit", Clamp01(values.Hit));
+    program.Set("uFlash", values.Flash);
+    program.Set("uFlashDissolve", values.FlashDissolve);
+    program.Set("uRadius", values.Radius);
+    program.Set("uWidth", values.Width);
+    program.Set("uAngle", values.Angle);
 }
 
-}
+} // namespace
 
 Painter::Painter()
-    : _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment)
-    , _sprites(sizeof(Corner), {{3, offsetof(Corner, position)}, {2, offsetof(Corner, uv)},
-                                   {4, offsetof(Corner, color), Attribute::eType::UnitByte}})
-    , _skyDome(Shapes::Sphere(20))
-{
-}
+    : _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment),
+      _sprites(sizeof(Corner), {{3, offsetof(Corner, Position)},
+                                {2, offsetof(Corner, Uv)},
+                                {4, offsetof(Corner, Color), Attribute::eType::UnitByte}}),
+      _skyDome(Shapes::Sphere(20))
+{}
 
 void Painter::Clear(std::optional<Color> color)
 {
@@ -98,20 +92,20 @@ void Painter::Clear(std::optional<Color> color)
 void Painter::Draw(const DrawList& list, const Pass& pass)
 {
     ++_passNumber;
-    _viewProjection = Upright(pass.isToTexture) * pass.sight.ViewProjection();
+    _viewProjection = Upright(pass.IsToTexture) * pass.Sight.ViewProjection();
     _spriteProgram.Use();
     _spriteProgram.Set("uViewProjection", _viewProjection);
-    if (pass.fogOfWar.picture)
-        pass.fogOfWar.picture->Bind(ShroudUnit);
+    if (pass.FogOfWar.Picture)
+        pass.FogOfWar.Picture->Bind(ShroudUnit);
 
-    for (const DrawItem& item : list.solids)
+    for (const DrawItem& item : list.Solids)
         DrawMesh(item, pass);
-    if (const Material* sky = pass.lights.sky.get(); sky && pass.drawsSky)
-        DrawMesh({&_skyDome, sky, sky, glm::translate(Mat4(1), pass.sight.Eye()), 0}, pass);
-    DrawSprites(list.shadows, _spriteProgram, pass.spriteSheet, SpriteState);
-    for (const DrawItem& item : list.seeThrough)
+    if (const Material* sky = pass.Lights.Sky.get(); sky && pass.DrawsSky)
+        DrawMesh({&_skyDome, sky, sky, glm::translate(Mat4(1), pass.Sight.Eye()), 0}, pass);
+    DrawSprites(list.Shadows, _spriteProgram, pass.SpriteSheet, SpriteState);
+    for (const DrawItem& item : list.SeeThrough)
         DrawMesh(item, pass);
-    DrawSprites(list.effects, _spriteProgram, pass.spriteSheet, SpriteState);
+    DrawSprites(list.Effects, _spriteProgram, pass.SpriteSheet, SpriteState);
 
     Apply({});
     glActiveTexture(GL_TEXTURE0);
@@ -131,21 +125,21 @@ void Painter::DrawGrayscale(Texture& picture, bool isToTexture)
 
 const Program& Painter::UseProgram(const Material& kind, bool isTextured, const Pass& pass)
 {
-    const bool isLit = kind.shading == eShading::Toon || kind.shading == eShading::Matte;
-    const bool isScenery = isLit || kind.shading == eShading::Unlit;
+    const bool isLit = kind.Shading == eShading::Toon || kind.Shading == eShading::Matte;
+    const bool isScenery = isLit || kind.Shading == eShading::Unlit;
     const std::pair<const char*, bool> features[]{
         {"TEXTURED", isTextured},
-        {"BLENDED", kind.blend != eBlend::Opaque},
-        {"FOGGED", isScenery && pass.lights.fog.isOn},
-        {"SHROUDED", isScenery && kind.blend != eBlend::Additive && pass.fogOfWar.picture},
+        {"BLENDED", kind.Blend != eBlend::Opaque},
+        {"FOGGED", isScenery && pass.Lights.Fog.IsOn},
+        {"SHROUDED", isScenery && kind.Blend != eBlend::Additive && pass.FogOfWar.Picture},
     };
-    auto key = static_cast<unsigned>(kind.shading);
+    auto key = static_cast<unsigned>(kind.Shading);
     for (const auto& [name, isOn] : features)
         key = key << 1 | isOn;
 
     auto known = _meshPrograms.find(key);
     if (known == _meshPrograms.end()) {
-        std::string defines = fmt::format("#define {}\n", ToUpper(EnumName(kind.shading)));
+        std::string defines = fmt::format("#define {}\n", ToUpper(EnumName(kind.Shading)));
         for (const auto& [name, isOn] : features)
             if (isOn)
                 defines += fmt::format("#define {}\n", name);
@@ -160,26 +154,25 @@ const Program& Painter::UseProgram(const Material& kind, bool isTextured, const 
 }
 
 Painter::MeshProgram::MeshProgram(std::string_view defines)
-    : shader(fmt::format("#define VARYING out\n{}{}", Shaders::MeshCommon, Shaders::MeshVertex),
-          fmt::format("#define VARYING in\n{}{}", Shaders::MeshCommon, Shaders::MeshFragment), defines)
-{
-}
+    : Shader(fmt::format("#define VARYING out\n{}{}", Shaders::MeshCommon, Shaders::MeshVertex),
+             fmt::format("#define VARYING in\n{}{}", Shaders::MeshCommon, Shaders::MeshFragment), defines)
+{}
 
 void Painter::SetPassUniforms(const Program& program, const Pass& pass) const
 {
-    const LightRig light = pass.lights.RigFor(pass.sight);
+    const LightRig light = pass.Lights.RigFor(pass.Sight);
     program.Set("uViewProjection", _viewProjection);
-    program.Set("uEye", pass.sight.Eye());
-    program.Set("uToSun", light.toSun);
-    program.Set("uSun", light.sun);
-    program.Set("uSky", light.sky);
-    program.Set("uEquator", light.equator);
-    program.Set("uGround", light.ground);
-    program.Set("uRim", light.rim);
-    program.Set("uFogShape", FogShape(pass.lights.fog));
-    program.Set("uFogColor", Vec3(pass.lights.fog.tint.ToVec4()));
-    if (pass.fogOfWar.picture) {
-        const Rect& area = pass.fogOfWar.area;
+    program.Set("uEye", pass.Sight.Eye());
+    program.Set("uToSun", light.ToSun);
+    program.Set("uSun", light.Sun);
+    program.Set("uSky", light.Sky);
+    program.Set("uEquator", light.Equator);
+    program.Set("uGround", light.Ground);
+    program.Set("uRim", light.Rim);
+    program.Set("uFogShape", FogShape(pass.Lights.Fog));
+    program.Set("uFogColor", Vec3(pass.Lights.Fog.Tint.ToVec4()));
+    if (pass.FogOfWar.Picture) {
+        const Rect& area = pass.FogOfWar.Area;
         program.Set("uShroud", ShroudUnit);
         program.Set("uShroudTransform", Vec4(1.0f / area.Size(), -area.Min / area.Size()));
     }
@@ -187,21 +180,21 @@ void Painter::SetPassUniforms(const Program& program, const Pass& pass) const
 
 void Painter::DrawMesh(const DrawItem& item, const Pass& pass)
 {
-    Texture* texture = TextureOf(item, pass.lights);
+    Texture* texture = TextureOf(item, pass.Lights);
     if (texture)
         texture->Bind();
 
-    const Program& program = UseProgram(*item.kind, texture != nullptr, pass);
-    const glm::mat3 axes(item.matrix);
-    program.Set("uModel", item.matrix);
-    program.Set("uNormalMatrix", Mat4(NormalMatrix(item.matrix)));
-    program.Set("uCover", item.kind->blend == eBlend::Additive ? 0.0f : 1.0f);
-    SetValues(program, *item.values, pass.time);
+    const Program& program = UseProgram(*item.Kind, texture != nullptr, pass);
+    const glm::mat3 axes(item.Matrix);
+    program.Set("uModel", item.Matrix);
+    program.Set("uNormalMatrix", Mat4(NormalMatrix(item.Matrix)));
+    program.Set("uCover", item.Kind->Blend == eBlend::Additive ? 0.0f : 1.0f);
+    SetValues(program, *item.Values, pass.Time);
 
     const bool isMirrored = glm::determinant(axes) < 0;
-    glFrontFace(isMirrored == pass.isToTexture ? GL_CW : GL_CCW);
-    Apply(StateOf(*item.kind));
-    item.triangles->Uploaded().Draw(0, item.triangles->Indices().size());
+    glFrontFace(isMirrored == pass.IsToTexture ? GL_CW : GL_CCW);
+    Apply(StateOf(*item.Kind));
+    item.Triangles->Uploaded().Draw(0, item.Triangles->Indices().size());
 }
 
 void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Texture& texture, const State& state)
@@ -216,4 +209,4 @@ void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Text
     _sprites.Draw(0, batch.Indices().size());
 }
 
-}
+} // namespace Velk::Gl

@@ -11,19 +11,19 @@ namespace Velk::Gl {
 
 // A picture laid over the ground plane that multiplies the colour of whatever stands there.
 struct Shroud {
-    Texture* picture = nullptr;
-    Rect area;
+    Texture* Picture = nullptr;
+    Rect Area;
 };
 
 struct Pass {
-    const View& sight;
-    const Lighting& lights;
-    Texture& spriteSheet;
-    Shroud fogOfWar;
-    float time;
-    bool drawsSky;
+    const View& Sight;
+    const Lighting& Lights;
+    Texture& SpriteSheet;
+    Shroud FogOfWar;
+    float Time;
+    bool DrawsSky;
     // Textures are drawn upside down, which puts their first row at the top.
-    bool isToTexture;
+    bool IsToTexture;
 };
 
 // Turns draw lists into calls to the graphics device.
@@ -40,8 +40,8 @@ private:
     struct MeshProgram {
         explicit MeshProgram(std::string_view defines);
 
-        Program shader;
-        int lastPass = 0;
+        Program Shader;
+        int LastPass = 0;
     };
 
     const Program& UseProgram(const Material& kind, bool isTextured, const Pass& pass);
@@ -58,4 +58,4 @@ private:
     int _passNumber = 0;
 };
 
-}
+} // namespace Velk::Gl

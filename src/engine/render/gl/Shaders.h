@@ -191,4 +191,4 @@ void main()
 }
 )";
 
-}
+} // namespace Velk::Gl::Shaders
