@@ -56,7 +56,7 @@ TEST(SoundTest, ShippedSoundsAreEvenAndFreeOfClippingAndClicks)
         const Recording sound = Decode(file);
         const bool isMusic = name.starts_with("BGM_");
         const bool isAmbience = name.starts_with("Ambience_");
-        const bool isHum = name == "Battle_GaugeBox" || name == "skill_barrier_loop";
+        const bool isHum = name == "skill_barrier_loop";
         const bool isBackground = isAmbience || isHum || name.starts_with("Footstep_");
 
         EXPECT_LT(sound.Peak(), 0.95f);

@@ -40,7 +40,7 @@ TEST_F(AnimatorTest, ItPosesItsModelAndStartsAfreshAfterAnEventHidIt)
     Animator& animator = AddHero("Rurur");
     Node& node = animator.GetNode();
     const Pose& pose = node.Child(0).Get<Model>().GetPose();
-    const std::size_t lastJoint = node.Child(0).Get<Model>().Data().Joints.size() - 1;
+    const std::size_t lastJoint = node.Child(0).Get<Model>().Data().joints.size() - 1;
     Step();
     const Mat4 standing = pose.JointMatrix(lastJoint);
 
