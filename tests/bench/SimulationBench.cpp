@@ -1,5 +1,6 @@
 #include "base/Install.h"
 #include "bench/Benchmark.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/FogOfWar.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
@@ -80,6 +81,10 @@ VELK_BENCHMARK("simulation")
             <Rigidbody component="CapsuleCollider NavAgent FogUnit" layer="Player" center="0 1 0" acceleration="100"/>)",
                              {.Position = RandomSpot(30)});
         figure.Get<FogUnit>().SetTeam(index / 3);
+        Build(R"(<Animator graph="Animators/Rurur"><Model source="Models/Heroes/Rurur"/></Animator>)",
+              {.Parent = &figure})
+            .Get<Animator>()
+            .SetInteger("State", 1);
         figure.Add<Skirmisher>();
     }
     constexpr int Steps = 3600;

@@ -29,7 +29,7 @@ public:
 float Animator::ClipLength(std::string_view clip) const
 {
     const ModelData::Clip* found = CurrentRun().Figure->Data().FindClip(clip);
-    return found ? found->length : 0;
+    return found ? found->Length : 0;
 }
 
 void Animator::Listen(std::string event, const Tracked* owner, Action handler)
@@ -70,7 +70,7 @@ Animator::Run& Animator::CurrentRun() const
         if (!clip)
             Fatal("The model of {} has no clip \"{}\"", GetNode().FullName(), state.Clip);
         clips.push_back(clip);
-        lengths.push_back(clip->length);
+        lengths.push_back(clip->Length);
     }
     _run = std::make_unique<Run>(Run{model, std::move(clips), StateMachine(_graph, std::move(lengths))});
     return *_run;
@@ -97,4 +97,4 @@ void Animator::Advance(float seconds)
     }
 }
 
-}
+} // namespace Velk

@@ -63,4 +63,4 @@ private:
     Event<std::string_view> _cuePassed;
 };
 
-}
+} // namespace Velk

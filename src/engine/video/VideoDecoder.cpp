@@ -175,7 +175,7 @@ private:
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> _converter{nullptr, sws_freeContext};
 };
 
-}
+} // namespace
 
 Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(VideoSource source, std::stop_token stop)
 {
@@ -188,4 +188,4 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(VideoSource source, std
     return decoder;
 }
 
-}
+} // namespace Velk

@@ -38,4 +38,4 @@ public:
     virtual double FrameSeconds() const = 0;
 };
 
-}
+} // namespace Velk

@@ -52,4 +52,4 @@ void VideoPlayer::OnFrame()
     }
 }
 
-}
+} // namespace Velk

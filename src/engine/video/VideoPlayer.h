@@ -44,4 +44,4 @@ private:
     bool _isPlaying = false;
 };
 
-}
+} // namespace Velk

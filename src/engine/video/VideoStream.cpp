@@ -84,4 +84,4 @@ Status VideoStream::Decode(VideoSource source, bool loops, std::stop_token stop)
     return {};
 }
 
-}
+} // namespace Velk

@@ -32,4 +32,4 @@ private:
     std::jthread _thread;
 };
 
-}
+} // namespace Velk

@@ -7,10 +7,10 @@ namespace {
 
 class AnimatorTest : public EngineTest {
 protected:
-    static Animator& AddHero(std::string_view name, std::string_view graphs = "Animators")
+    static Animator& AddHero(std::string_view name)
     {
         const std::string xml =
-            fmt::format(R"(<Animator graph="{1}/{0}"><Model model="Models/Heroes/{0}"/></Animator>)", name, graphs);
+            fmt::format(R"(<Animator graph="Animators/{0}"><Model source="Models/Heroes/{0}"/></Animator>)", name);
         return Build(xml).Get<Animator>();
     }
 };
@@ -40,7 +40,7 @@ TEST_F(AnimatorTest, ItPosesItsModelAndStartsAfreshAfterAnEventHidIt)
     Animator& animator = AddHero("Rurur");
     Node& node = animator.GetNode();
     const Pose& pose = node.Child(0).Get<Model>().GetPose();
-    const std::size_t lastJoint = node.Child(0).Get<Model>().Data().joints.size() - 1;
+    const std::size_t lastJoint = node.Child(0).Get<Model>().Data().Joints.size() - 1;
     Step();
     const Mat4 standing = pose.JointMatrix(lastJoint);
 
@@ -59,5 +59,5 @@ TEST_F(AnimatorTest, EveryHerosGraphFitsItsModel)
         EXPECT_EQ(AddHero(hero).StateName(), "Idle");
 }
 
-}
-}
+} // namespace
+} // namespace Velk

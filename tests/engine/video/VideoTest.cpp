@@ -50,7 +50,7 @@ protected:
                 return *outcome ? seen : seen + '!';
             const std::optional<VideoFrame> frame = stream.TakeFrame(seen.size() * 0.1 + 0.01);
             const Pixel corner = frame ? frame->Picture.Pixels().back() : Pixel();
-            seen += corner.r > 240 ? 'r' : corner.b > 240 ? 'b' : '?';
+            seen += corner.R > 240 ? 'r' : corner.B > 240 ? 'b' : '?';
         }
         return seen;
     }
@@ -121,5 +121,5 @@ TEST_F(VideoTest, ThePlayerPreparesPlaysToTheEndAndReportsFailure)
     EXPECT_EQ(events, "prepared failed ");
 }
 
-}
-}
+} // namespace
+} // namespace Velk
