@@ -1,0 +1,99 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/device/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/draw/Brush.h"
+#include "engine/ui/draw/SketchRenderer.h"
+#include "engine/ui/text/Glyphs.h"
+
+namespace Velk {
+namespace {
+
+void DrawCanvas(Canvas& canvas, Brush& brush)
+{
+    const Brush::Scope scope(brush);
+    brush.Transform(canvas.ToScreen());
+    const Vec2 size = canvas.GetWidget().Size();
+    if (!brush.IsCollapsed() && brush.Reaches({-size, size * 2.0f}))
+        canvas.GetWidget().Draw(brush);
+}
+
+} // namespace
+
+struct CanvasSystem::Output {
+    PictureCache Pictures;
+    Sketch Frame;
+    SketchRenderer Renderer;
+};
+
+CanvasSystem::CanvasSystem() = default;
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::ShowLabel(Label label) { Engine::Get<CanvasSystem>()._labels.push_back(std::move(label)); }
+
+Widget* CanvasSystem::HitTest(Vec2 screenPoint)
+{
+    const std::vector<Canvas*>& canvases = Engine::Get<CanvasSystem>()._canvases;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if ((*canvas)->Space() != eCanvasSpace::Screen)
+            continue;
+        Widget& root = (*canvas)->GetWidget();
+        root.LayOut();
+        if (Widget* hit = root.HitTest(screenPoint))
+            return hit;
+    }
+    return nullptr;
+}
+
+void CanvasSystem::Add(Canvas& canvas)
+{
+    _canvases.insert(std::ranges::upper_bound(_canvases, canvas.Order(), {}, &Canvas::Order), &canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+void CanvasSystem::BeginFrame()
+{
+    _labels.clear();
+    _router.RouteEvents();
+}
+
+void CanvasSystem::Draw()
+{
+    if (!_output)
+        _output = std::make_unique<Output>();
+    _output->Pictures.BeginFrame();
+    _output->Frame.Clear();
+
+    const Viewport viewport = Screen::GetViewport();
+    Brush brush(_output->Frame, _output->Pictures, viewport.Size, Screen::PixelsPerUnit());
+    DrawWorldCanvases(brush);
+    for (Canvas* canvas : _canvases)
+        if (canvas->Space() == eCanvasSpace::Screen)
+            DrawCanvas(*canvas, brush);
+    DrawLabels(brush);
+    _output->Renderer.Draw(_output->Frame, viewport);
+}
+
+// The camera looks down on the world, so what is lower on the screen is nearer and is drawn later.
+void CanvasSystem::DrawWorldCanvases(Brush& brush) const
+{
+    std::multimap<float, Canvas*> fromTheTop;
+    for (Canvas* canvas : _canvases)
+        if (canvas->Space() == eCanvasSpace::World)
+            fromTheTop.emplace(canvas->ToScreen().Origin.y, canvas);
+    for (const auto& [top, canvas] : fromTheTop)
+        DrawCanvas(*canvas, brush);
+}
+
+void CanvasSystem::DrawLabels(Brush& brush) const
+{
+    for (const Label& label : _labels) {
+        const TextLayout layout(label.Text, {}, {});
+        DrawGlyphs(brush, layout, label.Area.Min,
+                   {.FontSize = label.FontSize, .Tint = label.Tint, .Outline = 2, .OutlineColor = Colors::Black});
+    }
+}
+
+} // namespace Velk

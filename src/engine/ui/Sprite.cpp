@@ -1,0 +1,102 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/XmlFile.h"
+#include "engine/ui/draw/Brush.h"
+#include "engine/ui/draw/Resample.h"
+
+namespace Velk {
+namespace {
+
+constexpr float LargestSide = 2560;
+
+std::optional<Vec2> SizeOfPng(std::string_view bytes)
+{
+    constexpr std::size_t WidthAt = 16, HeightAt = 20, HeaderSize = 24;
+    if (bytes.size() < HeaderSize || bytes.substr(1, 3) != "PNG")
+        return std::nullopt;
+    const auto number = [bytes](std::size_t at) {
+        float value = 0;
+        for (const unsigned char byte : bytes.substr(at, 4))
+            value = value * 256 + static_cast<float>(byte);
+        return value;
+    };
+    return Vec2(number(WidthAt), number(HeightAt));
+}
+
+std::optional<Vec2> SizeOfSvg(std::string_view text, const std::string& name)
+{
+    const auto xml = XmlFile::Parse(text, name);
+    if (!xml)
+        return std::nullopt;
+    const Element& root = (*xml)->Root;
+    if (Vec2 size; ParseField(root.ValueOf("width"), size.x) && ParseField(root.ValueOf("height"), size.y))
+        return size;
+    if (Vec4 box; ParseField(root.ValueOf("viewBox"), box))
+        return Vec2(box.z, box.w);
+    return std::nullopt;
+}
+
+} // namespace
+
+Result<std::shared_ptr<Sprite>> Sprite::Load(const ResourceFile& file)
+{
+    Result<std::string> bytes = ReadFile(file.File);
+    if (!bytes)
+        return bytes.Error();
+    const bool isVector = file.File.extension() == ".svg";
+    const std::optional<Vec2> size = isVector ? SizeOfSvg(*bytes, file.Name) : SizeOfPng(*bytes);
+    if (!size || size->x <= 0 || size->y <= 0)
+        return Fail("{} is not a picture with a size", file.File.string());
+    return std::make_shared<Sprite>(file.Name, std::move(*bytes), *size, isVector);
+}
+
+Sprite::Sprite(std::string path, std::string bytes, Vec2 size, bool isVector)
+    : _path(std::move(path)), _bytes(std::move(bytes)), _size(size), _isVector(isVector)
+{}
+
+const Picture& Sprite::PictureFor(Brush& brush, Vec2 size) const
+{
+    const Vec2 wanted = size * brush.Density() / _size;
+    const float limit = _isVector ? LargestSide / std::max(_size.x, _size.y) : 1;
+    const IVec2 pixels = glm::max(glm::round(_size * std::min(std::max(wanted.x, wanted.y), limit)), 1.0f);
+    return brush.Cached(PictureKey(_path, pixels.x, pixels.y), [&] { return Rasterize(pixels); });
+}
+
+Bitmap Sprite::Rasterize(IVec2 pixels) const
+{
+    Result<Bitmap> bitmap = _isVector ? Bitmap::DecodeSvg(_bytes, pixels.x, pixels.y) : Bitmap::Decode(_bytes);
+    if (!bitmap)
+        Fatal("{}: {}", _path, bitmap.Reason());
+    if (_isVector || bitmap->Width() == pixels.x)
+        return std::move(*bitmap);
+    return Shrink(*bitmap, Vec2(pixels) / _size, Vec2(0), pixels);
+}
+
+bool ParseField(std::string_view text, SpritePtr& sprite)
+{
+    sprite = Resources::Load<Sprite>(fmt::format("Sprites/{}", text));
+    if (!sprite)
+        sprite = Resources::Load<Sprite>(text);
+    if (!sprite && !text.empty())
+        Log::Warning("There is no sprite \"{}\"", text);
+    return true;
+}
+
+Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::Load(const ResourceFile& file)
+{
+    const auto xml = XmlFile::Load(file);
+    if (!xml)
+        return xml.Error();
+    return std::make_shared<SpriteAtlas>(Fields((*xml)->Root).Require<std::string>("folder"));
+}
+
+SpritePtr SpriteAtlas::Find(std::string_view name)
+{
+    auto found = _sprites.find(name);
+    if (found == _sprites.end())
+        found = _sprites.emplace(name, Resources::Load<Sprite>(fmt::format("{}/{}", _folder, name))).first;
+    return found->second;
+}
+
+} // namespace Velk

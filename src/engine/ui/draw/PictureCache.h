@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace Velk {
+
+class Texture;
+
+// A part of a texture.
+struct Picture {
+    Texture* Source = nullptr;
+    IVec2 Size{0};
+    Rect Uv{Vec2(0), Vec2(1)};
+    bool IsOpaque = false;
+};
+
+// Names a picture by everything that it is made from.
+template <class... Parts>
+std::uint64_t PictureKey(const Parts&... parts)
+{
+    std::uint64_t key = 0;
+    const auto mix = [&key](std::uint64_t hash) {
+        key = (key ^ hash) * 0x9e3779b97f4a7c15 + 1;
+        key ^= key >> 29;
+    };
+    (mix(std::hash<Parts>{}(parts)), ...);
+    return key;
+}
+
+// Glyphs, sprites and panels share a few large pages, so that a screen takes few draw calls. A picture too large for
+// that has a texture of its own while it is in use. Pictures stay valid until the next frame begins.
+class PictureCache {
+public:
+    PictureCache();
+    ~PictureCache();
+
+    void BeginFrame();
+    const Picture* Find(std::uint64_t key);
+    const Picture& Add(std::uint64_t key, Bitmap bitmap);
+
+private:
+    struct Entry {
+        Picture Region;
+        std::unique_ptr<Texture> OwnTexture;
+        int LastFrame = 0;
+    };
+
+    struct Shelf {
+        IVec2 Next;
+        int Height;
+    };
+
+    IVec2 Reserve(IVec2 size);
+
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves; // of the last page
+    int _frame = 0;
+};
+
+} // namespace Velk
