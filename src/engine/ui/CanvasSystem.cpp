@@ -46,6 +46,12 @@ Widget* CanvasSystem::HitTest(Vec2 screenPoint)
     return nullptr;
 }
 
+bool CanvasSystem::IsUncovered(Widget& widget)
+{
+    const Widget* hit = HitTest(widget.ScreenCenter());
+    return hit && hit->GetNode().IsWithin(widget.GetNode());
+}
+
 void CanvasSystem::Add(Canvas& canvas)
 {
     _canvases.insert(std::ranges::upper_bound(_canvases, canvas.Order(), {}, &Canvas::Order), &canvas);

@@ -29,6 +29,8 @@ public:
     static void ShowLabel(Label label);
     // The widget on which a touch at this screen point would land.
     static Widget* HitTest(Vec2 screenPoint);
+    // Whether a touch on its middle would land on it or on something under its node.
+    static bool IsUncovered(Widget& widget);
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);

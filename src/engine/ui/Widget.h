@@ -47,6 +47,7 @@ public:
     void SetGreyed(bool isGreyed) { _isGreyed = isGreyed; }
     void SetClips(bool clips) { _clips = clips; }
     // A scale beside the node's own, for a control that gives way under the finger.
+    float Squash() const { return _squash; }
     void SetSquash(float scale) { _squash = scale; }
 
     // Whether touches stop here. Unless it is set, they do when a component of the node listens to them.
