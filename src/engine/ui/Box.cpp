@@ -84,8 +84,8 @@ bool ParseField(std::string_view text, eAlign& align)
 
 bool ParseField(std::string_view text, Length& length)
 {
-    if (text == "auto") {
-        length = {.Kind = Length::eKind::Content};
+    if (text == "auto" || text == "-") {
+        length = {.Kind = text == "auto" ? Length::eKind::Content : Length::eKind::Unset};
         return true;
     }
     const bool isShare = text.ends_with('%');

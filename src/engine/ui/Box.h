@@ -13,7 +13,7 @@ enum class eAlign { Stretch, Start, Center, End };
 VELK_ENUM(eLayout, Free, Row, Column, Grid);
 VELK_ENUM(eJustify, Start, Center, End, Between);
 
-// "120", "50%" of the parent, or "auto" for the size of the content.
+// "120", "50%" of the parent, "auto" for the size of the content, or "-" to leave it open.
 struct Length {
     enum class eKind { Unset, Content, Units, Share };
 

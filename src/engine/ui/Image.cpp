@@ -71,7 +71,7 @@ void Image::Paint(Brush& brush)
         const Vec2 room = whole.Size() / glm::max(_slice->Total(), 1.0f);
         const float scale = std::min({1.0f, room.x, room.y});
         brush.DrawSliced(_sprite->PictureFor(brush, native), brush.Snapped(whole),
-                         brush.Snapped({whole.Min + _slice->Start * scale, whole.Max - _slice->End * scale}),
+                         brush.Snapped(Rect{whole.Min + _slice->Start * scale, whole.Max - _slice->End * scale}),
                          {_slice->Start / native, 1.0f - _slice->End / native}, _color);
         return;
     }

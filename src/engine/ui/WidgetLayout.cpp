@@ -109,9 +109,9 @@ std::vector<float> Widget::LineLengths(std::span<Widget* const> children, int ax
     const float totalYield = std::reduce(yielding.begin(), yielding.end());
     for (std::size_t i = 0; isBounded && i < children.size(); ++i) {
         if (const float grow = children[i]->_box.Grow; grow > 0)
-            lengths[i] = children[i]->Limited(axis, std::max(slack, 0.0f) * grow / growth);
+            lengths[i] = std::min(std::max(slack, 0.0f) * grow / growth, children[i]->_box.MaxSize[axis]);
         else if (slack < 0 && yielding[i] > 0)
-            lengths[i] = children[i]->Limited(axis, std::max(lengths[i] + slack * yielding[i] / totalYield, 0.0f));
+            lengths[i] = std::max(lengths[i] + slack * yielding[i] / totalYield, 0.0f);
     }
     return lengths;
 }
@@ -185,7 +185,7 @@ float Widget::WidthIn(Vec2 space, eAlign align)
     if (width.Kind == eKind::Share)
         return Limited(Across, width.Value * space.x);
     if (width.Kind == eKind::Units)
-        return Limited(Across, width.Value);
+        return width.Value;
     if (_box.Aspect > 0 && _box.Size[Down].IsGiven())
         return Limited(Across, HeightIn(0, space.y, align) * _box.Aspect);
     if (align == eAlign::Stretch && width.Kind == eKind::Unset)
@@ -208,11 +208,11 @@ float Widget::HeightIn(float width, float space, eAlign align)
 
 float Widget::PreferredWidth()
 {
+    const auto& [width, height] = _box.Size;
+    if (width.Kind == eKind::Units)
+        return width.Value;
     if (!_preferredWidth) {
-        const auto& [width, height] = _box.Size;
-        if (width.Kind == eKind::Units)
-            _preferredWidth = width.Value;
-        else if (_box.Aspect > 0 && height.Kind == eKind::Units)
+        if (_box.Aspect > 0 && height.Kind == eKind::Units)
             _preferredWidth = height.Value * _box.Aspect;
         else
             _preferredWidth = ContentWidth() + _box.Padding.Total().x;
@@ -223,7 +223,7 @@ float Widget::PreferredWidth()
 float Widget::PreferredHeight(float width)
 {
     if (_box.Size[Down].Kind == eKind::Units)
-        return Limited(Down, _box.Size[Down].Value);
+        return _box.Size[Down].Value;
     if (_box.Aspect > 0)
         return Limited(Down, width / _box.Aspect);
     if (!_preferredSize || _preferredSize->x != width) {

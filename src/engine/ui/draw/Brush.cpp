@@ -28,12 +28,12 @@ void Brush::Clip(const Rect& rect) { _state.Clip = _state.Clip.Intersection(_sta
 void Brush::AddStencil(std::span<const Vec2> outline, bool isHole)
 {
     Vec2 middle(0);
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         middle += _state.ToPixels * point / static_cast<float>(outline.size());
 
     Stencil stencil{.IsHole = isHole};
     Vec2 from = _state.ToPixels * outline.back();
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         const Vec2 to = _state.ToPixels * point;
         if (glm::distance(from, to) < 0.01f)
             continue;
@@ -162,7 +162,7 @@ void Brush::AddQuad(Paint paint, const Rect& rect, const Rect& uv, Vec4 top, Vec
         return;
     }
     Polygon polygon(quad.begin(), quad.end());
-    for (const HalfPlane side : {HalfPlane{{1, 0}, clip.Min.x}, HalfPlane{{0, 1}, clip.Min.y},
+    for (const HalfPlane& side : {HalfPlane{{1, 0}, clip.Min.x}, HalfPlane{{0, 1}, clip.Min.y},
                                  HalfPlane{{-1, 0}, -clip.Max.x}, HalfPlane{{0, -1}, -clip.Max.y}})
         polygon = Cut(polygon, side);
     AddStencilled(paint, std::move(polygon), _state.StencilCount);
@@ -176,7 +176,7 @@ void Brush::AddStencilled(Paint paint, Polygon polygon, std::size_t stencilCount
         return;
     }
     const Stencil& stencil = _stencils[stencilCount - 1];
-    for (const HalfPlane side : stencil.Sides) {
+    for (const HalfPlane& side : stencil.Sides) {
         if (stencil.IsHole)
             AddStencilled(paint, Cut(polygon, {-side.Normal, -side.Offset}), stencilCount - 1);
         polygon = Cut(polygon, side);

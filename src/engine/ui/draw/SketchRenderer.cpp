@@ -55,6 +55,7 @@ void SketchRenderer::Draw(const Sketch& sketch, const Viewport& viewport)
         program->Use();
         program->Set("screenSize", Vec2(viewport.Size));
     }
+    Gl::DrawStats stats;
     for (const Sketch::Batch& batch : sketch.Batches) {
         Gl::Apply({.blend = !batch.IsOpaque});
         (batch.Source ? _textured : _plain).Use();
@@ -62,8 +63,10 @@ void SketchRenderer::Draw(const Sketch& sketch, const Viewport& viewport)
             batch.Source->MarkShown();
             batch.Source->Bind();
         }
-        _geometry.Draw(batch.FirstIndex, batch.IndexCount);
+        _geometry.Draw(batch.FirstIndex, batch.IndexCount, stats);
     }
+    Engine::Get<DrawCounts>().DrawCalls += stats.drawCalls;
+    Engine::Get<DrawCounts>().Triangles += stats.triangles;
 }
 
 } // namespace Velk

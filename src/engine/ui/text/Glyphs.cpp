@@ -41,8 +41,9 @@ Bitmap Thickened(const Bitmap& glyph, float radius, float drop)
     for (int y = 0; y < glyph.Height(); ++y) {
         for (int x = 0; x < glyph.Width(); ++x) {
             const float coverage = static_cast<float>(glyph.At(x, y).a) / 255;
-            if (coverage < 0.1f)
+            if (coverage == 0)
                 continue;
+            const float spread = coverage + radius * std::min(coverage * 4, 1.0f);
             for (int v = std::max(y - reach, 0); v <= std::min(y + below, glyph.Height() - 1); ++v) {
                 const float down = static_cast<float>(v - y) - std::clamp(static_cast<float>(v - y), 0.0f, drop);
                 for (int u = std::max(x - reach, 0); u <= std::min(x + reach, glyph.Width() - 1); ++u) {
@@ -50,7 +51,7 @@ Bitmap Thickened(const Bitmap& glyph, float radius, float drop)
                     if (alpha == 255)
                         continue;
                     const float distance = glm::length(Vec2(u - x, down));
-                    alpha = std::max(alpha, static_cast<std::uint8_t>(Clamp01(radius + coverage - distance) * 255));
+                    alpha = std::max(alpha, static_cast<std::uint8_t>(Clamp01(spread - distance) * 255));
                 }
             }
         }
@@ -83,7 +84,7 @@ void DrawLayer(Brush& brush, const TextLayout& layout, Vec2 corner, const GlyphS
                       .Code = code,
                       .Size = ToQuarters(size * glyph.Scale),
                       .Phase = std::round(offPixel * PhasesPerPixel) / PhasesPerPixel,
-                      .Outline = isOutline ? ToQuarters(style.Outline * density) : 0,
+                      .Outline = ToQuarters((isOutline ? style.Outline * density : 0) + glyph.Boldening * size),
                       .Drop = isOutline ? ToQuarters(style.Drop * density) : 0};
         const Picture& picture =
             brush.Cached(PictureKey(cut.Face, cut.Code, cut.Size, cut.Phase, cut.Outline, cut.Drop),

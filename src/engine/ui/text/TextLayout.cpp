@@ -13,6 +13,8 @@ using Line = std::span<Glyph>;
 constexpr float BaselineBelowMiddle = 0.33f;
 // Hangul fills its em, and would look a size larger than the Latin letters.
 constexpr float HangulScale = 0.92f;
+// The Korean typeface has no weight to match the headings' letters.
+constexpr float HeavyHangulBoldening = 0.016f;
 constexpr char32_t FirstHangul = 0x1100;
 
 bool TakePrefix(std::string_view& text, std::string_view prefix)
@@ -43,9 +45,11 @@ std::vector<Glyph> Shape(std::string_view text, Font font, bool hasMarkup)
         Typeface& face = font.FaceFor(character.Code);
         if (!glyphs.empty() && glyphs.back().Face == &face)
             glyphs.back().Advance += face.Kerning(glyphs.back().Character.Code, character.Code);
-        const float scale = character.Code >= FirstHangul ? HangulScale : 1;
+        const bool isHangul = character.Code >= FirstHangul;
+        const float scale = isHangul ? HangulScale : 1;
+        const float boldening = isHangul && font.IsHeavy ? HeavyHangulBoldening : 0;
         const float advance = character.Code < U' ' ? 0 : face.MetricsOf(character.Code).Advance * scale;
-        glyphs.push_back({character, &face, scale, Vec2(0), advance});
+        glyphs.push_back({character, &face, scale, boldening, Vec2(0), advance + boldening});
     }
     return glyphs;
 }

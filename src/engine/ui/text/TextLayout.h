@@ -29,6 +29,7 @@ public:
         MarkedCharacter Character;
         Typeface* Face;
         float Scale; // of the face's em
+        float Boldening; // added all round the strokes
         Vec2 Pen;    // on the baseline
         float Advance;
     };

@@ -1,0 +1,235 @@
+#include "engine/device/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiAnimation.h"
+#include "engine/ui/draw/Brush.h"
+#include "support/EngineTest.h"
+
+namespace Velk {
+namespace {
+
+using testing::ElementsAre;
+
+class UiTest : public EngineTest {
+protected:
+    UiTest() { Engine::Get<Input>(); }
+
+    void Show(std::string_view xml)
+    {
+        if (_canvas)
+            _canvas->Destroy();
+        _canvas = Build(fmt::format("<Canvas>{}</Canvas>", xml));
+    }
+
+    template <class T = Widget>
+    T& Named(std::string_view name)
+    {
+        return _canvas->FindNode(name)->Get<T>();
+    }
+
+    std::string Place(std::string_view name)
+    {
+        const Rect rect = Named(name).ScreenRect();
+        return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
+    }
+
+    void Touch(eTouchPhase phase, Vec2 point, int finger = 0)
+    {
+        Input::Push(TouchEvent{phase, finger, point});
+        Step();
+    }
+
+    void Tap(std::string_view name)
+    {
+        const Vec2 point = Named(name).ScreenCenter();
+        Touch(eTouchPhase::Began, point);
+        Touch(eTouchPhase::Ended, point);
+    }
+
+    // The area of all triangles drawn, at one pixel to the unit.
+    float DrawnArea()
+    {
+        PictureCache pictures;
+        Sketch sketch;
+        Widget& root = _canvas->Get<Widget>();
+        Brush brush(sketch, pictures, root.Size(), 1);
+        root.Draw(brush);
+        float area = 0;
+        for (std::size_t i = 0; i < sketch.Indices.size(); i += 3) {
+            const auto corner = [&](std::size_t n) { return sketch.Vertices[sketch.Indices[i + n]].Position; };
+            area += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+        }
+        return area;
+    }
+
+    Ref<Node> _canvas;
+};
+
+TEST_F(UiTest, PlacesWidgets)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<Node><Widget name="a" margin="10 20"/></Node>)", "20,10 1040x1900"},
+        {R"(<Widget name="a" anchor="bottom-right" size="100 50" x="-10" y="20"/>)", "970,1850 100x50"},
+        {R"(<Widget name="a" top="30" height="10%"/>)", "0,30 1080x189"},
+        {R"(<Widget name="a" size="100 40" angle="90" scale="2"/>)", "500,860 80x200"},
+        {R"(<Row gap="20"><Widget size="100"/><Widget active="false" size="500"/><Widget name="a" size="60"/></Row>)",
+         "570,930 60x60"},
+        {R"(<Row><Widget width="180"/><Spacer/><Widget name="a" grow="2" aspect="2"/></Row>)", "480,810 600x300"},
+        {R"(<Column name="a" anchor="top" padding="5" gap="10"><Widget size="90"/><Widget size="30"/><Badge/></Column>)",
+         "490,0 100x140"},
+        {R"(<Grid columns="2" gap="80"><Repeat count="2"><Widget height="70"/></Repeat><Widget name="a" aspect="1"/>
+            </Grid>)",
+         "0,150 500x500"},
+        {R"(<Column anchor="center" width="100"><Widget height="120"/>
+            <ScrollView name="a"><Widget height="9000"/></ScrollView></Column>)",
+         "490,120 100x1800"},
+    };
+    for (const auto& [xml, place] : cases) {
+        Show(xml);
+        EXPECT_EQ(Place("a"), place) << xml;
+    }
+}
+
+TEST_F(UiTest, LayoutFollowsChanges)
+{
+    Show(R"(<Column><Node><Text name="words" wrap="true" fontSize="40" text="one"/></Node>
+            <Widget name="a" height="10"/><Widget name="b" height="20"/></Column>)");
+    EXPECT_EQ(Place("b"), "0,60 1080x20");
+    Named<Text>("words").SetText("one<br>two");
+    EXPECT_EQ(Place("b"), "0,110 1080x20");
+    Named("a").GetNode().MoveToLastSibling();
+    EXPECT_EQ(Place("b"), "0,100 1080x20");
+    Named("words").GetNode().Parent()->Destroy();
+    EXPECT_EQ(Place("b"), "0,0 1080x20");
+    Named("b").GetNode().SetActive(false);
+    EXPECT_EQ(Place("a"), "0,0 1080x10");
+}
+
+TEST_F(UiTest, TextWrapsShrinksAndKeepsPlayersTagsAsTheyAre)
+{
+    const float twoWords = TextLayout("가나 다라", {}, {}).Size().x;
+    EXPECT_EQ(TextLayout("가나 다라 마바", {}, {.MaxWidth = twoWords + 0.1f}).LineCount(), 2);
+    EXPECT_EQ(TextLayout("가나다라마바사아자차", {}, {.MaxWidth = twoWords}).LineCount(), 3);
+
+    Show(R"(<Text name="a" size="200 50" text="Far too long for this box"/>)");
+    Text& text = Named<Text>("a");
+    EXPECT_GT(text.NaturalWidth(), 300);
+    EXPECT_LE(text.CaretOffset(99) - text.CaretOffset(0), 201);
+
+    text.SetText("<color=red>a</color><color=nonsense>");
+    EXPECT_EQ(text.PlainText(), "a<color=nonsense>");
+    text.SetMarkup(false);
+    EXPECT_EQ(text.PlainText(), text.GetText());
+}
+
+TEST_F(UiTest, FillsMasksAndOpaqueLayersCutWhatIsDrawn)
+{
+    const std::pair<std::string_view, float> cases[] = {
+        {R"(<Panel size="100" amount="0.3"/>)", 3000},
+        {R"(<Panel size="100" amount="0.25" reveal="clockwise"/>)", 2500},
+        {R"(<Panel size="100" amount="0.5" reveal="clockwise"/>)", 5000},
+        {R"(<Panel size="100" amount="0.875" reveal="counterClockwise"/>)", 8750},
+        {R"(<Widget size="50" clip="true"><Panel size="100" angle="30"/></Widget>)", 2500},
+        {R"(<Mask size="100" radius="999"><Panel/></Mask>)", 7830},
+        {R"(<Mask size="50" hole="true"><Panel size="100"/></Mask>)", 7500},
+        {R"(<Panel size="100"/><Panel/>)", 1080 * 1920},
+    };
+    for (const auto& [xml, area] : cases) {
+        Show(xml);
+        EXPECT_NEAR(DrawnArea(), area, 40) << xml;
+    }
+}
+
+TEST_F(UiTest, AClickNeedsTheFingerToLiftOverTheButtonWhichMayDestroyItself)
+{
+    Show(R"(<Button name="a" size="200"/>)");
+    int clicks = 0;
+    Named<Button>("a").Clicked.Add([&] {
+        ++clicks;
+        _canvas->Destroy();
+    });
+    Touch(eTouchPhase::Began, Named("a").ScreenCenter());
+    Touch(eTouchPhase::Ended, Vec2(0));
+    EXPECT_EQ(clicks, 0);
+
+    const Vec2 center = Named("a").ScreenCenter();
+    Touch(eTouchPhase::Began, center, 1);
+    Tap("a");
+    Touch(eTouchPhase::Ended, center, 1);
+    Run(0.5);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, AToggleGroupSwitchesTheOthersOffFirst)
+{
+    Show(R"(<Tabs><Tab name="a" on="true"/><Tab name="b"/></Tabs>)");
+    std::vector<std::string> heard;
+    for (const std::string name : {"a", "b"})
+        Named<Toggle>(name).Changed.Add([&, name](bool isOn) { heard.push_back(name + (isOn ? "+" : "-")); });
+    Tap("b");
+    Tap("b");
+    Named<Toggle>("a").SetOnSilently(true);
+    EXPECT_THAT(heard, ElementsAre("a-", "b+"));
+    EXPECT_FALSE(Named<Toggle>("b").IsOn());
+}
+
+TEST_F(UiTest, AListCoastsAndComesToRestWithinItsRange)
+{
+    Show(R"(<ScrollView name="a" height="500"><Widget name="content" height="1500"/></ScrollView>)");
+    ScrollView& view = Named<ScrollView>("a");
+    Touch(eTouchPhase::Began, {500, 1100});
+    for (int step = 1; step <= 5; ++step)
+        Touch(eTouchPhase::Moved, {500, 1100 - step * 70});
+    Touch(eTouchPhase::Ended, {500, 750});
+    EXPECT_LT(view.Position(), 500);
+    Run(3);
+    EXPECT_EQ(view.Position(), 1000);
+
+    Input::Push(WheelEvent{2, {500, 900}});
+    Step();
+    EXPECT_EQ(view.Position(), 680);
+    Named("content").SetHeight(600);
+    Step();
+    EXPECT_EQ(view.Position(), 100);
+}
+
+TEST_F(UiTest, ASyllableStillBeingComposedIsKeptWhenTheFieldIsLeft)
+{
+    Show(R"(<TextInput name="a" limit="2"/>)");
+    Tap("a");
+    for (const TextEvent& event : {TextEvent{"ㅎ", true}, {"한", true}, {"한", false}, {"글자", true}})
+        Input::Push(event);
+    Touch(eTouchPhase::Began, Vec2(0));
+    EXPECT_EQ(Named<TextInput>("a").GetText(), "한글");
+    EXPECT_FALSE(Input::TextEntry());
+}
+
+TEST_F(UiTest, AnAnimationRaisesEachEventOnceALapHoweverLongTheFrame)
+{
+    Show(R"(<UiAnimation name="a" loop="true"><track property="x" keys="0:0 0.1:100"/>
+            <event time="0.1" name="End"/><event time="0" name="Start"/></UiAnimation>)");
+    std::string heard;
+    Named<UiAnimation>("a").Moment("Start").Add([&] { heard += '('; });
+    Named<UiAnimation>("a").Moment("End").Add([&] { heard += ')'; });
+    Step(0.25);
+    EXPECT_EQ(heard, "()()(");
+    EXPECT_NEAR(Named("a").Offset().x, 50, 0.1);
+}
+
+TEST_F(UiTest, AMissingSpriteIsNothing)
+{
+    const auto atlas = Resources::Require<SpriteAtlas>("Atlas/UIs");
+    EXPECT_EQ(atlas->Find("close")->NativeSize(), Vec2(64));
+    EXPECT_FALSE(atlas->Find("../UIs/close"));
+    Show(R"(<Image sprite="UIs/absent"/>)");
+    EXPECT_EQ(DrawnArea(), 0);
+    EXPECT_THAT(_log.Warnings, ElementsAre(testing::HasSubstr("UIs/absent")));
+}
+
+} // namespace
+} // namespace Velk
