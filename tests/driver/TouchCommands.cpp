@@ -183,9 +183,8 @@ VELK_COMMAND("monkey N")
     for (int touch = 0; touch < arguments.Integer(0); ++touch) {
         const std::vector<Vec2> controls = ReachableControls();
         const int choice = random.Range(0, 10);
-        const Vec2 point = choice < 6 && !controls.empty()
-                               ? controls[random.Range(0, static_cast<int>(controls.size()))]
-                               : anywhere();
+        const Vec2 point =
+            choice < 6 && !controls.empty() ? controls[random.Range(0, static_cast<int>(controls.size()))] : anywhere();
         if (choice < 8)
             Tap(driver, point);
         else

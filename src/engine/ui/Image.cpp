@@ -87,6 +87,14 @@ void RawImage::Configure(Fields& fields)
     Graphic::Configure(fields);
     fields.Read("color", _color);
     fields.Read("fit", _fit);
+    if (const auto path = fields.Find<std::string>("texture"))
+        _texture = Resources::Require<Texture>(*path);
+}
+
+void RawImage::OnLateFrame()
+{
+    if (_texture)
+        _texture->MarkShown();
 }
 
 void RawImage::Paint(Brush& brush)

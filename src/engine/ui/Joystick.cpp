@@ -67,7 +67,9 @@ Vec2 Joystick::Shaped(Vec2 pull) const
     if (length <= _deadZone)
         return Vec2(0);
 
-    const auto snapped = [length](float value) { return std::abs(value) > SnapThreshold * length ? glm::sign(value) : 0; };
+    const auto snapped = [length](float value) {
+        return std::abs(value) > SnapThreshold * length ? glm::sign(value) : 0;
+    };
     pull = {_snapX ? snapped(pull.x) : pull.x, _snapY ? snapped(pull.y) : pull.y};
     return glm::length(pull) > 1 ? glm::normalize(pull) : pull;
 }

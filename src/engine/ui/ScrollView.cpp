@@ -85,8 +85,8 @@ void ScrollView::OnLateFrame()
     if (!_isHeld)
         Coast(seconds);
     else if (seconds > 0)
-        _velocity = Lerp(std::clamp(dragged / seconds, -FastestFling, FastestFling), _velocity,
-                         Decay(SpeedSmoothing, seconds));
+        _velocity =
+            Lerp(std::clamp(dragged / seconds, -FastestFling, FastestFling), _velocity, Decay(SpeedSmoothing, seconds));
 }
 
 void ScrollView::Coast(float seconds)

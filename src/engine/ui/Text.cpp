@@ -135,8 +135,8 @@ Vec2 Text::Corner() const
 {
     const Rect space = GetWidget().ContentRect();
     const Vec2 slack = space.Size() - _layout.Size() * _fittedFontSize;
-    return space.Min + Vec2(AlignedOffset(_align, slack.x - IconSpace()) + IconSpace(),
-                            AlignedOffset(_verticalAlign, slack.y));
+    return space.Min +
+           Vec2(AlignedOffset(_align, slack.x - IconSpace()) + IconSpace(), AlignedOffset(_verticalAlign, slack.y));
 }
 
 float Text::CaretOffset(std::size_t characterIndex)

@@ -76,7 +76,6 @@ private:
     Affine ToParent() const;
     Affine ToScreen();
 
-
     void Arrange(const Rect& frame);
     void PlaceFreely(const Rect& space, std::optional<int> scrollAxis);
     std::vector<Widget*> FlowChildren();

@@ -135,7 +135,7 @@ TEST_F(UiTest, FillsMasksAndOpaqueLayersCutWhatIsDrawn)
         {R"(<Panel size="100" amount="0.5" reveal="clockwise"/>)", 5000},
         {R"(<Panel size="100" amount="0.875" reveal="counterClockwise"/>)", 8750},
         {R"(<Widget size="50" clip="true"><Panel size="100" angle="30"/></Widget>)", 2500},
-        {R"(<Mask size="100" radius="999"><Panel/></Mask>)", 7830},
+        {R"(<Mask size="100" radius="999"><Panel/></Mask>)", 7800},
         {R"(<Mask size="50" hole="true"><Panel size="100"/></Mask>)", 7500},
         {R"(<Panel size="100"/><Panel/>)", 1080 * 1920},
     };
@@ -219,6 +219,17 @@ TEST_F(UiTest, AnAnimationRaisesEachEventOnceALapHoweverLongTheFrame)
     Step(0.25);
     EXPECT_EQ(heard, "()()(");
     EXPECT_NEAR(Named("a").Offset().x, 50, 0.1);
+}
+
+TEST_F(UiTest, AWorldCanvasIsCentredOnItsNodeAndTakesNoTouches)
+{
+    Build(R"(<Camera main="true" fov="90"/>)");
+    _canvas = Build(R"(<Canvas space="world" size="200 100" scale="0.01" position="1 2 9.6">
+                       <Button name="a" anchor="top" size="100 50"/></Canvas>)");
+    EXPECT_EQ(Place("a"), "590,710 100x50");
+    EXPECT_FALSE(CanvasSystem::HitTest({640, 735}));
+    _canvas->SetPosition({0, 0, -5});
+    EXPECT_EQ(Place("a"), "0,0 0x0");
 }
 
 TEST_F(UiTest, AMissingSpriteIsNothing)

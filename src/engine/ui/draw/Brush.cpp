@@ -19,7 +19,10 @@ bool Covers(const Rect& outer, const Rect& inner) { return outer.Intersection(in
 } // namespace
 
 Brush::Brush(Sketch& sketch, PictureCache& pictures, Vec2 screenPixels, float pixelsPerUnit)
-    : _sketch(sketch), _pictures(pictures), _screen{Vec2(0), screenPixels}, _pixelsPerUnit(pixelsPerUnit),
+    : _sketch(sketch),
+      _pictures(pictures),
+      _screen{Vec2(0), screenPixels},
+      _pixelsPerUnit(pixelsPerUnit),
       _state{.ToPixels = Affine::Scaling(pixelsPerUnit), .Clip = _screen}
 {}
 
@@ -163,7 +166,7 @@ void Brush::AddQuad(Paint paint, const Rect& rect, const Rect& uv, Vec4 top, Vec
     }
     Polygon polygon(quad.begin(), quad.end());
     for (const HalfPlane& side : {HalfPlane{{1, 0}, clip.Min.x}, HalfPlane{{0, 1}, clip.Min.y},
-                                 HalfPlane{{-1, 0}, -clip.Max.x}, HalfPlane{{0, -1}, -clip.Max.y}})
+                                  HalfPlane{{-1, 0}, -clip.Max.x}, HalfPlane{{0, -1}, -clip.Max.y}})
         polygon = Cut(polygon, side);
     AddStencilled(paint, std::move(polygon), _state.StencilCount);
 }

@@ -98,8 +98,8 @@ std::uint64_t KeyOf(const Band& band) { return band.Width > 0 ? PictureKey(band.
 
 std::uint64_t KeyOf(const PanelLook& look)
 {
-    return PictureKey(KeyOf(look.Top), KeyOf(look.Bottom), look.Radius, look.ShadowDrop, look.Gloss,
-                      KeyOf(look.Shadow), KeyOf(look.Border), KeyOf(look.Lip), KeyOf(look.Rim));
+    return PictureKey(KeyOf(look.Top), KeyOf(look.Bottom), look.Radius, look.ShadowDrop, look.Gloss, KeyOf(look.Shadow),
+                      KeyOf(look.Border), KeyOf(look.Lip), KeyOf(look.Rim));
 }
 
 void ReadBand(const Fields& fields, const std::string& name, Band& band)

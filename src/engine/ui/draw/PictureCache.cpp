@@ -59,7 +59,7 @@ const Picture& PictureCache::Add(std::uint64_t key, Bitmap bitmap)
     picture.Size = {bitmap.Width(), bitmap.Height()};
     if (std::max(picture.Size.x, picture.Size.y) > LargestPackedSide) {
         // Rounding may leave the edge of a drawing not quite covered.
-        const auto clear = std::ranges::count_if(bitmap.Pixels(), [](Pixel pixel) { return pixel.a < 250; });
+        const auto clear = std::ranges::count_if(bitmap.Pixels(), [](Pixel pixel) { return pixel.A < 250; });
         picture.IsOpaque = clear <= picture.Size.x + picture.Size.y;
         entry.OwnTexture = std::make_unique<Texture>(std::move(bitmap));
         picture.Source = entry.OwnTexture.get();

@@ -1,8 +1,6 @@
 #include "engine/ui/draw/SketchRenderer.h"
 
-#include "engine/device/DrawCounts.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
 
@@ -38,7 +36,8 @@ void main() { result = texture(picture, uv) * tint; })";
 } // namespace
 
 SketchRenderer::SketchRenderer()
-    : _plain(VertexSource, PlainSource), _textured(VertexSource, TexturedSource),
+    : _plain(VertexSource, PlainSource),
+      _textured(VertexSource, TexturedSource),
       _geometry(sizeof(Sketch::Vertex), {{2, offsetof(Sketch::Vertex, Position)},
                                          {2, offsetof(Sketch::Vertex, Uv)},
                                          {4, offsetof(Sketch::Vertex, Tint), Gl::Attribute::eType::UnitByte}})
@@ -55,18 +54,13 @@ void SketchRenderer::Draw(const Sketch& sketch, const Viewport& viewport)
         program->Use();
         program->Set("screenSize", Vec2(viewport.Size));
     }
-    Gl::DrawStats stats;
     for (const Sketch::Batch& batch : sketch.Batches) {
-        Gl::Apply({.blend = !batch.IsOpaque});
+        Gl::Apply({.Blend = !batch.IsOpaque});
         (batch.Source ? _textured : _plain).Use();
-        if (batch.Source) {
-            batch.Source->MarkShown();
+        if (batch.Source)
             batch.Source->Bind();
-        }
-        _geometry.Draw(batch.FirstIndex, batch.IndexCount, stats);
+        _geometry.Draw(batch.FirstIndex, batch.IndexCount);
     }
-    Engine::Get<DrawCounts>().DrawCalls += stats.drawCalls;
-    Engine::Get<DrawCounts>().Triangles += stats.triangles;
 }
 
 } // namespace Velk

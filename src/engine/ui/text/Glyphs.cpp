@@ -40,14 +40,14 @@ Bitmap Thickened(const Bitmap& glyph, float radius, float drop)
     const int reach = static_cast<int>(std::ceil(radius)), below = static_cast<int>(std::ceil(radius + drop));
     for (int y = 0; y < glyph.Height(); ++y) {
         for (int x = 0; x < glyph.Width(); ++x) {
-            const float coverage = static_cast<float>(glyph.At(x, y).a) / 255;
+            const float coverage = static_cast<float>(glyph.At(x, y).A) / 255;
             if (coverage == 0)
                 continue;
             const float spread = coverage + radius * std::min(coverage * 4, 1.0f);
             for (int v = std::max(y - reach, 0); v <= std::min(y + below, glyph.Height() - 1); ++v) {
                 const float down = static_cast<float>(v - y) - std::clamp(static_cast<float>(v - y), 0.0f, drop);
                 for (int u = std::max(x - reach, 0); u <= std::min(x + reach, glyph.Width() - 1); ++u) {
-                    std::uint8_t& alpha = result.At(u, v).a;
+                    std::uint8_t& alpha = result.At(u, v).A;
                     if (alpha == 255)
                         continue;
                     const float distance = glm::length(Vec2(u - x, down));

@@ -28,9 +28,9 @@ public:
     struct Glyph {
         MarkedCharacter Character;
         Typeface* Face;
-        float Scale; // of the face's em
+        float Scale;     // of the face's em
         float Boldening; // added all round the strokes
-        Vec2 Pen;    // on the baseline
+        Vec2 Pen;        // on the baseline
         float Advance;
     };
 
