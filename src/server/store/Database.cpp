@@ -95,6 +95,12 @@ void Database::ExecuteScript(Sql sql)
         Throw(_connection);
 }
 
+void Database::CopyTo(const std::filesystem::path& file)
+{
+    CreatePrivately(file);
+    Execute("VACUUM INTO ?", std::filesystem::absolute(file).string());
+}
+
 sqlite3_stmt* Database::Prepare(Sql sql)
 {
     sqlite3_stmt*& statement = _statements[sql.Text];

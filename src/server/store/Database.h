@@ -94,6 +94,8 @@ public:
     }
 
     void ExecuteScript(Sql sql);
+    // A consistent copy, taken without stopping other users of the store. The file must not exist yet.
+    void CopyTo(const std::filesystem::path& file);
 
 private:
     friend class Transaction;

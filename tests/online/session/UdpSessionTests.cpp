@@ -1,6 +1,8 @@
 #include "online/session/SessionTest.h"
+#include "protocol/backend/HostPort.h"
 #include "protocol/relay/Messages.h"
-#include "server/relay/UdpRelay.h"
+#include "support/ServerProcess.h"
+#include "support/TestDevice.h"
 #include "support/UdpProxy.h"
 
 namespace Velk::Online {
@@ -9,14 +11,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Devices on real sockets and in real time, each behind a proxy of its own.
+// Devices that meet on a real velk-server, in real time, each behind a proxy of its own.
 class UdpSessionTest : public SessionTest {
 protected:
     UdpSessionTest()
     {
         Engine::Get<SessionSystem>().Finder = [this](const std::string& region, auto answer) {
-            const UdpProxy& proxy = _proxies.emplace_back(_udpRelay->Port(), _weather);
-            answer(RelayRoute{OpenUdpLink("127.0.0.1", proxy.Port()), "", region});
+            TestDevice player(MakeHttpTransport(_server.FirstLine()));
+            player->SignInAsGuest();
+            const auto admission = player->Call(Protocol::IssueTicket{region});
+            const std::uint16_t port = Protocol::HostPort::Parse(admission->Address).value().Port;
+            const UdpProxy& proxy = _proxies.emplace_back(port, _weather);
+            answer(RelayRoute{OpenUdpLink("127.0.0.1", proxy.Port()), admission->Ticket, admission->Region});
         };
     }
 
@@ -60,8 +66,8 @@ protected:
     }
 
     UdpProxy::Weather _weather;
-    std::unique_ptr<Server::UdpRelay> _udpRelay =
-        *Server::UdpRelay::Start("127.0.0.1", 0, [](auto, auto) { return true; });
+    TemporaryFolder _serverData;
+    ServerProcess _server{ServerProcess::Serving(_serverData.Get())};
     std::deque<UdpProxy> _proxies;
 };
 

@@ -1,0 +1,133 @@
+#include "server/program/Serve.h"
+
+#include "base/Install.h"
+#include "server/accounts/Secrets.h"
+#include "server/http/HttpFront.h"
+#include "server/relay/UdpRelay.h"
+
+#include <csignal>
+
+namespace Velk::Server {
+namespace {
+
+using Protocol::HostPort;
+
+constexpr std::size_t MinSecretLength = 32;
+
+// Holds the stop signals back, also from threads started later, until they are asked for.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        sigemptyset(&_signals);
+        sigaddset(&_signals, SIGTERM);
+        sigaddset(&_signals, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &_signals, nullptr);
+    }
+
+    bool ArrivesWithin(std::chrono::seconds patience) const
+    {
+        const timespec limit{.tv_sec = patience.count()};
+        return sigtimedwait(&_signals, nullptr, &limit) > 0;
+    }
+
+private:
+    sigset_t _signals;
+};
+
+HostPort RequireAddress(std::string_view text)
+{
+    const std::optional<HostPort> address = HostPort::Parse(text);
+    if (!address || address->Host.empty())
+        Fatal("'{}' is not HOST:PORT", text);
+    return *address;
+}
+
+std::string LoadRelaySecret(const Path& file)
+{
+    const std::string secret(Trim(*ReadFile(file)));
+    if (secret.size() < MinSecretLength)
+        Fatal("{} must hold a secret of at least {} characters", file.string(), MinSecretLength);
+    return secret;
+}
+
+std::map<std::string, std::string> ReadRegions(const std::vector<std::string>& regions)
+{
+    std::map<std::string, std::string> addresses;
+    for (const std::string& region : regions) {
+        const std::vector<std::string_view> sides = Split(region, '=');
+        if (sides.size() != 2)
+            Fatal("'{}' is not NAME=HOST:PORT", region);
+        RequireAddress(sides[1]);
+        addresses.emplace(sides[0], sides[1]);
+    }
+    return addresses;
+}
+
+std::unique_ptr<UdpRelay> StartRelay(const HostPort& address, const std::string& secret)
+{
+    const auto admits = [checker = TicketChecker(secret)](std::string_view ticket, std::string_view region) mutable {
+        return checker.Redeem(ticket, region, SystemClock().UtcNow()).has_value();
+    };
+    return *UdpRelay::Start(address.Host, address.Port, admits);
+}
+
+void Announce(std::string_view scheme, std::string_view host, std::uint16_t port)
+{
+    fmt::print("{}://{}:{}\n", scheme, host, port);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void ServeAll(const ServeOptions& options)
+{
+    const StopSignals stop;
+    const HostPort address = RequireAddress(options.Listen);
+    const bool isSecure = !options.Certificate.empty();
+    if (!isSecure && !options.AllowsInsecure && !IsLoopback(address))
+        Fatal("Beyond loopback, give --tls-cert and --tls-key, or --insecure to send sign-ins in the clear");
+    PrepareFolder(options.DataFolder).Require();
+
+    const std::string secret =
+        options.RelaySecretFile.empty() ? Secrets::Generate() : LoadRelaySecret(options.RelaySecretFile);
+    const std::unique_ptr<UdpRelay> relay = StartRelay(address, secret);
+    const SystemClock clock;
+    Backend backend({.DataFolder = options.DataFolder,
+                     .CatalogFolder = options.ContentFolder,
+                     .Settings = *Settings::Load(options.SettingsFile),
+                     .Clock = clock,
+                     .Seed = Random::SeedFromSystem(),
+                     .Tickets = {secret, fmt::format(":{}", relay->Port()), ReadRegions(options.Regions)}});
+    for (const eProject project : Protocol::AllProjects)
+        backend.Open(project).CatchUp(clock.UtcNow());
+
+    HttpFront::Setup setup{.Listen = address};
+    if (isSecure) {
+        setup.Certificate = *ReadFile(options.Certificate);
+        setup.PrivateKey = *ReadFile(options.PrivateKey);
+        if (setup.Certificate.empty())
+            Fatal("{} is empty", options.Certificate.string());
+    }
+    HttpFront front(setup, backend,
+                    FileStore({options.ContentFolder / "Files", Install::BakedFolder() / "Server/Files"}));
+    Announce(isSecure ? "https" : "http", address.Host, front.Port());
+
+    while (!stop.ArrivesWithin({}))
+        front.Poll(TimeSpan(100));
+    // Lets the last answers out.
+    front.Poll({});
+}
+
+void ServeRelay(const ServeOptions& options)
+{
+    const StopSignals stop;
+    const HostPort address = RequireAddress(options.Listen);
+    const std::unique_ptr<UdpRelay> relay = StartRelay(address, LoadRelaySecret(options.RelaySecretFile));
+    Announce("udp", address.Host, relay->Port());
+    while (!stop.ArrivesWithin(std::chrono::hours(1))) {
+    }
+}
+
+} // namespace Velk::Server

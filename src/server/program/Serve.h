@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Files.h"
+
+namespace Velk::Server {
+
+struct ServeOptions {
+    Path DataFolder;
+    Path SettingsFile;
+    Path ContentFolder;
+    std::string Listen = "127.0.0.1:7350";
+    Path Certificate;
+    Path PrivateKey;
+    bool AllowsInsecure = false;
+    // "NAME=HOST:PORT"
+    std::vector<std::string> Regions;
+    Path RelaySecretFile;
+};
+
+// Both print their address when they are ready, and return after SIGTERM or SIGINT.
+void ServeAll(const ServeOptions& options);
+void ServeRelay(const ServeOptions& options);
+
+} // namespace Velk::Server

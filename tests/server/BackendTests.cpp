@@ -1,0 +1,289 @@
+#include "server/Backend.h"
+
+#include "support/ServerProcess.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+namespace Velk::Server {
+namespace {
+
+using namespace Protocol;
+using namespace std::chrono_literals;
+
+// Loses a set number of answers after the service has given them, and remembers the requests.
+struct LossyTransport final : Online::Transport {
+    explicit LossyTransport(Backend& backend) : Inner(Online::MakeMemoryTransport(backend)) {}
+
+    Online::HttpResponse Exchange(const std::string& request, TimeSpan patience) override
+    {
+        Requests.push_back(request);
+        const Online::HttpResponse response = Inner->Exchange(request, patience);
+        return AnswersToLose-- > 0 ? Online::HttpResponse{} : response;
+    }
+
+    std::string ServiceName() const override { return "lossy"; }
+    bool IsRemote() const override { return false; }
+
+    std::unique_ptr<Transport> Inner;
+    int AnswersToLose = 0;
+    std::vector<std::string> Requests;
+};
+
+class BackendTest : public testing::Test {
+protected:
+    BackendTest() { _ann->SignInAsGuest(); }
+
+    TestDevice& NewDevice() { return _others.emplace_back(Online::MakeMemoryTransport(_backend)); }
+
+    TestDevice& NewPlayer()
+    {
+        TestDevice& device = NewDevice();
+        device->SignInAsGuest();
+        return device;
+    }
+
+    static void Score(TestDevice& player, int kills, const std::string& name)
+    {
+        const auto rows = player->Call(ReadRows{"RankingDB"})->Rows;
+        const std::string inDate =
+            rows.empty() ? player->Call(InsertRow{"RankingDB"})->InDate : rows[0]["inDate"].get<std::string>();
+        ASSERT_TRUE(player->Call(UpdateScore{"kills", "RankingDB", inDate, {{"Kills", kills}, {"Extra", name}}}));
+    }
+
+    void MailEveryone()
+    {
+        for (const AccountId account : _project.Accounts.All())
+            _project.Mail.Send(account, {.Title = "Gift", .Rewards = {{21000, 500}}}, _clock.UtcNow());
+    }
+
+    ManualClock _clock{{2025, 3, 5, 9}};
+    Backend _backend{
+        {.CatalogFolder = TestCatalog(), .Settings = ShippedSettings(), .Clock = _clock, .Tickets = {"secret"}}};
+    Project& _project = _backend.Open(eProject::Development);
+    LossyTransport* _line = new LossyTransport(_backend);
+    TestDevice _ann{std::unique_ptr<Online::Transport>(_line)};
+    std::deque<TestDevice> _others;
+};
+
+TEST_F(BackendTest, RowsAreFilteredMergedAndKeepTheirIds)
+{
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(_ann->Call(InsertRow{"Items", {{"GUID", fmt::format("g'{}", i)}, {"N", i}, {"Worn", i % 2 == 0}}}));
+    const Json ids = _ann.Column("Items", "inDate");
+    EXPECT_EQ(std::set<Json>(ids.begin(), ids.end()).size(), 10u);
+    EXPECT_EQ(ids[9], "2025-03-05T09:00:00.009Z");
+
+    EXPECT_TRUE(_ann->Call(UpdateRows{"Items", {{"GUID", "g'3"}}, {{"N", 33}, {"inDate", "forged"}}}));
+    EXPECT_EQ(_ann.Column("Items", "inDate"), ids);
+    const auto unworn = _ann->Call(ReadRows{"Items", {{"Worn", false}}, 2});
+    ASSERT_EQ(unworn->Rows.size(), 2u);
+    EXPECT_EQ(unworn->Rows[1], (Json{{"GUID", "g'3"}, {"N", 33}, {"Worn", false}, {"inDate", ids[3]}}));
+
+    EXPECT_TRUE(_ann->Call(DeleteRows{"Items", {{"Worn", true}}}));
+    EXPECT_EQ(_ann.Column("Items", "N"), Json::array({1, 33, 5, 7, 9}));
+    EXPECT_EQ(_ann->Call(DeleteRows{"Items", {{"Worn", true}}}).Status, 404);
+
+    const auto picked = _ann->Call(TransactionRead{{{"Items", {{"N", 9}}}, {"Items", {{"N", 1}}}}});
+    EXPECT_EQ(picked->Responses.at(0)["GUID"], "g'9");
+    EXPECT_EQ(picked->Responses.at(1)["GUID"], "g'1");
+}
+
+TEST_F(BackendTest, AMailIsConsumedOnceAndOnlyWithItsGrant)
+{
+    MailEveryone();
+    const Mail mail = _ann->Call(ListMail{})->PostList.at(0);
+    EXPECT_EQ(mail.Items.at(0).Item.ReferenceCode, "1");
+    const TransactionWrite receive{{WriteEntry::ReceiveMail(eMailType::Admin, mail.InDate),
+                                    WriteEntry::Insert("Log", {{"N", 1}}),
+                                    WriteEntry::Update("UserDB", {}, {{"Gold", 500}})}};
+    EXPECT_EQ(_ann->Call(receive).Status, 404);
+    EXPECT_EQ(_ann.Column("Log", "N"), Json::array());
+
+    ASSERT_TRUE(_ann->Call(InsertRow{"UserDB"}));
+    EXPECT_TRUE(_ann->Call(receive));
+    EXPECT_FALSE(_ann->Call(receive));
+    EXPECT_EQ(_ann.Column("Log", "N"), Json::array({1}));
+    EXPECT_TRUE(_ann->Call(TransactionWrite{}));
+
+    MailEveryone();
+    MailEveryone();
+    const std::string newest = _ann->Call(ListMail{})->PostList.at(0).InDate;
+    EXPECT_EQ(_ann->Call(ReceiveMail{eMailType::Admin, newest})->PostItems.at(0).ItemCount, "500");
+    _clock.Advance(31 * 24h);
+    const auto expired = _ann->Call(ListMail{});
+    EXPECT_TRUE(expired && expired->PostList.empty());
+}
+
+TEST_F(BackendTest, AGuestAccountPassesToAnIdentity)
+{
+    ASSERT_TRUE(_ann->Call(InsertRow{"UserDB", {{"Gold", 7}}}));
+    EXPECT_EQ(_ann->Call(CheckFederation{IdentityOf("Ann")}).Status, 204);
+    EXPECT_EQ(_ann->Call(ConvertToFederation{IdentityOf("Ann")}).Status, 204);
+    EXPECT_EQ(_ann->Call(CheckFederation{IdentityOf("Ann")}).Status, 200);
+    EXPECT_EQ(NewPlayer()->Call(ConvertToFederation{IdentityOf("Ann")}).Status, 409);
+    EXPECT_EQ(NewDevice()->SignIn({IdentityOf("Ann").Token, eFederationType::Facebook}).Status, 201);
+
+    TestDevice& tablet = NewDevice();
+    EXPECT_EQ(tablet->SignIn(IdentityOf("Ann")).Status, 200);
+    EXPECT_EQ(tablet.Column("UserDB", "Gold"), Json::array({7}));
+    EXPECT_EQ(_ann->Call(ReadRows{"UserDB"}).Status, 401) << "the newer sign-in ends the older";
+    EXPECT_TRUE(tablet->Call(SignOut{}));
+    EXPECT_EQ(tablet->Call(ReadRows{"UserDB"}).Status, 401);
+
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 401);
+    _ann->DeleteGuestCredential();
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 201);
+}
+
+TEST_F(BackendTest, OnlyAnUnknownCredentialIsAnswered401)
+{
+    _project.SetOpen(false);
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 503);
+    _project.SetOpen(true);
+    _ann->Start({ShippedKeys().AppId, "wrong"}, {});
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 403);
+
+    _ann->Start(ShippedKeys(eProject::Release), {});
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 201) << "each project has its own players";
+    _ann->Start(ShippedKeys(), {});
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 200);
+}
+
+TEST_F(BackendTest, AnExpiredTokenIsRenewedUntilTheSignInItselfExpires)
+{
+    ASSERT_TRUE(_ann->Call(GetUserInfo{}));
+    const std::string overheard = _line->Requests.back();
+    _clock.Advance(25h);
+    EXPECT_EQ(_backend.Handle({overheard}).Status, 401);
+    EXPECT_TRUE(_ann->Call(InsertRow{"UserDB"}));
+    _clock.Advance(90 * 24h);
+    EXPECT_EQ(_ann->Call(GetUserInfo{}).Status, 401);
+}
+
+TEST_F(BackendTest, AWriteIsAppliedOnceHoweverOftenItArrives)
+{
+    _line->AnswersToLose = 2;
+    EXPECT_TRUE(_ann->Call(InsertRow{"Log", {{"N", 1}}}));
+    const std::string straggler = _line->Requests.back();
+    EXPECT_TRUE(_ann->Call(InsertRow{"Log", {{"N", 2}}}));
+    EXPECT_EQ(_backend.Handle({straggler}).Status, 409);
+    EXPECT_EQ(_ann.Column("Log", "N"), Json::array({1, 2}));
+}
+
+TEST_F(BackendTest, WithdrawalLeavesNothingBehind)
+{
+    Score(_ann, 3, "Ann");
+    MailEveryone();
+    _line->AnswersToLose = 1;
+    EXPECT_TRUE(_ann->Call(Withdraw{}));
+    EXPECT_EQ(_project.Store.QueryInteger("SELECT (SELECT count(*) FROM accounts) + (SELECT count(*) FROM player_rows)"
+                                          " + (SELECT count(*) FROM scores) + (SELECT count(*) FROM mails)"),
+              0);
+    EXPECT_EQ(_ann->SignInAsGuest().Status, 401);
+}
+
+TEST_F(BackendTest, RanksGoByScoreThenByWhoWasFirst)
+{
+    TestDevice &bob = NewPlayer(), &cyd = NewPlayer();
+    EXPECT_TRUE(bob->Call(GetMyRank{"kills"})->Rows.empty());
+    Score(bob, 1, "Bob");
+    Score(_ann, 5, "Ann");
+    Score(bob, 5, "Bob");
+    Score(cyd, 9, "Cyd");
+    Score(_ann, 5, "Annie");
+
+    const std::vector<Json> tail{{{"rank", 2}, {"score", 5}, {"Extra", "Annie"}},
+                                 {{"rank", 3}, {"score", 5}, {"Extra", "Bob"}}};
+    EXPECT_EQ(bob->Call(GetRankPage{"kills", 1})->Rows, tail);
+    EXPECT_EQ(bob->Call(GetMyRank{"kills"})->Rows.at(0), tail[1]);
+    EXPECT_TRUE(bob->Call(GetRankPage{"kills", 3})->Rows.empty());
+
+    const std::string inDate = bob.Column("RankingDB", "inDate")[0];
+    for (const Json& score : {Json(-1), Json("9"), Json(1.5), Json(1LL << 40)})
+        EXPECT_EQ(bob->Call(UpdateScore{"kills", "RankingDB", inDate, {{"Kills", score}}}).Status, 400) << score;
+    EXPECT_EQ(bob.Column("RankingDB", "Kills"), Json::array({5}));
+}
+
+TEST_F(BackendTest, TheWeekTurnsOverOnceOnMondayAtFour)
+{
+    TestDevice &bob = NewPlayer(), &idler = NewPlayer();
+    Score(_ann, 9, "Ann");
+    Score(bob, 2, "Bob");
+    Score(idler, 0, "Idler");
+    const auto rankMail = [](TestDevice& player) { return player->Call(ListMail{eMailType::Rank})->PostList; };
+
+    _clock.Set({2025, 3, 9, 18, 59, 59});
+    EXPECT_TRUE(rankMail(_ann).empty());
+    _clock.Advance(1s);
+    EXPECT_EQ(rankMail(_ann).at(0).Items.size(), 2u);
+    EXPECT_EQ(rankMail(bob).at(0).Title, "Slayer (rank 2)");
+    EXPECT_TRUE(rankMail(idler).empty());
+    EXPECT_TRUE(bob->Call(GetRankPage{"kills"})->Rows.empty());
+    EXPECT_EQ(_ann.Column("RankingDB", "Kills"), Json::array({0}));
+
+    Score(bob, 1, "Bob");
+    _clock.Advance(20 * 24h);
+    EXPECT_EQ(rankMail(_ann).size(), 1u);
+    EXPECT_EQ(rankMail(bob).size(), 2u) << "three missed Mondays pay once";
+}
+
+TEST_F(BackendTest, DrawsFollowTheirWeights)
+{
+    int rare = 0;
+    for (int i = 0; i < 1000; ++i)
+        rare += _ann->Call(Draw{"FreeBox"})->Elements.at("itemcode") == "100";
+    EXPECT_NEAR(rare, 100, 30);
+    EXPECT_EQ(_ann->Call(Draw{"Max"}).Status, 404);
+}
+
+TEST_F(BackendTest, WhatIsMalformedOrTooMuchIsRefusedWithAReason)
+{
+    EXPECT_EQ(_ann->Call(ReadRows{"x; DROP TABLE accounts"}).ErrorText(), "400 field 'table' is missing or invalid");
+    EXPECT_EQ(_ann->Call(InsertRow{"T", {{"Nested", Json::array({1})}}}).Status, 400);
+    EXPECT_EQ(_ann->Call(InsertRow{"T", {{"Text", std::string(40'000, 'x')}}}).Status, 413);
+    for (const std::string& body : {std::string("{"), std::string("[]"), std::string("{}"), std::string(100'000, '[')})
+        EXPECT_EQ(_backend.Handle({body}).Status, 400);
+
+    const TransactionWrite thousand{std::vector(1000, WriteEntry::Insert("T", {}))};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(_ann->Call(thousand));
+    EXPECT_EQ(_ann->Call(InsertRow{"T"}).Status, 413);
+    EXPECT_TRUE(_ann->Call(DeleteRows{"T"}));
+    EXPECT_TRUE(_ann->Call(InsertRow{"T"}));
+}
+
+TEST_F(BackendTest, AFloodSlowsOnlyItsSender)
+{
+    ASSERT_TRUE(_ann->Call(GetUserInfo{}));
+    const std::vector flood(3000, IncomingCall{_line->Requests.back()});
+    EXPECT_EQ(_backend.Handle(flood).back().Status, 429);
+    EXPECT_TRUE(NewPlayer()->Call(GetUserInfo{}));
+    _clock.Advance(1s);
+    EXPECT_TRUE(_ann->Call(GetUserInfo{}));
+}
+
+TEST_F(BackendTest, ATicketAdmitsOnceToItsRegionWhileFresh)
+{
+    const auto issue = [this] { return _ann->Call(IssueTicket{"eu"})->Ticket; };
+    const DateTime now = _clock.UtcNow();
+    const std::string ticket = issue();
+    TicketChecker door("secret");
+    EXPECT_FALSE(TicketChecker("another").Redeem(ticket, "eu", now));
+    EXPECT_FALSE(door.Redeem(ticket, "us", now));
+    EXPECT_FALSE(door.Redeem("9" + ticket, "eu", now));
+    EXPECT_EQ(door.Redeem(ticket, "eu", now), _ann->Call(GetUserInfo{})->Row.GamerId);
+    EXPECT_FALSE(door.Redeem(ticket, "eu", now));
+    EXPECT_FALSE(door.Redeem(issue(), "eu", now + 30s));
+}
+
+TEST_F(BackendTest, APlannedFailureHitsOneRequestAndWritesNothing)
+{
+    _ann->Faults().FailNth(2);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(static_cast<bool>(_ann->Call(InsertRow{"Log", {{"N", n}}})), n != 2);
+    EXPECT_EQ(_ann.Column("Log", "N"), Json::array({1, 3}));
+}
+
+} // namespace
+} // namespace Velk::Server
