@@ -54,8 +54,7 @@ Products BakeWeapon(const Weapon& weapon, const Folders& folders)
 {
     Products products = BakeModels(DescribeWeapons({&weapon, 1}, folders));
     products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.Kind, weapon.Name)] = fmt::format(
-        "<Node template=\"Prefabs/Weapon/{0}\" model=\"Models/Weapons/{0}_{1}\"/>\n",
-        weapon.Kind, weapon.Name);
+        "<Node template=\"Prefabs/Weapon/{0}\" model=\"Models/Weapons/{0}_{1}\"/>\n", weapon.Kind, weapon.Name);
     return products;
 }
 

@@ -14,6 +14,8 @@ constexpr float RoundCrease = 100;
 constexpr float TurnedCrease = 62;
 constexpr float PlateCrease = 32;
 constexpr float InsideBrightness = 0.7f;
+// The game draws outlines by swelling a mesh, which needs the two sides of a wall to be apart.
+constexpr float WallThickness = 0.004f;
 
 class ShapeReader {
 public:
@@ -229,8 +231,10 @@ private:
     {
         Mesh inside = mesh;
         inside.TurnInsideOut();
-        for (Vertex& vertex : inside.Vertices)
+        for (Vertex& vertex : inside.Vertices) {
+            vertex.Position += vertex.Normal * WallThickness;
             vertex.Paint.Color *= glm::vec4(glm::vec3(InsideBrightness), 1);
+        }
         mesh.Append(inside);
     }
 

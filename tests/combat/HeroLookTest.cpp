@@ -5,7 +5,7 @@
 namespace Velk::Mobile {
 namespace {
 
-class Hero : public EngineTest, public testing::WithParamInterface<std::string> {
+class HeroLook : public EngineTest, public testing::WithParamInterface<std::string> {
 protected:
     void Spawn(const std::string& folder)
     {
@@ -23,7 +23,7 @@ protected:
     std::map<std::string, int> _heard;
 };
 
-TEST_P(Hero, PlaysThroughAFight)
+TEST_P(HeroLook, PlaysThroughAFight)
 {
     Spawn("Prefabs/Heroes/");
     EXPECT_GT(_animator->ClipLength(GetParam() + "_Atk"), 0);
@@ -48,7 +48,7 @@ TEST_P(Hero, PlaysThroughAFight)
     EXPECT_EQ(_heard["OnDieAnimEnd"], 1);
 }
 
-TEST_P(Hero, ReturnsFromASpecialIdleInTheLobby)
+TEST_P(HeroLook, ReturnsFromASpecialIdleInTheLobby)
 {
     Spawn("Prefabs/Heroes/Lobby/");
     _animator->SetInteger("SpecialIndex", 1);
@@ -57,7 +57,7 @@ TEST_P(Hero, ReturnsFromASpecialIdleInTheLobby)
     EXPECT_EQ(_heard["OnSpeicalIdle_1_FX"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Hero, testing::Values("Rurur", "Ariel", "Hanjo", "Ridav", "Freya"));
+INSTANTIATE_TEST_SUITE_P(All, HeroLook, testing::Values("Rurur", "Ariel", "Hanjo", "Ridav", "Freya"));
 
 TEST_F(ShippedData, EveryWeaponHasATemplateAndAnIcon)
 {
@@ -67,7 +67,7 @@ TEST_F(ShippedData, EveryWeaponHasATemplateAndAnIcon)
             continue;
         const auto kind = static_cast<eWeaponKind>(ItemDataModel::ItemCodeToKindNum(code));
         Node& weapon = Instantiate(fmt::format("Prefabs/Weapon/{}_{}", kind, items.ItemCodeToName(code)));
-        EXPECT_TRUE(weapon.FindInTree<Model>()) << code;
+        EXPECT_TRUE(weapon.FindInTree<Velk::Model>()) << code;
         EXPECT_TRUE(Resources::FindFile("Sprites/Items/" + items.ItemCodeToIcon(code), ".png")) << code;
     }
 }
