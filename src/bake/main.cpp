@@ -1,4 +1,5 @@
 #include "bake/Baker.h"
+#include "bake/Shoot.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,13 +39,25 @@ std::vector<Image> CollectPictures(const Folders& folders, const SheetRequest& r
     return entry->Recipe->Preview(folders, request.Subjects);
 }
 
-int DrawSheet(const Folders& folders, const SheetRequest& request)
+int DrawSheet(std::span<const Image> pictures, const SheetRequest& request)
 {
-    const std::vector<Image> pictures = CollectPictures(folders, request);
     if (pictures.empty())
         throw std::runtime_error("There is nothing to draw");
     WriteProduct(std::filesystem::absolute(request.File), Image::Sheet(pictures, request.Columns).EncodePng());
     return EXIT_SUCCESS;
+}
+
+void AddShootOptions(CLI::App& command, ShootPlan& plan)
+{
+    command.add_option("subjects", plan.Subjects, "Resource paths of templates, models or folders")->required();
+    command.add_option("--at", plan.Moments, "Seconds after a subject appears, a picture for each");
+    command.add_option("--backdrop", plan.Backdrop, "A template to stand behind the subjects, or \"\"");
+    command.add_option("--pixels", plan.Pixels, "The side of a picture")->check(CLI::Range(16, 4096));
+    command.add_option("--span", plan.Span, "The side of a picture in metres");
+    command.add_option("--focus", plan.Focus, "The point to look at");
+    command.add_option("--pitch", plan.Pitch, "Degrees that the camera looks down");
+    command.add_option("--yaw", plan.Yaw, "Degrees that the camera is turned");
+    command.add_option("--speed", plan.Speed, "Metres a second at which the subject flies");
 }
 
 } // namespace
@@ -53,6 +66,7 @@ int main(int argc, char** argv)
 {
     Folders folders{.Art = "art", .Assets = "assets", .Code = {}, .Out = "build/baked"};
     SheetRequest request;
+    ShootPlan plan;
 
     CLI::App app("Turns the sources in art/ into the models, pictures and sounds that the game loads.");
     app.require_subcommand(1)->fallthrough();
@@ -64,14 +78,20 @@ int main(int argc, char** argv)
     CLI::App* sheet = app.add_subcommand("sheet", "Draw a contact sheet");
     sheet->add_option("recipe", request.Recipe, "A recipe's name, or \"files\" for PNG and SVG files")->required();
     sheet->add_option("subjects", request.Subjects, "What to draw");
-    sheet->add_option("--to", request.File, "The PNG file to write");
-    sheet->add_option("--columns", request.Columns, "Pictures in a row");
+    CLI::App* shoot = app.add_subcommand("shoot", "Draw a contact sheet of templates with the game's renderer");
+    AddShootOptions(*shoot, plan);
+    for (CLI::App* command : {sheet, shoot}) {
+        command->add_option("--to", request.File, "The PNG file to write");
+        command->add_option("--columns", request.Columns, "Pictures in a row");
+    }
     CLI11_PARSE(app, argc, argv);
 
     if (folders.Code.empty())
         folders.Code = (folders.Art / "../src/bake").lexically_normal();
     try {
-        return build->parsed() ? Build(folders) : DrawSheet(folders, request);
+        if (build->parsed())
+            return Build(folders);
+        return DrawSheet(shoot->parsed() ? Shoot(folders, plan) : CollectPictures(folders, request), request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
