@@ -67,7 +67,7 @@ private:
     friend class NodeBuilder;
     friend class NodeTree;
 
-    enum eLoop : unsigned char { Start = 1, FixedStep = 2, Frame = 4, LateFrame = 8 };
+    enum eLoopFlag : unsigned char { Start = 1, FixedStep = 2, Frame = 4, LateFrame = 8 };
 
     // Override these, but do not call them: a component that reaches one of these bodies leaves that loop for good.
     // OnStart runs once, before the first of the others.

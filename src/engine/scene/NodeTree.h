@@ -24,7 +24,7 @@ public:
 
 private:
     struct Loop {
-        Component::eLoop Flag;
+        Component::eLoopFlag Flag;
         void (Component::*Hook)();
         std::vector<Component*> Members;
     };

@@ -1,5 +1,6 @@
 #include "engine/ui/Control.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@ void Control::Configure(Fields& fields)
         node.FindOrAdd<Text>();
     if (fields.Has("key"))
         node.FindOrAdd<KeyBinding>();
+    CallIfSet(Engine::Get<ControlDressing>().Dress, node);
     fields.Read("squash", _pressedScale);
     fields.Read("greysOut", _greysOut);
     SetInteractable(fields.Get("interactable", true));

@@ -6,6 +6,11 @@
 
 namespace Velk {
 
+// Lets the game add components of its own, such as a press sound, to every control that a template builds.
+struct ControlDressing {
+    Callback<Node&> Dress;
+};
+
 // What buttons, toggles and the like share: they give way under the finger, turn grey while they cannot be used, and
 // put a panel, a picture and words on their own node when the template gives a fill, a sprite or a text.
 class Control : public WidgetPart, public PointerListener {

@@ -1,0 +1,44 @@
+#include "core/atlas/AtlasManager.h"
+
+#include "core/registries/ResourcesManager.h"
+#include "data/Enums.h"
+#include "engine/render/Texture.h"
+
+namespace Velk::Mobile {
+namespace {
+
+std::string PathOf(eAtlasID atlas) { return fmt::format("Atlas/{}", atlas); }
+
+} // namespace
+
+VELK_COMPONENT(AtlasManager);
+
+SpritePtr AtlasManager::GetSprite(eAtlasID atlas, std::string_view name)
+{
+    return Instance()->_atlasses.at(atlas)->Find(name);
+}
+
+Routine AtlasManager::LoadAll()
+{
+    const std::vector<eAtlasID> atlases = EnumValues<eAtlasID>();
+    for (const eAtlasID id : atlases)
+        ResourcesManager::LoadAsync<SpriteAtlas>(PathOf(id), Guard([this, id](auto atlas) { _atlasses[id] = atlas; }));
+    co_await WaitUntil([&] { return _atlasses.size() == atlases.size(); });
+
+    const std::vector<eCharacterID> heroes = EnumValues<eCharacterID>();
+    for (const eCharacterID hero : heroes) {
+        const std::string key = fmt::format("{}RT", hero);
+        ResourcesManager::LoadAsync<Texture>("Textures/" + key,
+                                             Guard([this, key](auto texture) { _textures[key] = texture; }));
+    }
+    co_await WaitUntil([&] { return _textures.size() == heroes.size(); });
+    _isInit = true;
+}
+
+void AtlasManager::OnRelease()
+{
+    for (const auto& [id, atlas] : std::exchange(_atlasses, {}))
+        ResourcesManager::Unload(PathOf(id));
+}
+
+} // namespace Velk::Mobile

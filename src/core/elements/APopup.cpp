@@ -1,0 +1,35 @@
+#include "core/elements/APopup.h"
+
+#include "engine/scene/Tween.h"
+
+namespace Velk::Mobile {
+
+void APopup::Enter()
+{
+    if (_isActive)
+        return;
+    GetNode().SetActive(true);
+    _view->SetActive(true);
+    _isActive = true;
+    AddMessage();
+    OnEnter();
+}
+
+void APopup::Exit()
+{
+    if (!_isActive)
+        return;
+    OnExit();
+    Unsubscribe();
+    _view->SetActive(false);
+    GetNode().SetActive(false);
+    _isActive = false;
+}
+
+void APopup::PopIn()
+{
+    _view->SetLocalScale(Vec3(0));
+    TweenScale(*this, *_view, Vec3(1), 0.15f).Ease(eEase::OutBack);
+}
+
+} // namespace Velk::Mobile

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/elements/AScreenElement.h"
+#include "core/registries/PopupManager.h"
+#include "engine/ui/Pointer.h"
+
+namespace Velk::Mobile {
+
+// A popup. Its template is 2D/Popups/<class name>, with the content under a node named _view.
+// It hears, and by default ignores, the touches that land on it outside its controls.
+class APopup : public AScreenElement, public PointerListener {
+public:
+    void Enter() final;
+    // Unlike a UI's, a popup's OnExit runs while it still counts as active and still hears the bus.
+    void Exit() final;
+
+protected:
+    // Grows the view from nothing, as result popups do.
+    void PopIn();
+
+    Bound<Node> _view{this, "_view"};
+};
+
+} // namespace Velk::Mobile

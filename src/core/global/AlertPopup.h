@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/elements/APopup.h"
+#include "engine/ui/Text.h"
+
+struct InitAlertPopupMsg : BaseMessage {
+    eAlertID AlertID = eAlertID::PurchaseSuccessed;
+    std::string Log;
+};
+
+// The toast. An alert that arrives while it is shown replaces its words but does not prolong it.
+class AlertPopup final : public APopup {
+    void AddInitializeMessage() override { Listen(&AlertPopup::OnInitAlertPopup); }
+    void OnEnter() override;
+
+    void OnInitAlertPopup(const InitAlertPopupMsg& msg);
+    static void AutoClose() { PopupManager::ExitPopup<AlertPopup>(); }
+
+    Bound<Text> _alertIDTxt{this, "_alertIDTxt"};
+    Bound<Text> _alertInfoTxt{this, "_alertInfoTxt"};
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Namespaces.h"
+#include "data/Enums.h"
+#include "engine/scene/Bound.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Implemented by whatever can be shown on the curtain as a member of the player's team.
+class TeamMember {
+public:
+    struct Card {
+        std::string PlayerName;
+        eCharacterID CharacterID;
+    };
+
+    // Nothing for one who is not on the local player's team.
+    virtual std::optional<Card> TeamCard() const = 0;
+
+protected:
+    ~TeamMember() = default;
+};
+
+class TeamInfoBox final : public Component {
+public:
+    void Enter(std::string_view playerName, eCharacterID characterID);
+    void Exit() { GetNode().SetActive(false); }
+
+private:
+    Bound<Text> _playerNameTxt{this, "_playerNameTxt"};
+    Bound<Image> _characterIcon{this, "_characterIcon"};
+};
+
+// What the curtain shows: its picture alone or, before a team match, the player's team.
+class FadeImg final : public Component {
+public:
+    void EnterDefault() { _teamPanel->SetActive(false); }
+    void EnterTeamMode();
+
+private:
+    Bound<Node> _teamPanel{this, "_teamPanel"};
+    BoundList<TeamInfoBox> _arrTeamInfoBox{this};
+};

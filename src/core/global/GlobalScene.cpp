@@ -1,0 +1,128 @@
+#include "core/elements/AScene.h"
+#include "core/global/AlertPopup.h"
+#include "core/global/CheckPopup.h"
+#include "core/global/FollowCamera.h"
+#include "core/global/Vibration.h"
+#include "core/sound/SoundManager.h"
+#include "data/DataModelManager.h"
+#include "data/player/GameDataModel.h"
+#include "engine/render/Camera.h"
+
+class ChangePlayerNamePopup;
+class GlobalUI;
+class LoadingPopup;
+class MapController;
+class PushAlertPopup;
+
+namespace Velk::Mobile {
+namespace {
+
+constexpr std::pair<eVibrationType, int> VibrationMilliseconds[]{
+    {eVibrationType::Rurur_Attack, 15}, {eVibrationType::Ariel_Attack, 10}, {eVibrationType::Hanjo_Attack, 10},
+    {eVibrationType::Ridav_Attack, 5},  {eVibrationType::Freya_Attack, 10}, {eVibrationType::GetBox, 5},
+    {eVibrationType::Kill, 500},        {eVibrationType::Die, 1000},        {eVibrationType::Rage, 15},
+    {eVibrationType::MultiShot, 5},     {eVibrationType::CrossThrow, 10},   {eVibrationType::ChargingShot, 20},
+    {eVibrationType::Meteor, 5},        {eVibrationType::HealBoard, 1000},
+};
+
+} // namespace
+
+// Stays entered beneath every other scene, and owns what they all need: the camera, the map, the curtain and the
+// global popups. The others reach these only through the records of core/Messages.h.
+class GlobalScene final : public AScene {
+    void AddControllerList() override { _ctrlList.Add<MapController>(); }
+    void AddUIList() override { _uiList.Add<GlobalUI>(); }
+    void AddPopupList() override { _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup>(); }
+
+    void OnLoadComplete() override { _vibration.emplace(); }
+    void OnUnload() override { _vibration.reset(); }
+
+    void AddMessage() override
+    {
+        Listen(&GlobalScene::OnSetCameraTarget, &GlobalScene::OnSetCameraOffset, &GlobalScene::OnShowAlert,
+               &GlobalScene::OnSetActiveLoading, &GlobalScene::OnSetCameraFOV, &GlobalScene::OnShowCheckPopup,
+               &GlobalScene::OnShowChangePlayerNamePopup, &GlobalScene::OnEnterVibration,
+               &GlobalScene::OnUpdateScreenOrientation);
+    }
+
+    void OnEnter() override
+    {
+        ControllerManager::EnterController<MapController>();
+        UIManager::EnterUI<GlobalUI>();
+        _mainCam->GetNode().SetActive(true);
+    }
+
+    void OnExit() override
+    {
+        ControllerManager::ExitController<MapController>();
+        UIManager::ExitUI<GlobalUI>();
+    }
+
+    void OnSetCameraTarget(const SetCameraTargetMsg& msg)
+    {
+        _mainCam->SetTarget(msg.Target);
+        _followListener->SetTarget(msg.Target);
+    }
+
+    void OnSetCameraOffset(const SetCameraOffsetMsg& msg) { _mainCam->SetOffset(msg.Offset); }
+    void OnUpdateScreenOrientation(const UpdateScreenOrientationMsg& msg)
+    {
+        _mainCam->UpdateProperty(msg.CurrentOrientation);
+    }
+
+    void OnSetCameraFOV(const SetCameraFOVMsg& msg)
+    {
+        for (Camera* camera : _mainCam->GetNode().FindAllInTree<Camera>())
+            camera->SetFieldOfView(msg.Value);
+    }
+
+    void OnShowAlert(const ShowAlertMsg& msg)
+    {
+        Message::Send(InitAlertPopupMsg{.AlertID = msg.AlertID, .Log = msg.Info});
+        PopupManager::EnterPopup<AlertPopup>();
+    }
+
+    void OnSetActiveLoading(const SetActiveLoadingMsg& msg)
+    {
+        if (msg.IsActive)
+            PopupManager::EnterPopup<LoadingPopup>();
+        else
+            PopupManager::ExitPopup<LoadingPopup>();
+    }
+
+    void OnShowCheckPopup(const ShowCheckPopupMsg& msg)
+    {
+        Message::Send(InitCheckPopupMsg{.Title = msg.Title,
+                                        .Info = msg.Info,
+                                        .ButtonType = msg.ButtonType,
+                                        .OkEvent = msg.OkEvent,
+                                        .CancelEvent = msg.CancelEvent});
+        PopupManager::EnterPopup<CheckPopup>();
+    }
+
+    void OnShowChangePlayerNamePopup(const ShowChangePlayerNamePopupMsg& msg)
+    {
+        SoundManager::PlaySound2D(eSoundName::Btn_Ok);
+        Message::Send(
+            InitChangePlayerNamePopupMsg{.PlayerName = msg.PlayerName, .IsActiveCloseBtn = msg.IsActiveCloseBtn});
+        PopupManager::EnterPopup<ChangePlayerNamePopup>();
+    }
+
+    void OnEnterVibration(const EnterVibrationMsg& msg)
+    {
+        if (!DataModelManager::Require<GameDataModel>().GameSettingData().IsViberation)
+            return;
+        if (msg.VibrationType == eVibrationType::GameEnd)
+            _vibration->Cancel();
+        for (const auto& [type, milliseconds] : VibrationMilliseconds)
+            if (type == msg.VibrationType)
+                _vibration->Enter(milliseconds);
+    }
+
+    Bound<FollowCamera> _mainCam{this, "_mainCam"};
+    Bound<FollowListener> _followListener{this, "_followListener"};
+    std::optional<Vibration> _vibration;
+};
+VELK_COMPONENT(GlobalScene);
+
+} // namespace Velk::Mobile

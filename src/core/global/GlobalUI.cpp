@@ -1,0 +1,64 @@
+#include "core/elements/AUI.h"
+#include "core/global/FadeImg.h"
+#include "core/registries/SceneManager.h"
+#include "engine/scene/Tween.h"
+
+#include <queue>
+
+// The start picture, and the curtain between scenes. Its falls and rises run one after another, as they were asked for.
+class GlobalUI final : public AUI {
+    void AddMessage() override { Listen(&GlobalUI::OnDisableStartImg, &GlobalUI::OnFadeInOut); }
+
+    void OnEnter() override
+    {
+        _fadeMainImg->GetNode().SetActive(false);
+        StartRoutine(RunFades());
+    }
+
+    void OnExit() override
+    {
+        StopRoutines();
+        StopTweens();
+        _fadeMainImg->SetOpacity(0);
+        _fadeMainImg->GetNode().SetActive(false);
+        _isFading = false;
+    }
+
+    void OnDisableStartImg(const DisableStartImgMsg&) { _startImg->SetActive(false); }
+
+    void OnFadeInOut(const FadeInOutMsg& msg)
+    {
+        _fadeEventQueue.push([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
+        if (msg.IsFadeIn)
+            msg.IsDefault ? _fadeImg->EnterDefault() : _fadeImg->EnterTeamMode();
+    }
+
+    Routine RunFades()
+    {
+        for (;;) {
+            co_await WaitUntil([this] { return !_fadeEventQueue.empty() && !_isFading; });
+            _isFading = true;
+            _fadeEventQueue.front()();
+            _fadeEventQueue.pop();
+        }
+    }
+
+    void Fade(bool isFalling)
+    {
+        if (isFalling)
+            _fadeMainImg->GetNode().SetActive(true);
+        const auto setOpacity = [this](float opacity) { _fadeMainImg->SetOpacity(opacity); };
+        TweenValue(*this, _fadeMainImg->Opacity(), isFalling ? 1.0f : 0.0f, SceneManager::FadeSeconds, setOpacity)
+            .OnComplete([this, isFalling] {
+                _fadeMainImg->GetNode().SetActive(isFalling);
+                _isFading = false;
+            });
+    }
+
+    Bound<Node> _startImg{this, "_startImg"};
+    Bound<Widget> _fadeMainImg{this, "_fadeMainImg"};
+    Bound<FadeImg> _fadeImg{this};
+    std::queue<Action> _fadeEventQueue;
+    bool _isFading = false;
+};
+VELK_COMPONENT(GlobalUI);
