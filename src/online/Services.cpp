@@ -1,6 +1,8 @@
 #include "online/Services.h"
 
 #include "base/Install.h"
+#include "online/ads/HouseAds.h"
+#include "online/identity/LocalIdentities.h"
 #include "protocol/backend/HostPort.h"
 #include "server/Backend.h"
 #include "server/accounts/Secrets.h"
@@ -45,6 +47,7 @@ Services::Services() : Services(Setup{}) {}
 
 Services::Services(Setup setup)
     : _setup(std::move(setup)),
+      _ads(std::make_unique<HouseAds>()),
       _analytics(std::make_unique<AnalyticsFile>(Engine::DataFolder() / "analytics.jsonl", Engine::Clock()))
 {
     if (!IsEmbedded() && HostOf(_setup.ServerAddress).empty())
@@ -75,6 +78,16 @@ FileStorage& Services::Storage()
         _storage = std::make_unique<FileStorage>(std::move(bucket), Authorities(), Engine::MainThread());
     }
     return *_storage;
+}
+
+IdentityProvider& Services::Identity(Protocol::eFederationType provider)
+{
+    std::unique_ptr<IdentityProvider>& identities = _identities[provider];
+    if (!identities) {
+        const std::string file = fmt::format("identities/provider-{}.json", static_cast<int>(provider));
+        identities = std::make_unique<LocalIdentities>(Engine::DataFolder() / file);
+    }
+    return *identities;
 }
 
 void Services::FindRelay(const std::string& region, Callback<Result<RelayRoute>> answer)

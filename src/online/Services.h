@@ -1,7 +1,9 @@
 #pragma once
 
+#include "online/ads/AdNetwork.h"
 #include "online/analytics/Analytics.h"
 #include "online/backend/BackendClient.h"
+#include "online/identity/IdentityProvider.h"
 #include "online/session/RelayRoute.h"
 #include "online/storage/FileStorage.h"
 
@@ -29,6 +31,8 @@ public:
 
     BackendClient& Backend();
     FileStorage& Storage();
+    IdentityProvider& Identity(Protocol::eFederationType provider);
+    AdNetwork& Ads() { return *_ads; }
     Analytics& Events() { return *_analytics; }
 
     // An empty region lets the service choose.
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<Host> _host;
     std::unique_ptr<BackendClient> _backend;
     std::unique_ptr<FileStorage> _storage;
+    std::map<Protocol::eFederationType, std::unique_ptr<IdentityProvider>> _identities;
+    std::unique_ptr<AdNetwork> _ads;
     std::unique_ptr<Analytics> _analytics;
 };
 

@@ -1,5 +1,6 @@
 #include "online/storage/FileStorage.h"
 
+#include "engine/render/Texture.h"
 #include "protocol/backend/Envelope.h"
 
 namespace Velk::Online {
@@ -36,6 +37,17 @@ void FileStorage::Locate(std::string path, Completion completion)
 void FileStorage::Download(std::string address, Completion completion)
 {
     RunLater([this, address = std::move(address)] { return Fetch(address); }, std::move(completion));
+}
+
+void FileStorage::DownloadImage(std::string address, Callback<Result<std::shared_ptr<Texture>>> completion)
+{
+    Download(std::move(address), [completion = std::move(completion)](Result<std::string> bytes) {
+        Result<Bitmap> picture = bytes ? Bitmap::Decode(*bytes) : bytes.Error();
+        if (picture)
+            completion(std::make_shared<Texture>(std::move(*picture)));
+        else
+            completion(picture.Error());
+    });
 }
 
 Result<std::string> FileStorage::FindAddress(const std::string& path)

@@ -7,6 +7,10 @@
 
 #include <set>
 
+namespace Velk {
+class Texture;
+}
+
 namespace Velk::Online {
 
 // Stored files and plain downloads. It needs no sign-in, and answers on the main thread in a later frame.
@@ -22,6 +26,7 @@ public:
     void Locate(std::string path, Completion completion);
     // The contents at an http or https address, or at one that Locate gave.
     void Download(std::string address, Completion completion);
+    void DownloadImage(std::string address, Callback<Result<std::shared_ptr<Texture>>> completion);
 
 private:
     Result<std::string> FindAddress(const std::string& path);
