@@ -9,7 +9,7 @@
 
 namespace Velk {
 
-// A ribbon, turned to the camera, along the way that its node has just come.
+// A ribbon, turned to the camera, along the way that its node has just come. It fades out towards its tail.
 class Trail final : public Visual {
 public:
     void Collect(const View& view, DrawList& list) override
@@ -25,7 +25,8 @@ public:
                                _marks[std::min(index + 1, _marks.size() - 1)].Position;
             const auto age = static_cast<float>((now - _marks[index].Time) / span);
             const Vec3 side = Normalized(glm::cross(along, view.Forward())) * (_width.At(age) / 2);
-            const Pixel ink = SpriteBatch::Ink(_color.At(age), _glow);
+            const Color color = _color.At(age);
+            const Pixel ink = SpriteBatch::Ink(color.WithAlpha(color.A * (1 - age * age)), _glow);
             const float v = Lerp(min.y, max.y, age);
             list.Effects.AddRung({_marks[index].Position - side, {min.x, v}, ink},
                                  {_marks[index].Position + side, {max.x, v}, ink}, index == 0);
