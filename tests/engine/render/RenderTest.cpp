@@ -224,6 +224,24 @@ TEST_F(PictureTest, FogAndTheFogOfWarTintWhatIsFarOrUnseen)
     EXPECT_EQ(Middle().R, 255);
 }
 
+TEST_F(PictureTest, SkinColoursRepaintAFigureAndTheSkyStaysBehindIt)
+{
+    Model& model = Build(R"(<Model source="Models/Heroes/Rurur" position="0 -2 0" scale="2.5"/>)").Get<Model>();
+    const auto greenPixels = [&] {
+        const Bitmap picture = Shoot();
+        return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.G > 2 * pixel.R + 20; });
+    };
+    EXPECT_EQ(greenPixels(), 0);
+    model.OwnMaterial()->SetColor("_SkinColor_0", Colors::Green.WithAlpha(0.8f));
+    EXPECT_GT(greenPixels(), 20);
+
+    Engine::Get<Lighting>().Sky = Resources::Require<Material>("Materials/Sky");
+    _camera.SetTarget(nullptr);
+    Build(R"(<Camera position="0 0 -10" sky="true"/>)").Get<Camera>().SetTarget(_film);
+    EXPECT_GT(greenPixels(), 20);
+    EXPECT_GT(Shoot().At(0, 0).B, 200);
+}
+
 TEST_F(PictureTest, EveryShadingDrawsSomething)
 {
     for (const eShading shading : EnumValues<eShading>()) {

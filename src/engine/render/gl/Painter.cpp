@@ -131,7 +131,7 @@ const Program& Painter::UseProgram(const Material& kind, bool isTextured, const 
         {"TEXTURED", isTextured},
         {"BLENDED", kind.Blend != eBlend::Opaque},
         {"FOGGED", isScenery && pass.Lights.Fog.IsOn},
-        {"SHROUDED", isScenery && kind.Blend != eBlend::Additive && pass.FogOfWar.Picture},
+        {"SHROUDED", (isLit || (isScenery && kind.Blend == eBlend::Opaque)) && pass.FogOfWar.Picture},
     };
     auto key = static_cast<unsigned>(kind.Shading);
     for (const auto& [name, isOn] : features)
