@@ -1,0 +1,209 @@
+#include "core/badges/RedDot.h"
+#include "core/badges/RedDotManager.h"
+#include "core/effects/FxManager.h"
+#include "core/elements/APopup.h"
+#include "core/registries/ResourcesManager.h"
+#include "core/registries/SceneManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/DataModelManager.h"
+#include "data/items/ItemDataModel.h"
+#include "data/player/GameDataModel.h"
+#include "data/player/UserDataModel.h"
+#include "engine/render/Camera.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+class ResultPopup;
+
+namespace {
+
+using testing::ElementsAre;
+
+struct PingMsg : BaseMessage {};
+
+struct Ear {
+    void OnPing(const PingMsg&)
+    {
+        ++Count;
+        CallIfSet(Then);
+    }
+
+    int Count = 0;
+    Action Then;
+};
+
+using Bus = EngineTest;
+
+TEST_F(Bus, ASecondSubscriptionIsRefusedWithAWarning)
+{
+    Ear ear;
+    Message::AddListener(&ear, &Ear::OnPing);
+    Message::AddListener(&ear, &Ear::OnPing);
+    Message::Send(PingMsg{});
+    Message::RemoveListener(&ear, &Ear::OnPing);
+    Message::Send(PingMsg{});
+    EXPECT_EQ(ear.Count, 1);
+    EXPECT_THAT(_log.Warnings, ElementsAre(testing::EndsWith("PingMsg : Overlap Message")));
+}
+
+TEST_F(Bus, ASendWalksTheLiveListByPosition)
+{
+    std::array<Ear, 4> ears;
+    ears[0].Then = [&] {
+        Message::RemoveListener(&ears[0], &Ear::OnPing);
+        Message::AddListener(&ears[3], &Ear::OnPing);
+    };
+    for (int i = 0; i < 3; ++i)
+        Message::AddListener(&ears[i], &Ear::OnPing);
+    Message::Send(PingMsg{});
+    EXPECT_THAT((std::array{ears[0].Count, ears[1].Count, ears[2].Count, ears[3].Count}), ElementsAre(1, 0, 1, 1));
+}
+
+class Framework : public GameTest {
+protected:
+    Framework() : GameTest("--scene TutorialGameScene") { Play("until TutorialGameScene\nuntil-gone _startImg"); }
+
+    static GameSettingData& Switches() { return DataModelManager::Require<GameDataModel>().GameSettingData(); }
+};
+
+TEST_F(Framework, WithoutANetworkStartUpOffersOnlyToQuit)
+{
+    _driver.Restart("--lang ko");
+    Engine::Get<Device>().OverrideReachability(false);
+    Play("wait 3\nexpect _popup 인터넷\ntap _popup/_exitBtn");
+    EXPECT_TRUE(Device::IsQuitting());
+    EXPECT_FALSE(DataModelManager::IsInit());
+}
+
+TEST_F(Framework, AChangeOfSceneHappensBehindTheCurtain)
+{
+    EXPECT_EQ(Engine::TargetFrameRate(), 30);
+    const Ref<Node> before = _driver.RequireShown("TutorialGameScene");
+    SceneManager::ChangeScene(eSceneName::TutorialGameScene);
+    Play("wait 0.4");
+    EXPECT_TRUE(before && IsShown("_fadeMainImg") && SceneManager::IsChanging());
+
+    Play("until-gone _fadeMainImg 1");
+    EXPECT_TRUE(!before && IsShown("TutorialGameScene") && !SceneManager::IsChanging());
+    EXPECT_EQ(ResourcesManager::ReferenceCount("Scenes/TutorialGameScene"), 1);
+}
+
+TEST_F(Framework, PopupsLieInTheirFixedOrderWhateverCameFirst)
+{
+    PopupManager::UnloadPopup("CheckPopup");
+    EXPECT_EQ(ResourcesManager::ReferenceCount("2D/Popups/CheckPopup"), 0);
+    int loads = 0;
+    PopupManager::LoadAsyncPopup("CheckPopup", [&] { ++loads; });
+    PopupManager::LoadAsyncPopup("CheckPopup", [&] { ++loads; });
+    Play("wait 0.2");
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(ResourcesManager::ReferenceCount("2D/Popups/CheckPopup"), 1);
+
+    const auto place = [](const char* name) { return Node::Root().FindNode(name)->SiblingIndex(); };
+    EXPECT_EQ(place("CheckPopup"), place("PushAlertPopup") + 1);
+    EXPECT_EQ(place("AlertPopup"), place("CheckPopup") + 1);
+
+    PopupManager::EnterPopup<ResultPopup>();
+    EXPECT_THROW(_driver.Step(), FatalError) << "entering what is not loaded logs an error";
+}
+
+TEST_F(Framework, AMissingTemplateEndsTheRun)
+{
+    _driver.AllowError("First Load. Resource is Null: 2D/Popups/NoSuchPopup");
+    PopupManager::LoadAsyncPopup("NoSuchPopup", nullptr);
+    EXPECT_THROW(_driver.Wait(0.1), FatalError);
+}
+
+TEST_F(Framework, TheDialogAnswersThenCloses)
+{
+    int oks = 0;
+    const auto askAgain = [&] { Message::Send(ShowCheckPopupMsg{.Info = std::to_string(++oks)}); };
+    Message::Send(ShowCheckPopupMsg{.Title = "Title", .Info = "Sure?", .OkEvent = askAgain});
+    EXPECT_FALSE(IsShown("_cancelBtn"));
+    Play("expect CheckPopup Sure?\ntap CheckPopup/_okBtn\nuntil-gone CheckPopup 0.1");
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Btn_Ok), 1);
+}
+
+TEST_F(Framework, ASecondAlertDoesNotProlongTheToastAndTheOverlayIsNotCounted)
+{
+    ShowAlert(eAlertID::Failed);
+    Play("wait 1");
+    ShowAlert(eAlertID::Error, "details");
+    Play("expect AlertPopup Error\nexpect AlertPopup details\nuntil-gone AlertPopup 0.6");
+
+    SetActiveLoading(true);
+    SetActiveLoading(true);
+    EXPECT_TRUE(IsShown("LoadingPopup"));
+    SetActiveLoading(false);
+    EXPECT_FALSE(IsShown("LoadingPopup"));
+}
+
+TEST_F(Framework, SwitchesSilenceSoundAndVibration)
+{
+    Message::Send(EnterVibrationMsg{.VibrationType = eVibrationType::Kill});
+    Switches().IsViberation = Switches().IsBGM = false;
+    Message::Send(EnterVibrationMsg{.VibrationType = eVibrationType::Die});
+    EXPECT_EQ(Engine::Get<Device>().LastVibration().count(), 500);
+
+    SoundManager::SetMute(true);
+    SoundManager::PlaySoundBGM(eSoundName::BGM_Main);
+    SoundManager::PlaySound3D(eSoundName::Bow_Hit, Vec3(0));
+    SoundManager::PlaySound2D(eSoundName::Bow_Hit);
+    SoundManager::PlaySound2D(eSoundName::skill_barrier_loop);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::BGM_Main), 0);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Bow_Hit), 1);
+
+    Play("wait 10");
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Bow_Hit), 0);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::skill_barrier_loop), 1);
+}
+
+TEST_F(Framework, AnEffectThatIsReturnedEarlyIsPooledOnce)
+{
+    FxBase* first = FxManager::GetFx3DToEnter(eFxID::FX_Spawn, Vec3(1), NoRotation, 1);
+    ASSERT_TRUE(first);
+    FxManager::ExitFx3D(eFxID::FX_Spawn, first);
+    FxManager::ExitFx3D(eFxID::FX_Spawn, first);
+
+    Node& hero = Node::Create("Hero");
+    EXPECT_EQ(FxManager::EnterFx3DLoop(eFxID::FX_Spawn, hero), first);
+    FxManager::EnterFx3D(eFxID::FX_Spawn, hero, 1);
+    EXPECT_EQ(hero.ChildCount(), 2);
+    Play("wait 1.1");
+    EXPECT_THAT(hero.Children(), ElementsAre(&first->GetNode()));
+}
+
+TEST_F(Framework, BadgesFollowTheirStoredAndComputedStates)
+{
+    RedDotManager::SetRedDotInfo(eRedDotType::MailBtn, true);
+    Play("restart\nuntil TutorialGameScene");
+    EXPECT_TRUE(RedDotManager::RedDots().at(eRedDotType::MailBtn));
+
+    const RedDot& ring = Template::Parse(R"(<RedDot type="BlacksmithRing"/>)")->Instantiate().Get<RedDot>();
+    UserDataModel& user = DataModelManager::Require<UserDataModel>();
+    for (const auto& [code, count] :
+         {std::pair{Constants::RING_BLUEPRINT, 1}, {Constants::ACCESSORIES_INGREDIENT, 1}, {Constants::ABRASIVE, 500}})
+        user.AddGeneralItem(DataModelManager::Require<ItemDataModel>().CreateGeneralItem(code, count));
+    user.SetWealth(eWealthID::Gold, 3499, false);
+    EXPECT_FALSE(ring.GetActive());
+    user.SetWealth(eWealthID::Gold, 3500, false);
+    EXPECT_TRUE(ring.GetActive());
+    EXPECT_FALSE(RedDotManager::RedDots().at(eRedDotType::BlacksmithEarring));
+}
+
+TEST_F(Framework, TheCameraSnapsToItsTargetAndThenEasesAfterIt)
+{
+    Node& hero = Node::Create("Hero");
+    const Node& camera = Camera::Main()->GetNode();
+    Message::Send(SetCameraTargetMsg{.Target = hero});
+    EXPECT_EQ(camera.Position(), Vec3(0, 25, -22.5f));
+
+    Message::Send(SetCameraOffsetMsg{.Offset = Axis::Right});
+    Play("wait 1");
+    EXPECT_NEAR(camera.Position().x, 2.1 * 0.785, 0.01);
+    Message::Send(UpdateScreenOrientationMsg{.CurrentOrientation = eScreenOrientation::Landscape});
+    EXPECT_EQ(camera.Position(), Vec3(0, 15, -12.5f));
+}
+
+} // namespace
