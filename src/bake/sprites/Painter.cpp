@@ -154,7 +154,7 @@ private:
         for (const Statement& statement : script) {
             if (statement.Word == "palette")
                 style.Colors.Define(statement);
-            else if (!statement.HasFlag("hole"))
+            else if (statement.Word != "model" && !statement.HasFlag("hole"))
                 Draw(statement, style);
         }
     }

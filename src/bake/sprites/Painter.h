@@ -5,7 +5,7 @@
 
 namespace Velk::Bake {
 
-// Draws a `sprite` statement whose parts have been expanded.
+// Draws a `sprite` statement whose parts have been expanded, apart from its `model` lines.
 Image PaintSprite(const Statement& sprite);
 
 } // namespace Velk::Bake
