@@ -269,7 +269,7 @@ private:
         const std::size_t index = Index(pixel);
         alpha *= Visibility(pixel, style);
         _pixels[index] = glm::mix(_pixels[index], glm::vec4(color, 1), alpha);
-        if (!style.IsFlat || _solidCover[index] > 0 || _silhouette[index] < _outline)
+        if (_silhouette[index] < _outline + 1)
             _solidCover[index] = glm::mix(_solidCover[index], 1.f, alpha);
     }
 

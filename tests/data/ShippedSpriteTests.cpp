@@ -1,0 +1,66 @@
+#include "base/Strings.h"
+#include "data/tables/CharacterTables.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "support/ShippedDataTest.h"
+
+namespace Velk::Mobile {
+
+namespace {
+
+template <class... Arguments>
+void ExpectSprite(fmt::format_string<Arguments...> name, Arguments&&... arguments)
+{
+    const std::string path = "Sprites/" + fmt::format(name, std::forward<Arguments>(arguments)...);
+    EXPECT_TRUE(Resources::Exists<Sprite>(path)) << "no " << path;
+}
+
+template <class Enum>
+void ExpectSpriteForEach(std::string_view prefix, Enum last)
+{
+    for (int value = 0; value <= static_cast<int>(last); ++value)
+        ExpectSprite("UIs/{}{}", prefix, ToLower(EnumName(static_cast<Enum>(value))));
+}
+
+TEST_F(ShippedData, EveryItemSkillSkinAndTierHasItsPicture)
+{
+    const ItemDataModel& items = Model<ItemDataModel>();
+    for (const int code : std::views::keys(Rows<ItemNameSO>())) {
+        ExpectSprite("Items/{}", items.ItemCodeToIcon(code));
+        const auto kind = static_cast<eGeneralKind>(ItemDataModel::ItemCodeToKindNum(code));
+        if (!IsEquipment(code) && kind != eGeneralKind::Ingredient && kind != eGeneralKind::Potion)
+            ExpectSprite("DirectionTexture/direction_{}", items.ItemCodeToName(code));
+    }
+    for (const SkillCodeSO::Data& skill : Rows<SkillCodeSO>())
+        ExpectSprite("UIs/{}", skill.IconName);
+    for (const CharacterSkinSO::Data& skin : Util::GetTableAsset<CharacterSkinSO>().DataList)
+        ExpectSprite("UIs/skin_{}", skin.SkinCode);
+    for (const int level : std::views::keys(Rows<UserTrophySO>()))
+        ExpectSprite("UIs/tier_icon_{}", level - 1);
+}
+
+TEST_F(ShippedData, EverySpriteNameBuiltFromAnEnumerationExists)
+{
+    ExpectSpriteForEach("character_icon_", eCharacterID::Freya);
+    ExpectSpriteForEach("character_species_", eCharacterID::Freya);
+    ExpectSpriteForEach("icon_stats_", eCharacterStatusID::CriticalPercent);
+    ExpectSpriteForEach("icon_weapon_", eWeaponKind::Staff);
+    ExpectSpriteForEach("icon_armor_", eArmorKind::Gloves);
+    ExpectSpriteForEach("icon_accessories_", eAccessoriesKind::Necklace);
+    ExpectSpriteForEach("item_circle_", eItemRank::Unique);
+    ExpectSpriteForEach("item_rank_popup_", eItemRank::Unique);
+    for (const eItemRank rank : {eItemRank::Normal, eItemRank::Magic, eItemRank::Rare, eItemRank::Unique})
+        ExpectSprite("UIs/ItemFrame_{}", EnumName(rank));
+
+    constexpr int RankBands = 6;
+    for (const eRankingTitle title : {eRankingTitle::Slayer, eRankingTitle::Immortal, eRankingTitle::Ruler}) {
+        ExpectSprite("UIs/title_{}_kr", EnumName(title));
+        ExpectSprite("UIs/title_{}_en", EnumName(title));
+        for (int band = 1; band <= RankBands; ++band)
+            ExpectSprite("UIs/icon_{}_{}", ToLower(EnumName(title)), band);
+    }
+}
+
+} // namespace
+
+} // namespace Velk::Mobile
