@@ -13,7 +13,8 @@ TEST(ShootTest, EveryEffectShowsWithinAMomentOfItsStart)
     const std::vector<Path> effects = ListFiles(folders.Assets / "Prefabs/FX");
     const std::vector<Image> pictures =
         Shoot(folders, {.Subjects = {"Prefabs/FX"}, .Moments = {0.1f}, .Backdrop = "", .Pixels = 64});
-    const Image nothing = Shoot(folders, {.Subjects = {"Prefabs/FX/FX_Run"}, .Moments = {2}, .Backdrop = "", .Pixels = 64})[0];
+    const Image nothing =
+        Shoot(folders, {.Subjects = {"Prefabs/FX/FX_Run"}, .Moments = {2}, .Backdrop = "", .Pixels = 64})[0];
 
     ASSERT_EQ(pictures.size(), effects.size());
     for (std::size_t effect = 0; effect < effects.size(); ++effect)
