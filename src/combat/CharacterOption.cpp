@@ -1,0 +1,39 @@
+#include "combat/CharacterOption.h"
+
+#include "engine/scene/Engine.h"
+
+namespace Velk::Mobile {
+
+void CharacterOption::Init(OptionTotals values)
+{
+    _optionValues = std::move(values);
+    _moveTimer = 0;
+}
+
+float CharacterOption::GetSkillCooldwonOption(eSkillCooldownOptionKind kind) const
+{
+    return Find(eOptionCategory::SkillCooldown, ToInt(kind)).value_or(0);
+}
+
+std::optional<float> CharacterOption::SetMovementOption(float deltaTime)
+{
+    _moveTimer += deltaTime;
+    if (_moveTimer < 1 - Engine::TimeTolerance)
+        return std::nullopt;
+    _moveTimer = 0;
+    return Find(eOptionCategory::Movement, ToInt(eMovementOptionKind::RecoveryHP_Duration));
+}
+
+const OptionKindTotals* CharacterOption::Category(eOptionCategory category) const
+{
+    const auto found = _optionValues.find(category);
+    return found == _optionValues.end() ? nullptr : &found->second;
+}
+
+std::optional<float> CharacterOption::Find(eOptionCategory category, int kind) const
+{
+    const OptionKindTotals* kinds = Category(category);
+    return kinds && kinds->contains(kind) ? std::optional(kinds->at(kind)) : std::nullopt;
+}
+
+} // namespace Velk::Mobile
