@@ -1,3 +1,5 @@
+#include "backend/account/FacebookManager.h"
+#include "backend/analytics/AnalyticsManager.h"
 #include "core/Namespaces.h"
 #include "data/Config.h"
 #include "data/DataModelManager.h"
@@ -53,11 +55,14 @@ class StartScene final : public Component {
 
     Routine StartServices()
     {
+        AnalyticsManager::LogEvent(eEventID::enter_scene_1_start);
         Util::SetGraphicQuality(Preferences::GetInt("ResolutionType"));
         Device::KeepAwake(true);
 
-        _startingCount = 1;
+        _startingCount = 2;
         const Action onStarted = Guard([this] { --_startingCount; });
+        FacebookManager::Init();
+        AnalyticsManager::Init(onStarted);
         DataModelManager::LoadAsyncRegistDataModel(onStarted);
         co_await WaitUntil([this] { return _startingCount == 0; });
         Engine::Get<Translator>().Translate = [](std::string_view key) { return Util::GetLocalizingText(key); };
