@@ -52,6 +52,14 @@ inline constexpr int MaxReinforceCount = 10;
 inline constexpr int MaxCharacterLevel = 400;
 inline constexpr int MaxAwakeningCount = 3;
 
+// In diamonds.
+inline constexpr int SkinPrice = 300;
+inline constexpr int StaminaRefillPrice = 20;
+
+// What crafting one accessory takes, beside a blueprint and an ingredient.
+inline constexpr int CraftingAbrasive = 500;
+inline constexpr int CraftingGold = 3500;
+
 // Cool-downs, in seconds.
 inline constexpr float ATKSPD_SKILL_COOL = 10.0f;
 inline constexpr float MVSPD_SKILL_COOL = 10.0f;

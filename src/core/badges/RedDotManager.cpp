@@ -1,20 +1,10 @@
 #include "core/badges/RedDotManager.h"
 
-#include "data/DataModelManager.h"
-#include "data/player/UserDataModel.h"
+#include "data/Models.h"
 #include "data/rewards/BattlepassDataModel.h"
 #include "engine/device/Preferences.h"
 
 VELK_COMPONENT(RedDotManager);
-
-namespace {
-
-constexpr int CraftingAbrasive = 500;
-constexpr int CraftingGold = 3500;
-
-UserDataModel& User() { return DataModelManager::Require<UserDataModel>(); }
-
-} // namespace
 
 void RedDotManager::OnInit()
 {
@@ -44,12 +34,12 @@ void RedDotManager::ChangeRedDot(eRedDotType type, bool isActive)
 
 void RedDotManager::UpdateCharacterRedDot()
 {
-    Announce(eRedDotType::CharacterUI, User().HasBonusStatusPoints() || User().IsAwakeings());
+    Announce(eRedDotType::CharacterUI, Models::User().HasBonusStatusPoints() || Models::User().IsAwakeings());
 }
 
 void RedDotManager::UpdateBattlePassRedDot()
 {
-    const UserInfoData& info = User().UserInfo();
+    const UserInfoData& info = Models::User().UserInfo();
     const int step = DataModelManager::Require<BattlepassDataModel>().GetCurrentStep(info.BattlepassTrophy);
     const auto hasUnclaimed = [step](const std::vector<int>& claimed) { return step != std::ssize(claimed); };
     Announce(eRedDotType::BattlePass, hasUnclaimed(info.FreeBattlepassRewardList) ||
@@ -60,8 +50,8 @@ void RedDotManager::UpdateBattlePassRedDot()
 void RedDotManager::UpdateBlacksmithRedDot()
 {
     const bool hasMaterials = IsEnough(Constants::ACCESSORIES_INGREDIENT, 1) &&
-                              IsEnough(Constants::ABRASIVE, CraftingAbrasive) &&
-                              IsEnough(ToInt(eWealthID::Gold), CraftingGold);
+                              IsEnough(Constants::ABRASIVE, Constants::CraftingAbrasive) &&
+                              IsEnough(ToInt(eWealthID::Gold), Constants::CraftingGold);
     const bool ring = hasMaterials && IsEnough(Constants::RING_BLUEPRINT, 1);
     const bool earring = hasMaterials && IsEnough(Constants::EARRING_BLUEPRINT, 1);
     const bool necklace = hasMaterials && IsEnough(Constants::NECKLACE_BLUEPRINT, 1);
@@ -76,7 +66,7 @@ void RedDotManager::UpdateBlacksmithRedDot()
 bool RedDotManager::IsEnough(int itemCode, int count)
 {
     const bool isGold = itemCode == ToInt(eWealthID::Gold);
-    return (isGold ? User().GetWealth(eWealthID::Gold) : User().GetGeneralItemCount(itemCode)) >= count;
+    return (isGold ? Models::User().GetWealth(eWealthID::Gold) : Models::User().GetGeneralItemCount(itemCode)) >= count;
 }
 
 eRedDotType RedDotManager::Convert(eRankingTitle title)

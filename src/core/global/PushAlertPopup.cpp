@@ -1,3 +1,4 @@
+#include "backend/BackendManager.h"
 #include "core/elements/APopup.h"
 #include "data/DataModelManager.h"
 #include "data/player/GameDataModel.h"
@@ -16,6 +17,7 @@ class PushAlertPopup final : public APopup {
         GameDataModel& game = DataModelManager::Require<GameDataModel>();
         game.GameSettingData().IsPush = isAllowed;
         game.SaveGameSettingData();
+        BackendManager::Instance()->SetPush(isAllowed);
         PopupManager::ExitPopup<PushAlertPopup>();
     }
 

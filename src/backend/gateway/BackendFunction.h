@@ -1,0 +1,103 @@
+#pragma once
+
+#include "backend/BackendManager.h"
+#include "backend/gateway/Transaction.h"
+#include "online/backend/BackendClient.h"
+
+namespace Velk::Mobile {
+
+inline constexpr const char* UnreadableRow = "A row could not be read";
+inline constexpr const char* FailedDraw = "A draw failed";
+
+// Completes at once with Error. Nothing has been written.
+template <class Packet>
+void Refuse(const Completion<Packet>& completion, std::string reason)
+{
+    Packet packet;
+    packet.PacketState = ePacketState::Error;
+    packet.StatusCode = std::move(reason);
+    CallIfSet(completion, packet);
+}
+
+// The gateway's access to the player's tables, the cached charts and the draws. It holds no player data.
+class BackendFunction {
+public:
+    // Starts the service with the keys of this build type.
+    explicit BackendFunction(Completion<> onStarted);
+
+    static Online::BackendClient& Client();
+    static void TakeOutcome(BackendPacket& packet, const Online::Outcome& outcome);
+
+    // Blocks. A failure when the service did not answer or a row is damaged; finding no row is none.
+    template <class Row>
+    static Result<std::vector<Row>> GetRowsFromDB(Json where = OnlyRow())
+    {
+        const auto answer = Client().Call(Protocol::ReadRows{TableOf<Row>(), std::move(where)});
+        return ToRecords<Row>(answer, answer->Rows);
+    }
+
+    // Blocks. The first matching row; nothing when there is none or the read failed.
+    template <class Row>
+    static std::optional<Row> GetRowFromDB(Json where = OnlyRow())
+    {
+        const Result<std::vector<Row>> rows = GetRowsFromDB<Row>(std::move(where));
+        return rows && !rows->empty() ? std::optional(rows->front()) : std::nullopt;
+    }
+
+    // Queued: fills that member of a packet with the matching rows, at most 100 of them.
+    template <class Packet, class Row>
+    static void GetRowsFromDBSendQueue(Json where, std::vector<Row> Packet::* target, Completion<Packet> completion)
+    {
+        Client().Enqueue(Protocol::ReadRows{TableOf<Row>(), std::move(where)}, [=](const auto& answer) {
+            Result<std::vector<Row>> rows = ToRecords<Row>(answer, answer->Rows);
+            if (!rows)
+                return Refuse(completion, rows.Reason());
+            Packet packet;
+            packet.*target = std::move(*rows);
+            CallIfSet(completion, packet);
+        });
+    }
+
+    // Blocks. Nothing unless every one of the rows is there.
+    static std::optional<std::vector<EquipItemDB>> GetEquipItems(std::span<const std::string> guids);
+
+    // Blocks.
+    static bool TransactionWrite(const Transaction& transaction);
+
+    // Queued: the packet is what the completion gets, with the state that the service answered.
+    template <class Packet>
+    static void TransactionWriteAsync(const Transaction& transaction, std::type_identity_t<Packet> packet,
+                                      Completion<Packet> completion)
+    {
+        Submit(transaction, [packet = std::move(packet), completion](const Online::Outcome& outcome) mutable {
+            TakeOutcome(packet, outcome);
+            CallIfSet(completion, packet);
+        });
+    }
+
+    // The chart's array of rows.
+    static std::optional<Json> GetLocalChartData(eChartName chart);
+    // Blocks. The item code of one draw.
+    static std::optional<int> GetProbability(const std::string& fileID);
+    static eProbabilityName GetChartName(int boxNumber);
+
+    template <class Row>
+    static Result<std::vector<Row>> ToRecords(const Online::Outcome& outcome, const std::vector<Json>& stored)
+    {
+        if (!outcome)
+            return Failure{outcome.ErrorText()};
+        std::vector<Row> rows;
+        for (const Json& columns : stored) {
+            Result<Row> row = ReadRow<Row>(columns);
+            if (!row)
+                return row.Error();
+            rows.push_back(std::move(*row));
+        }
+        return rows;
+    }
+
+private:
+    static void Submit(const Transaction& transaction, Callback<const Online::Outcome&> completion);
+};
+
+} // namespace Velk::Mobile

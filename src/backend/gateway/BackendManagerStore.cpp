@@ -1,0 +1,186 @@
+#include "backend/gateway/BackendFunction.h"
+
+#include "data/Util.h"
+
+namespace Velk::Mobile {
+namespace {
+
+constexpr const char* OrderRefused = "The product cannot be bought";
+
+std::string RewardTimeDB::* FreeBoxTimer(eProductKey key)
+{
+    switch (key) {
+    case eProductKey::shop_etc_upscale_weaponbox: return &RewardTimeDB::HighclassWeaponBoxDateTime;
+    case eProductKey::shop_etc_upscale_armorbox: return &RewardTimeDB::HighclassArmorBoxDateTime;
+    case eProductKey::shop_etc_upscale_equipbox: return &RewardTimeDB::HighclassBoxDateTime;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+// A product that has been paid for in the player's row, and what is to be stored along with that row.
+struct BackendManager::Order {
+    // Only the reward's main kind tells the two currencies apart.
+    void GrantWealth()
+    {
+        if (Reward.MainKind == 1 || Reward.MainKind == 2)
+            (Reward.MainKind == 1 ? User.Gold : User.Diamond) += Shop.RewardCount;
+    }
+
+    void Commit(Completion<PurchasePacket> completion)
+    {
+        Packet.Gold = User.Gold;
+        Packet.Diamond = User.Diamond;
+        Writes.Update(User);
+        BackendFunction::TransactionWriteAsync(Writes, Packet, std::move(completion));
+    }
+
+    UserDB User;
+    PurchaseAdmin::ShopData Shop;
+    Mobile::RewardAdmin::RewardCodeData Reward;
+    PurchasePacket Packet;
+    Transaction Writes;
+};
+
+std::optional<BackendManager::Order> BackendManager::PlaceOrder(std::string_view productKey, int paidCount) const
+{
+    std::optional<UserDB> user = _bFunc->GetRowFromDB<UserDB>();
+    const std::optional<PurchaseAdmin::ShopData> shop = _purchaseAdmin.GetShopData(productKey);
+    if (!user || !shop || !CheckPurchaseID(*user, *shop, paidCount))
+        return std::nullopt;
+    return Order{
+        *user, *shop, _rewardAdmin.GetRewardCodeData(shop->RewardCode), {.ProductKey = std::string(productKey)}};
+}
+
+void BackendManager::PurchaseWealth(std::string_view productKey, Completion<PurchasePacket> completion)
+{
+    std::optional<Order> order = PlaceOrder(productKey, 1);
+    if (!order)
+        return Refuse(completion, OrderRefused);
+    order->GrantWealth();
+    order->Commit(std::move(completion));
+}
+
+void BackendManager::PurchaseGeneralItem(std::string_view productKey, int count, Completion<PurchasePacket> completion)
+{
+    std::optional<Order> order = count > 0 ? PlaceOrder(productKey, count) : std::nullopt;
+    if (!order)
+        return Refuse(completion, OrderRefused);
+    PurchasePacket& packet = order->Packet;
+    packet.GeneralItemCode = order->Reward.ReferenceCode;
+    packet.GeneralItemCount = count * order->Shop.RewardCount;
+    order->Writes.AddGeneralItemCount(packet.GeneralItemCode, packet.GeneralItemCount);
+    order->Commit(std::move(completion));
+}
+
+void BackendManager::PurchaseEquipBox(eProductKey productKey, bool isFree, Completion<PurchasePacket> completion)
+{
+    std::optional<Order> order = PlaceOrder(EnumName(productKey), isFree ? 0 : 1);
+    if (!order)
+        return Refuse(completion, OrderRefused);
+    if (isFree) {
+        std::optional<RewardTimeDB> times = _bFunc->GetRowFromDB<RewardTimeDB>();
+        if (!times)
+            return Refuse(completion, UnreadableRow);
+        if (const auto timer = FreeBoxTimer(productKey))
+            order->Packet.LastRewardTime = *times.*timer = GetNowDateToString();
+        order->Writes.Update(*times);
+    }
+
+    // A box product's reward code ends in its box number; from 5 up it is a ten-draw.
+    const int boxNumber = order->Shop.RewardCode % 10;
+    const eProbabilityName table = boxNumber < 7 ? BackendFunction::GetChartName(boxNumber) : eProbabilityName::FreeBox;
+    const std::optional<std::vector<EquipItemDB>> items = DrawEquipItems(table, boxNumber < 5 ? 1 : 10);
+    if (!items)
+        return Refuse(completion, FailedDraw);
+    for (const EquipItemDB& item : order->Packet.ArrEquipItem = *items)
+        order->Writes.Insert(item);
+    order->Commit(std::move(completion));
+}
+
+void BackendManager::PurchaseCharacter(std::string_view productKey, Completion<PurchasePacket> completion)
+{
+    std::optional<Order> order = PlaceOrder(productKey, 1);
+    if (!order)
+        return Refuse(completion, OrderRefused);
+    const CharacterPacket& hero = order->Packet.CharacterPacket = CreateCharacter(order->Reward.ReferenceCode);
+    order->Writes.InsertCharacter(hero);
+    order->User.CharacterList = Util::AddGUID(order->User.CharacterList, hero.Character.GUID);
+    order->Commit(std::move(completion));
+}
+
+void BackendManager::GetRewardByAdShopItem(std::string_view productKey, Completion<RewardByCountPacket> completion)
+{
+    std::optional<RewardTimeDB> times = _bFunc->GetRowFromDB<RewardTimeDB>();
+    std::optional<Order> order = times ? PlaceOrder(productKey, 1) : std::nullopt;
+    if (!order)
+        return Refuse(completion, OrderRefused);
+
+    order->GrantWealth();
+    RewardByCountPacket packet{.Gold = order->User.Gold, .Dia = order->User.Diamond};
+    if (order->Reward.MainKind == 1)
+        packet.LastRewardTime = times->StoreGoldRewardAdDateTime = GetNowDateToString();
+    else if (order->Reward.MainKind == 2)
+        packet.LastRewardTime = times->StoreDiaRewardAdDateTime = GetNowDateToString();
+    order->Writes.Update(order->User);
+    order->Writes.Update(*times);
+    _bFunc->TransactionWriteAsync(order->Writes, packet, std::move(completion));
+}
+
+void BackendManager::AddInventorySlot(int steps, Completion<AddInventorySlotPacket> completion)
+{
+    std::optional<UserDB> user = _bFunc->GetRowFromDB<UserDB>();
+    if (!user)
+        return Refuse(completion, UnreadableRow);
+    const int firstStep = (user->InventorySlotCount - Constants::BASE_SLOT_CNT) / Constants::SlotsPerPurchase;
+    for (int step = firstStep; step < firstStep + steps; ++step) {
+        const PurchaseAdmin::AddSlotData offer = PurchaseAdmin::GetAddSlotData(step);
+        user->Diamond -= offer.Price;
+        user->InventorySlotCount += offer.Count;
+    }
+    Transaction transaction;
+    transaction.Update(*user);
+    _bFunc->TransactionWriteAsync(transaction, {.TotalDia = user->Diamond, .TotalSlotCount = user->InventorySlotCount},
+                                  std::move(completion));
+}
+
+void BackendManager::PurchaseBattlepass(eBattlepassKind kind, Completion<> completion)
+{
+    if (kind != eBattlepassKind::Premium && kind != eBattlepassKind::Awakening)
+        return Refuse(completion, OrderRefused);
+    Transaction transaction;
+    transaction.UpdateUser({{kind == eBattlepassKind::Premium ? "IsBuyBattlepass" : "IsBuyAwakenigpass", true}});
+    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+}
+
+bool BackendManager::SetStamina(int stamina, bool isUpdateTime)
+{
+    Transaction transaction;
+    transaction.UpdateUser({{"Stamina", stamina}});
+    if (isUpdateTime)
+        transaction.Update<RewardTimeDB>(OnlyRow(), {{"StaminaDateTime", GetNowDateToString()}});
+    return _bFunc->TransactionWrite(transaction);
+}
+
+bool BackendManager::PurchaseStaminaDefault(int stamina, int diamondsBefore)
+{
+    Transaction transaction;
+    transaction.UpdateUser({{"Stamina", stamina}, {"Diamond", diamondsBefore - Constants::StaminaRefillPrice}});
+    return _bFunc->TransactionWrite(transaction);
+}
+
+bool BackendManager::PurchaseStaminaAD(int stamina)
+{
+    Transaction transaction;
+    transaction.Update<RewardTimeDB>(OnlyRow(), {{"StaminaAdDateTime", GetNowDateToString()}});
+    transaction.UpdateUser({{"Stamina", stamina}});
+    return _bFunc->TransactionWrite(transaction);
+}
+
+std::string BackendManager::GetStaminaDateTime()
+{
+    return _bFunc->GetRowFromDB<RewardTimeDB>().value_or(RewardTimeDB()).StaminaDateTime;
+}
+
+} // namespace Velk::Mobile

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "backend/Packets.h"
+#include "base/TypeName.h"
+#include "data/Enums.h"
+#include "protocol/backend/Rows.h"
+
+namespace Velk::Mobile {
+
+VELK_ENUM(eDBName, UserDB, CharacterDB, EquipItemDB, GeneralItemDB, BattlepassDB, QuestDB, RewardTimeDB, RankingDB,
+          AttendanceDB, Max);
+
+// A row record is named after its table.
+template <class Row>
+std::string TableOf()
+{
+    return std::string(ShortTypeName<Row>());
+}
+
+// The filter for the tables in which a player has one row.
+inline Json OnlyRow() { return Json::object(); }
+inline Json ByGUID(const std::string& guid) { return {{"GUID", guid}}; }
+inline Json ByItemCode(int itemCode) { return {{"ItemCode", itemCode}}; }
+
+// The writes of one player action, which the service applies together or not at all.
+class Transaction {
+public:
+    template <class Row>
+    void Insert(const Row& row)
+    {
+        Add(Protocol::WriteEntry::Insert(TableOf<Row>(), row.ToParam()));
+    }
+
+    // The whole row.
+    template <class Row>
+    void Update(const Row& row)
+    {
+        if constexpr (requires { row.GUID; })
+            Update<Row>(ByGUID(row.GUID), row.ToParam());
+        else
+            Update<Row>(OnlyRow(), row.ToParam());
+    }
+
+    template <class Row>
+    void Update(Json where, Json columns)
+    {
+        Add(Protocol::WriteEntry::Update(TableOf<Row>(), std::move(where), std::move(columns)));
+    }
+
+    template <class Row>
+    void Delete(Json where)
+    {
+        Add(Protocol::WriteEntry::Delete(TableOf<Row>(), std::move(where)));
+    }
+
+    void Add(Protocol::WriteEntry entry) { _request.Entries.push_back(std::move(entry)); }
+    void UpdateUser(Json columns) { Update<UserDB>(OnlyRow(), std::move(columns)); }
+
+    // The hero, then the five pieces that it starts with.
+    void InsertCharacter(const CharacterPacket& packet);
+
+    // These start from what the models hold, so each may name an item or a currency only once. They give the new
+    // amount, which is never below 0; a stack that runs out is deleted.
+    int AddGeneralItemCount(int itemCode, int amount);
+    int SubGeneralItemCount(int itemCode, int amount);
+    int SubWealth(eWealthID id, int amount);
+
+    const Protocol::TransactionWrite& Request() const { return _request; }
+
+private:
+    Protocol::TransactionWrite _request;
+};
+
+} // namespace Velk::Mobile
