@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/elements/AScene.h"
+#include "lobby/Messages.h"
+
+#include <map>
+
+class LobbyCharacter;
+
+namespace Velk::Mobile {
+
+// Where the player stays between matches; every visit is a new instance. It shows one of five panels at a time and
+// answers the requests that belong to none of them, each topic in a file of its own.
+class LobbyScene final : public AScene {
+private:
+    void AddControllerList() override;
+    void AddUIList() override;
+    void AddPopupList() override;
+    void OnLoadStart() override;
+    void OnUnload() override;
+    void AddMessage() override;
+    void OnEnter() override;
+    void OnExit() override;
+
+    void EnterBars();
+    Routine coRewardTimer();
+    void LoadLobbyRedDot();
+
+    // LobbyScenePanels.cpp
+    void OnClickBtnOpenLobbyPanel(const ClickBtnOpenLobbyPanelMsg& msg);
+    void OnOpenLobbyPanel(const OpenLobbyPanelMsg& msg);
+    void OpenCurrentLobbyPanel(eLobbyPanelType panel);
+    void CloseCurrentLobbyPanel();
+
+    // LobbySceneHero.cpp
+    void OnSetLobbyCharacter(const SetLobbyCharacterMsg&);
+    void OnChangeWeapon(const ChangeWeaponMsg&);
+    void OnUpdateWeapon(const UpdateWeaponMsg&);
+    void EnterCurrentCharacter();
+    // Null for a hero without a model.
+    LobbyCharacter* SelectedModel() const;
+
+    std::map<eCharacterID, LobbyCharacter*> _characters;
+    eCharacterID _selectCharacterID = eCharacterID::Rurur;
+    eLobbyPanelType _currentLobbyPanel = eLobbyPanelType::Character;
+    int _currentLobbyPanelCallback = -1;
+};
+
+} // namespace Velk::Mobile

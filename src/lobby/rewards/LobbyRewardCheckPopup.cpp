@@ -1,0 +1,46 @@
+#include "lobby/rewards/LobbyRewardCheckPopup.h"
+
+#include "core/registries/PopupManager.h"
+#include "data/DataModelManager.h"
+#include "data/items/ItemDataModel.h"
+
+VELK_COMPONENT(LobbyRewardCheckPopup);
+
+void LobbyRewardCheckPopup::Show(const InitLobbyRewardCheckPopupMsg& rewards)
+{
+    Message::Send(rewards);
+    PopupManager::EnterPopup<LobbyRewardCheckPopup>();
+}
+
+void LobbyRewardCheckPopup::OnLoadComplete()
+{
+    _closeBtn->Clicked.Add(this, &PopupManager::ExitPopup<LobbyRewardCheckPopup>);
+    _getBtn->Clicked.Add(this, &PopupManager::ExitPopup<LobbyRewardCheckPopup>);
+}
+
+void LobbyRewardCheckPopup::OnExit()
+{
+    for (RewardSlot* slot : _slotList)
+        slot->Exit();
+}
+
+void LobbyRewardCheckPopup::OnInitLobbyRewardCheckPopup(const InitLobbyRewardCheckPopupMsg& msg)
+{
+    if (msg.Gold > 0)
+        GetRewardSlot().Enter("item_icon_gold", msg.Gold);
+    if (msg.Dia > 0)
+        GetRewardSlot().Enter("item_icon_dia", msg.Dia);
+    const ItemDataModel& items = DataModelManager::Require<ItemDataModel>();
+    for (const RewardCheckData& reward : msg.AddRewardList)
+        GetRewardSlot().Enter(items.ItemCodeToIcon(reward.ItemCode), reward.Cnt);
+}
+
+RewardSlot& LobbyRewardCheckPopup::GetRewardSlot()
+{
+    for (RewardSlot* slot : _slotList)
+        if (!slot->GetNode().IsActive())
+            return *slot;
+    Node& created = _rewardSlotTemplate->Clone(_rewardSlotRoot);
+    created.SetName("RewardSlot");
+    return *_slotList.emplace_back(&created.Get<RewardSlot>());
+}

@@ -1,0 +1,12 @@
+#include "lobby/rewards/RewardSlot.h"
+
+#include "core/atlas/AtlasManager.h"
+
+VELK_COMPONENT(RewardSlot);
+
+void RewardSlot::Enter(std::string_view spriteName, int count)
+{
+    _rewardImg->SetSprite(AtlasManager::GetSprite(eAtlasID::Items, spriteName));
+    _rewardCntTxt->SetText(fmt::format("x {}", count));
+    GetNode().SetActive(true);
+}
