@@ -1,0 +1,61 @@
+#include "roster/cells/ItemViewer.h"
+
+#include "core/atlas/AtlasManager.h"
+#include "data/DataModelManager.h"
+#include "data/Util.h"
+#include "data/items/ItemDataModel.h"
+#include "data/player/UserDataModel.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Fields.h"
+
+VELK_COMPONENT(ItemViewer);
+
+namespace {
+
+std::string BaseName(int itemCode)
+{
+    constexpr std::array Others{"gold", "dia", "trophy", "exp"};
+    if (itemCode >= ItemViewer::GoldCode && itemCode <= ItemViewer::ExpCode)
+        return Others[itemCode - ItemViewer::GoldCode];
+    return DataModelManager::Require<ItemDataModel>().ItemCodeToName(itemCode);
+}
+
+} // namespace
+
+void ItemViewer::Configure(Fields& fields)
+{
+    WidgetPart::Configure(fields);
+    fields.Read("popIn", _animCurve);
+}
+
+bool ItemViewer::Init(int itemCode, int count, bool isCheck)
+{
+    _mainImg->SetSprite(AtlasManager::GetSprite(eAtlasID::Items, "item_icon_" + BaseName(itemCode)));
+    SetCount(count);
+    if (!isCheck)
+        return true;
+    const bool isEnough = IsEnough(itemCode, count);
+    _countTxt->SetColor(isEnough ? Colors::Green : Colors::Red);
+    return isEnough;
+}
+
+void ItemViewer::SetCount(int count) { _countTxt->SetText("x " + Util::GetIntToThousandOperatorString(count)); }
+
+bool ItemViewer::IsEnough(int itemCode, int count)
+{
+    const UserDataModel& user = DataModelManager::Require<UserDataModel>();
+    return (itemCode == GoldCode ? user.GetWealth(eWealthID::Gold) : user.GetGeneralItemCount(itemCode)) >= count;
+}
+
+Routine ItemViewer::DirectionEnter()
+{
+    SetActive(true);
+    // The routine is its caller's, and may outlive this viewer.
+    const Ref<Node> node = &GetNode();
+    for (float time = 0; node && time < 1; time += Engine::DeltaTime()) {
+        node->SetLocalScale(Vec3(_animCurve.Evaluate(time)));
+        co_await NextFrame();
+    }
+    if (node)
+        node->SetLocalScale(Vec3(1));
+}
