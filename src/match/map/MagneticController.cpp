@@ -43,7 +43,7 @@ void MagneticController::Resize(float fraction)
     Engine::Get<Shared>()._currScale = scale;
     _cylinderTm->SetLocalScale(scale);
     for (MeshVisual* ground : {_planeMeshRender.Get(), _planeEdgeMeshRender.Get()})
-        ground->GetMaterial().SetFloat("_Radius", fraction * _initRadius);
+        ground->OwnMaterial()->SetFloat("_Radius", fraction * _initRadius);
 }
 
 } // namespace Velk::Mobile

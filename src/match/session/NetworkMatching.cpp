@@ -119,7 +119,7 @@ Routine NetworkMatching::WaitForAICharacterSpawn()
     }
     if (CreateNetworkRoomAI(humanIDs) > 0) {
         co_await WaitSeconds(SeatPollSeconds);
-        for (int index = 0; NetworkRoomAI* seat : Runner().FindAll<NetworkRoomAI>())
+        for (int index = 0; NetworkRoomAI * seat : Runner().FindAll<NetworkRoomAI>())
             seat->SpawnCharacterAI(_rankerCharacter, BotScale(index++));
     }
     co_await WaitForSeats(eRoomPlayerState::CompleteAICharacterSpawn, SeatPollSeconds);
@@ -130,7 +130,9 @@ Routine NetworkMatching::WaitForAICharacterSpawn()
 // Only the human seats count, and only those that are still there.
 Routine NetworkMatching::WaitForSeats(eRoomPlayerState state, float pollSeconds)
 {
-    const auto isThere = [state](const NetworkRoomUser* seat) { return seat->IsSpawn && seat->RoomPlayerState() == state; };
+    const auto isThere = [state](const NetworkRoomUser* seat) {
+        return seat->IsSpawn && seat->RoomPlayerState() == state;
+    };
     while (!std::ranges::all_of(Runner().FindAll<NetworkRoomUser>(), isThere))
         co_await WaitSeconds(pollSeconds);
 }
@@ -145,11 +147,12 @@ void NetworkMatching::CreateNetworkRoomUser()
 {
     const UserInfoData& user = DataModelManager::Require<UserDataModel>().UserInfo();
     const Online::PlayerId self = Runner().LocalPlayer();
-    Runner().Spawn<NetworkRoomUser>("Prefabs/Network/NetworkRoomUser", {.InputAuthority = self}, [&](NetworkRoomUser& seat) {
-        seat.PlayerName = user.PlayerName;
-        seat.PlayerTier = user.Level - 1;
-        seat.PlayerID = self;
-    });
+    Runner().Spawn<NetworkRoomUser>("Prefabs/Network/NetworkRoomUser", {.InputAuthority = self},
+                                    [&](NetworkRoomUser& seat) {
+                                        seat.PlayerName = user.PlayerName;
+                                        seat.PlayerTier = user.Level - 1;
+                                        seat.PlayerID = self;
+                                    });
 }
 
 int NetworkMatching::CreateNetworkRoomAI(const std::vector<int>& humanIDs)
@@ -163,11 +166,12 @@ int NetworkMatching::CreateNetworkRoomAI(const std::vector<int>& humanIDs)
     for (int id = 0; id < NimbraLauncher::MaxPlayerCount() && name != names.end(); ++id) {
         if (std::ranges::count(humanIDs, id) > 0)
             continue;
-        Runner().Spawn<NetworkRoomAI>("Prefabs/Network/NetworkRoomAI", {.InputAuthority = StateAuthority()}, [&](NetworkRoomAI& seat) {
-            seat.PlayerName = *name++;
-            seat.PlayerTier = Engine::GetRandom().Range(0, 10);
-            seat.PlayerID = id;
-        });
+        Runner().Spawn<NetworkRoomAI>("Prefabs/Network/NetworkRoomAI", {.InputAuthority = StateAuthority()},
+                                      [&](NetworkRoomAI& seat) {
+                                          seat.PlayerName = *name++;
+                                          seat.PlayerTier = Engine::GetRandom().Range(0, 10);
+                                          seat.PlayerID = id;
+                                      });
     }
     return count;
 }

@@ -6,7 +6,8 @@
 
 namespace Velk::Mobile {
 
-VELK_ENUM(eSessionState, WaitForUser, WaitForMapLoad, WaitForUserCharacterSpawn, WaitForAICharacterSpawn, WaitForChangeScene, Playing);
+VELK_ENUM(eSessionState, WaitForUser, WaitForMapLoad, WaitForUserCharacterSpawn, WaitForAICharacterSpawn,
+          WaitForChangeScene, Playing);
 
 enum class eRoomPlayerState : int;
 
@@ -18,7 +19,8 @@ struct AbleCloseBtnMsg : BaseMessage {};
 class NetworkMatching final : public Online::NetComponent {
 public:
     float MaxWaitTime = 5;
-    Replicated<int> SessionStateIndex{this, Range{0, ToInt(eSessionState::Playing)}, &NetworkMatching::OnChangeSessionState};
+    Replicated<int> SessionStateIndex{this, Range{0, ToInt(eSessionState::Playing)},
+                                      &NetworkMatching::OnChangeSessionState};
     Replicated<float> WaitTime{this, Range{0, 60}};
 
 private:

@@ -37,12 +37,16 @@ eRoomPlayerState NetworkRoomPlayer::RoomPlayerState() const
     return IsSpawned() ? static_cast<eRoomPlayerState>(int{RoomPlayerStateIdx}) : eRoomPlayerState::Wait;
 }
 
-void NetworkRoomPlayer::SyncCharacterInfoData(const CharacterInfoData& info) { rpcSetCharacterData(ToAscii(info.ToJson())); }
+void NetworkRoomPlayer::SyncCharacterInfoData(const CharacterInfoData& info)
+{
+    rpcSetCharacterData(ToAscii(info.ToJson()));
+}
 
 bool NetworkRoomPlayer::HasCharacter() const
 {
-    return std::ranges::any_of(Runner().FindAll<NetworkCharacter>(),
-                               [id = int{PlayerID}](const NetworkCharacter* character) { return character->PlayerID == id; });
+    return std::ranges::any_of(
+        Runner().FindAll<NetworkCharacter>(),
+        [id = int{PlayerID}](const NetworkCharacter* character) { return character->PlayerID == id; });
 }
 
 void NetworkRoomPlayer::Spawned()

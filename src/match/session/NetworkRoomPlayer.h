@@ -7,7 +7,8 @@
 
 namespace Velk::Mobile {
 
-VELK_ENUM(eRoomPlayerState, Wait, MapLoadComplete, CompleteUserCharacterSpawn, CompleteAICharacterSpawn, ChangeSceneComplete);
+VELK_ENUM(eRoomPlayerState, Wait, MapLoadComplete, CompleteUserCharacterSpawn, CompleteAICharacterSpawn,
+          ChangeSceneComplete);
 
 constexpr int MaxRoomSize = 12;
 
@@ -58,7 +59,10 @@ private:
     void OnSpawned() override;
     void Despawned() override;
 
-    void OnCreateMapComplete(const CreateMapCompleteMsg&) { SetRoomPlayerStateIndex(eRoomPlayerState::MapLoadComplete); }
+    void OnCreateMapComplete(const CreateMapCompleteMsg&)
+    {
+        SetRoomPlayerStateIndex(eRoomPlayerState::MapLoadComplete);
+    }
     void OnSpawnCharacterUser();
     void OnWaitSpawnAI();
     bool TakeOrder(eRoomPlayerState expected, bool& wasTaken) const;

@@ -52,7 +52,8 @@ void NimbraLauncher::OnInit()
 {
     for (const eCharacterID id : EnumValues<eCharacterID>())
         for (const char* path : {"Prefabs/Network/NetworkCharacterUser_{0}", "Prefabs/Network/NetworkCharacterAI_{0}"})
-            _characterTemplates.push_back(Resources::Load<Template>(Format(path, id)));
+            if (Resources::Exists<Template>(Format(path, id)))
+                _characterTemplates.push_back(Resources::Load<Template>(Format(path, id)));
 
     const std::string stored = Preferences::GetText(RegionKey);
     const bool isAutomatic = stored.empty() || stored == RegionCode(eNimbraRegion::auto_);
@@ -152,7 +153,9 @@ void NimbraLauncher::CreateSession(eGameMode mode)
         .Name = Format("{0}_{1}", Config::Get().CurrentBuildType, Util::GetNonHyphenGUID()),
         .Size = _maxPlayerCount,
         .IsOpen = false,
-        .Properties = {{"MapPath", CreateMapPath(mode)}, {"SessionLevel", Util::GetSessionLevel()}, {"GameMode", ToInt(mode)}},
+        .Properties = {{"MapPath", CreateMapPath(mode)},
+                       {"SessionLevel", Util::GetSessionLevel()},
+                       {"GameMode", ToInt(mode)}},
     };
     Runner()->CreateSession(std::move(session), [this, mode](const Status& started) {
         SetActiveLoading(false);
@@ -160,7 +163,8 @@ void NimbraLauncher::CreateSession(eGameMode mode)
             return LeaveSession();
         _isMaster = true;
         const SpawnOptions atOrigin{.Position = Vec3(0), .InputAuthority = Runner()->LocalPlayer()};
-        _networkSpawnerAdminInstance = Runner()->Spawn<NetworkSpawnerAdmin>("Prefabs/Network/NetworkSpawnerAdmin", atOrigin);
+        _networkSpawnerAdminInstance =
+            Runner()->Spawn<NetworkSpawnerAdmin>("Prefabs/Network/NetworkSpawnerAdmin", atOrigin);
         if (mode != eGameMode::Survival)
             _networkMatchingInstance = Runner()->Spawn<NetworkMatching>("Prefabs/Network/NetworkMatching", atOrigin);
     });

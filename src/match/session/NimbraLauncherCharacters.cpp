@@ -43,7 +43,9 @@ BattleStats ReadStats(const std::function<float(eCharacterStatusID)>& valueOf)
 BattleStats PlayerStats(const CharacterInfoData& hero)
 {
     OptionTotals totals = Util::DictionaryPlus(hero.OptionValues, CharacterDataModel::GetSetItemOptionDatas(hero));
-    return ReadStats([&](eCharacterStatusID id) { return Util::GetStatusOptionValue(hero, totals[eOptionCategory::Stat], id, true); });
+    return ReadStats([&](eCharacterStatusID id) {
+        return Util::GetStatusOptionValue(hero, totals[eOptionCategory::Stat], id, true);
+    });
 }
 
 BattleStats Scaled(const BattleStats& stats, float scale)
@@ -56,7 +58,8 @@ BattleStats Scaled(const BattleStats& stats, float scale)
             .SightRange = stats.SightRange * scale};
 }
 
-void Initialise(NetworkCharacter& character, const Place& place, const CharacterInfoData& hero, const BattleStats& stats)
+void Initialise(NetworkCharacter& character, const Place& place, const CharacterInfoData& hero,
+                const BattleStats& stats)
 {
     character.PlayerID = place.PlayerID;
     character.PlayerName = place.PlayerName;
@@ -111,7 +114,8 @@ NetworkCharacter* SpawnBot(Vec3 position, Online::PlayerId owner, const Place& p
 
 NetworkCharacter* NimbraLauncher::CreateNetworkCharacter(int teamIdx)
 {
-    const Vec3 position = Instance()->_networkSpawnerAdminInstance->GetPos(eTileSpawnType::Player, Runner()->LocalPlayer());
+    const Vec3 position =
+        Instance()->_networkSpawnerAdminInstance->GetPos(eTileSpawnType::Player, Runner()->LocalPlayer());
     return SpawnPlayer(position, teamIdx, true);
 }
 
@@ -121,7 +125,8 @@ CharacterInfoPtr NimbraLauncher::CreateAICharacter(Online::PlayerId owner, const
                                                    int teamIdx, const BattleStats& ranker, float statusScale)
 {
     const eCharacterID id = Engine::GetRandom().Pick(VersusBots);
-    const CharacterInfoPtr hero = DataModelManager::Require<AIDataModel>().CreateAICharacter(id, Util::GetSessionLevel() + 1);
+    const CharacterInfoPtr hero =
+        DataModelManager::Require<AIDataModel>().CreateAICharacter(id, Util::GetSessionLevel() + 1);
     const Vec3 position = Instance()->_networkSpawnerAdminInstance->GetPos(eTileSpawnType::Player, playerID);
     SpawnBot(position, owner, {playerID, playerName, teamIdx}, *hero, Scaled(ranker, statusScale), 0);
     return hero;
