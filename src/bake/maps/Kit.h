@@ -27,6 +27,7 @@ struct Kit {
     struct Piece {
         Surfaces Shape;
         float Chance = 1;
+        float Spacing = 0; // The least distance between two of its kind.
         float Height = 0;
         glm::vec3 Glow{0};
         float GlowReach = 0;

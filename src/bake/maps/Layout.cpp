@@ -12,7 +12,7 @@ constexpr glm::ivec2 Neighbours[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {
 
 bool IsMark(char symbol)
 {
-    return symbol != Symbol::Outside && !IsAmong(symbol, Symbol::Floors) && !IsAmong(symbol, Symbol::Obstacles);
+    return symbol != Symbol::Outside && symbol != Symbol::Water && !IsAmong(symbol, Symbol::Floors) && !IsAmong(symbol, Symbol::Obstacles);
 }
 
 } // namespace
@@ -29,6 +29,11 @@ char Layout::At(glm::ivec2 tile) const
 {
     const bool isDrawn = std::min(tile.x, tile.y) >= -_reach && std::max(tile.x, tile.y) < _reach;
     return isDrawn ? _rows[tile.y + _reach][tile.x + _reach] : Symbol::Outside;
+}
+
+char Layout::GroundAt(glm::ivec2 tile) const
+{
+    return IsAmong(At(tile), Symbol::Obstacles) ? FloorAround(tile) : At(tile);
 }
 
 bool Layout::IsInside(glm::ivec2 tile) const { return At(tile) != Symbol::Outside && At(tile) != Symbol::Rim; }

@@ -6,13 +6,14 @@ namespace Velk::Bake {
 
 // The symbols of a plan that the baker itself gives a meaning; art/README.md has the whole legend.
 namespace Symbol {
-constexpr char Floor = '.';
 constexpr char Outside = '-';
 constexpr char Rim = '+';
 constexpr char Camp = 'P';
 constexpr char Centre = '@';
 constexpr std::string_view Floors = ".,:";
-constexpr std::string_view Obstacles = "#Ox*~";
+constexpr char Wall = '#';
+constexpr char Water = '~';
+constexpr std::string_view Obstacles = "#Ox*";
 } // namespace Symbol
 
 // A symbol at a place on the ground, given as x and z.
@@ -33,6 +34,8 @@ public:
     // Tiles run from -Reach() to Reach() - 1 both ways, the rim included.
     int Reach() const { return _reach; }
     char At(glm::ivec2 tile) const;
+    // What the ground of a tile is: under a wall or a prop, the floor that surrounds it.
+    char GroundAt(glm::ivec2 tile) const;
     bool IsInside(glm::ivec2 tile) const;
     // Camps, boxes and pads, clockwise from the south. Like marks that touch count as one, in their middle.
     const std::vector<Site>& Marks() const { return _marks; }

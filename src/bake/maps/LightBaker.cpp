@@ -64,13 +64,14 @@ void LightBaker::AddLamp(glm::vec2 position, glm::vec3 glow, float reach)
 {
     ForEachCell(position - reach, position + reach, [&](glm::ivec2 cell, glm::vec2 point) {
         const float nearness = std::max(1 - glm::distance(point, position) / reach, 0.f);
-        _glows[IndexOf(cell)] += glow * nearness * nearness;
+        glm::vec3& brightest = _glows[IndexOf(cell)];
+        brightest = glm::max(brightest, glow * nearness * nearness);
     });
 }
 
 void LightBaker::Light(Vertex& vertex) const
 {
-    constexpr float OffSurface = 0.3f;
+    constexpr float OffSurface = 0.7f;
     const glm::vec3 probe = vertex.Position + vertex.Normal * glm::vec3(OffSurface, 0.1f, OffSurface);
     const glm::vec3 glow = BlendCells(OnPlan(probe) / CellSize, [&](glm::ivec2 cell) { return _glows[IndexOf(cell)]; });
     const glm::vec3 light = glm::mix(glm::vec3(1), _shade, ShadowAt(probe)) + glow;

@@ -62,7 +62,10 @@ private:
         for (const glm::ivec2& tile : Layout::TilesWithin(_layout.Reach() + HorizonTiles)) {
             if (!_layout.IsInside(tile) && !IsInSight(tile))
                 continue;
-            sites.push_back({_layout.At(tile), Layout::CentreOf(tile)});
+            const char symbol = _layout.At(tile);
+            sites.push_back({symbol, Layout::CentreOf(tile)});
+            if (symbol != Symbol::Wall && symbol != _layout.GroundAt(tile))
+                sites.push_back({_layout.GroundAt(tile), Layout::CentreOf(tile)});
         }
         return sites;
     }
@@ -80,10 +83,15 @@ private:
         float draw = _random.Value();
         for (const Kit::Piece& piece : scatter.Pieces) {
             draw -= piece.Chance;
-            if (draw <= 0 && !WouldHideArena(piece, site))
+            if (draw <= 0 && !IsCrowded(piece, site) && !WouldHideArena(piece, site))
                 return &piece;
         }
         return nullptr;
+    }
+
+    bool IsCrowded(const Kit::Piece& piece, const Site& site)
+    {
+        return std::ranges::any_of(_placed[&piece], [&](glm::vec2 other) { return glm::distance(other, site.Position) < piece.Spacing; });
     }
 
     bool WouldHideArena(const Kit::Piece& piece, const Site& site) const
@@ -109,6 +117,8 @@ private:
                 vertex.Paint.Color = glm::min(vertex.Paint.Color * glm::vec4(glm::vec3(tone), 1), 1.f);
             (key.Material == "unlit" ? _glowing : _lit).Append(mesh);
         }
+        if (piece.Spacing > 0)
+ _placed[&piece].push_back(position);
         if (piece.GlowReach > 0)
             _light.AddLamp(position, piece.Glow, piece.GlowReach);
     }
@@ -151,6 +161,7 @@ private:
     const Kit& _kit;
     Random _random;
     LightBaker _light;
+    std::map<const Kit::Piece*, std::vector<glm::vec2>> _placed;
     Mesh _lit;
     Mesh _glowing;
 };

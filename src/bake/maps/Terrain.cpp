@@ -71,7 +71,7 @@ private:
 
     float DensityAt(glm::vec2 position, const Kit::Cover& cover) const
     {
-        const auto isCovered = [&](glm::ivec2 tile) { return float(IsAmong(_layout.At(tile), cover.Symbols)); };
+        const auto isCovered = [&](glm::ivec2 tile) { return float(IsAmong(_layout.GroundAt(tile), cover.Symbols)); };
         const float density = BlendCells(position / Layout::TileSize, isCovered);
         if (density <= 0 || density >= 1)
             return density;
