@@ -34,7 +34,7 @@ Kit::Piece ReadPiece(const Statement& statement, const Palette& palette, Sculpto
 {
     Kit::Piece piece{.Shape = sculptor.Sculpt(statement.Children),
                      .Chance = statement.Number("chance", 1),
-.Spacing = statement.Number("spacing", 0),
+                     .Spacing = statement.Number("spacing", 0),
                      .Glow = palette.Read(statement.Text("glow").value_or("#000000"), statement).Color,
                      .GlowReach = statement.Number("reach", 0)};
     for (auto& [key, mesh] : piece.Shape) {

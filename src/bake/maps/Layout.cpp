@@ -12,7 +12,8 @@ constexpr glm::ivec2 Neighbours[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {
 
 bool IsMark(char symbol)
 {
-    return symbol != Symbol::Outside && symbol != Symbol::Water && !IsAmong(symbol, Symbol::Floors) && !IsAmong(symbol, Symbol::Obstacles);
+    return symbol != Symbol::Outside && symbol != Symbol::Water && !IsAmong(symbol, Symbol::Floors) &&
+           !IsAmong(symbol, Symbol::Obstacles);
 }
 
 } // namespace

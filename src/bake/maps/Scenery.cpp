@@ -91,7 +91,8 @@ private:
 
     bool IsCrowded(const Kit::Piece& piece, const Site& site)
     {
-        return std::ranges::any_of(_placed[&piece], [&](glm::vec2 other) { return glm::distance(other, site.Position) < piece.Spacing; });
+        return std::ranges::any_of(
+            _placed[&piece], [&](glm::vec2 other) { return glm::distance(other, site.Position) < piece.Spacing; });
     }
 
     bool WouldHideArena(const Kit::Piece& piece, const Site& site) const
@@ -118,7 +119,7 @@ private:
             (key.Material == "unlit" ? _glowing : _lit).Append(mesh);
         }
         if (piece.Spacing > 0)
- _placed[&piece].push_back(position);
+            _placed[&piece].push_back(position);
         if (piece.GlowReach > 0)
             _light.AddLamp(position, piece.Glow, piece.GlowReach);
     }
