@@ -104,12 +104,21 @@ void RankingAdmin::FetchMyRanking(eRankingTitle title, Completion<> callback)
     Client().Enqueue(Protocol::GetMyRank{table->second.UUID}, [self = Ref(this), title, callback](const auto& answer) {
         if (!self || !answer)
             return Refuse(callback, ServerError);
+        self->DropLastWeeksRanks();
         if (answer->Rows.empty())
             self->_myRankingDatas.erase(title);
         const bool isNews =
             !answer->Rows.empty() && self->TakeMyRanking(title, ConvertDBToUserData(title, answer->Rows[0]));
         CallIfSet(callback, BackendPacket{isNews ? ePacketState::Success : ePacketState::Error});
     });
+}
+
+// The game may have been left open over the turnover.
+void RankingAdmin::DropLastWeeksRanks()
+{
+    const DateTime weekEnd = GetWeeklyEndTime();
+    if (std::exchange(_cachedWeekEnd, weekEnd) != weekEnd)
+        _myRankingDatas.clear();
 }
 
 // The rank just seen is stored as the previous one, for the next check to compare with.
@@ -166,6 +175,7 @@ void RankingAdmin::AddScore(eRankingTitle title, int points)
     const auto table = _rankingInfoDatas.find(title);
     if (table == _rankingInfoDatas.end() || _dbInDate.empty())
         return;
+    DropLastWeeksRanks();
     if (!_myRankingDatas.contains(title)) {
         const auto answer = Client().Call(Protocol::GetMyRank{table->second.UUID});
         if (!answer)

@@ -77,6 +77,7 @@ public:
     static const char* GetParamName(eRankingTitle title);
 
 private:
+    void DropLastWeeksRanks();
     bool TakeMyRanking(eRankingTitle title, const RankingUserData& fetched);
     void AddScore(eRankingTitle title, int points);
     bool WriteScore(eRankingTitle title, Json columns) const;
@@ -84,6 +85,7 @@ private:
     std::map<eRankingTitle, RankingInfoData> _rankingInfoDatas;
     std::map<eRankingTitle, std::vector<RankingRewardData>> _rewardDatas;
     std::map<eRankingTitle, RankingUserData> _myRankingDatas;
+    DateTime _cachedWeekEnd;
     std::string _dbInDate;
 };
 
