@@ -1,14 +1,15 @@
 #include "lobby/LobbyScene.h"
 
+#include "backend/BackendManager.h"
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/ranking/RankingAdmin.h"
 #include "core/badges/RedDotManager.h"
 #include "core/registries/UIManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/DataModelManager.h"
-#include "data/player/GameDataModel.h"
-#include "data/player/UserDataModel.h"
-#include "data/quests/QuestDataModel.h"
+#include "data/Models.h"
 #include "data/rewards/RewardTimeDataModel.h"
 #include "lobby/hero/LobbyCharacter.h"
+#include "progression/stamina/StaminaAdmin.h"
 
 class LobbyUI;
 class LobbyTopUI;
@@ -17,6 +18,25 @@ class LobbyBottomUI;
 namespace Velk::Mobile {
 
 VELK_COMPONENT(LobbyScene);
+
+namespace {
+
+void ApplyBattlepassSeason(const CheckBattlepassSeasonPacket& packet)
+{
+    if (!packet.IsSuccess())
+        return;
+    Models::Game().BattlepassEndDate = packet.EndDate;
+    if (!packet.IsChanage)
+        return;
+    UserInfoData& info = Models::User().UserInfo();
+    info.FreeBattlepassRewardList = info.PremiumBattlepassRewardList = info.AwakeningpassRewardList = {};
+    info.FreeBattlepassRewardGUIDs = info.PremiumBattlepassRewardGUIDs = info.AwakeningpassRewardGUIDs = {};
+    info.BattlepassTrophy = 0;
+    info.IsBuyBattlepass = false;
+    RedDotManager::UpdateBattlePassRedDot();
+}
+
+} // namespace
 
 void LobbyScene::AddControllerList() { _ctrlList.Add<class LobbyMainController>(); }
 
@@ -34,10 +54,11 @@ void LobbyScene::OnLoadStart()
         character->Load();
         _characters.emplace(character->CharacterID(), character);
     }
+    _staminaAdmin = GetNode().FindInTree<StaminaAdmin>();
     SetLoadComplete();
 }
 
-void LobbyScene::OnUnload() { _characters.clear(); }
+void LobbyScene::OnUnload() { _staminaAdmin = nullptr; _characters.clear(); }
 
 void LobbyScene::AddMessage()
 {
@@ -49,15 +70,19 @@ void LobbyScene::AddMessage()
 void LobbyScene::OnEnter()
 {
     SoundManager::PlaySoundBGM(eSoundName::BGM_Intro, true);
-    DataModelManager::Require<GameDataModel>().SetGameResult(eGameResult::None);
+    Models::Game().SetGameResult(eGameResult::None);
     EnterCurrentCharacter();
     OpenCurrentLobbyPanel(eLobbyPanelType::Main);
     EnterBars();
 
     StartRoutine(coRewardTimer());
+    BackendManager::Instance()->CheckBattlepassSeason(Guard(&ApplyBattlepassSeason));
+    AnalyticsManager::LogEvent(eEventID::enter_scene_4_lobby);
 
+    _staminaAdmin->Enter();
     RedDotManager::UpdateBlacksmithRedDot();
     LoadLobbyRedDot();
+    BackendManager::Instance()->RankingAdmin().GetInDateOfRankingDB();
 }
 
 void LobbyScene::OnExit()
@@ -66,6 +91,7 @@ void LobbyScene::OnExit()
     UIManager::ExitUI<LobbyUI>();
     UIManager::ExitUI<LobbyTopUI>();
     UIManager::ExitUI<LobbyBottomUI>();
+    _staminaAdmin->Exit();
     for (const auto& [id, character] : _characters)
         character->Exit();
     SoundManager::StopSoundBGM(eSoundName::BGM_Intro, true);
@@ -74,7 +100,7 @@ void LobbyScene::OnExit()
 
 void LobbyScene::EnterBars()
 {
-    UserDataModel& user = DataModelManager::Require<UserDataModel>();
+    UserDataModel& user = Models::User();
     const UserInfoData& info = user.UserInfo();
     Message::Send(InitLobbyUIMsg{.PlayerName = info.PlayerName,
                                  .Level = info.Level,
@@ -107,8 +133,8 @@ Routine LobbyScene::coRewardTimer()
 
 void LobbyScene::LoadLobbyRedDot()
 {
-    const UserInfoData& info = DataModelManager::Require<UserDataModel>().UserInfo();
-    QuestAdmin& quests = DataModelManager::Require<QuestDataModel>().QuestAdmin();
+    const UserInfoData& info = Models::User().UserInfo();
+    QuestAdmin& quests = Models::Quests().QuestAdmin();
     RedDotManager::SetRedDotInfo(eRedDotType::QuestUI, quests.HasCanGetRewardQusest());
     RedDotManager::SetRedDotInfo(eRedDotType::PlayRewardBtn, info.RewardPlayCount >= Constants::MAX_REWARD_PLAY_CNT);
     RedDotManager::SetRedDotInfo(eRedDotType::KillRewardBtn, info.RewardKillCount >= Constants::MAX_REWARD_KILL_CNT);

@@ -6,6 +6,7 @@
 #include <map>
 
 class LobbyCharacter;
+class StaminaAdmin;
 
 namespace Velk::Mobile {
 
@@ -44,6 +45,7 @@ private:
     eCharacterID _selectCharacterID = eCharacterID::Rurur;
     eLobbyPanelType _currentLobbyPanel = eLobbyPanelType::Character;
     int _currentLobbyPanelCallback = -1;
+    StaminaAdmin* _staminaAdmin = nullptr;
 };
 
 } // namespace Velk::Mobile

@@ -1,5 +1,4 @@
-#include "data/DataModelManager.h"
-#include "data/player/UserDataModel.h"
+#include "data/Models.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/hero/LobbyCharacter.h"
 
@@ -26,7 +25,7 @@ void LobbyScene::OnUpdateWeapon(const UpdateWeaponMsg&)
 
 void LobbyScene::EnterCurrentCharacter()
 {
-    const CharacterInfoPtr hero = DataModelManager::Require<UserDataModel>().UserCharacters().CurrentCharacterInfo();
+    const CharacterInfoPtr hero = Models::User().UserCharacters().CurrentCharacterInfo();
     if (!hero)
         return;
     _selectCharacterID = hero->CharacterID;

@@ -1,7 +1,6 @@
 #include "core/badges/RedDotManager.h"
 #include "core/registries/ControllerManager.h"
-#include "data/DataModelManager.h"
-#include "data/player/GameDataModel.h"
+#include "data/Models.h"
 #include "lobby/LobbyScene.h"
 
 namespace Velk::Mobile {
@@ -33,7 +32,7 @@ void SetPanelEntered(eLobbyPanelType panel, bool isEntered)
 // Leaves the sub-state where the panel's controller looks for it on entering.
 void SetSubState(eLobbyPanelType panel, int subState)
 {
-    GameDataModel& game = DataModelManager::Require<GameDataModel>();
+    GameDataModel& game = Models::Game();
     if (panel == eLobbyPanelType::Character)
         game.IsOpenSkinPopup = subState == OpenLobbyPanelMsg::WithSkinPopup;
     else if (panel == eLobbyPanelType::Store)

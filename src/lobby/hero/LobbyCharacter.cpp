@@ -1,9 +1,7 @@
 #include "lobby/hero/LobbyCharacter.h"
 
-#include "data/DataModelManager.h"
+#include "data/Models.h"
 #include "data/characters/CharacterSkinDataModel.h"
-#include "data/items/ItemDataModel.h"
-#include "data/player/UserDataModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Engine.h"
@@ -20,7 +18,7 @@ constexpr float SkinOpacity = 0.8f;
 
 CharacterInfoPtr CurrentHero()
 {
-    return DataModelManager::Require<UserDataModel>().UserCharacters().CurrentCharacterInfo();
+    return Models::User().UserCharacters().CurrentCharacterInfo();
 }
 
 void SetMaterial(ModelPart& part, const std::vector<std::string>& colors)
@@ -105,7 +103,7 @@ void LobbyCharacter::ChangeWeapon()
 void LobbyCharacter::CreateWeapon()
 {
     const CharacterInfoPtr hero = CurrentHero();
-    const std::string name = DataModelManager::Require<ItemDataModel>().ItemCodeToName(hero->WeaponData->Code);
+    const std::string name = Models::Items().ItemCodeToName(hero->WeaponData->Code);
     _weapon = Instantiate(fmt::format("Prefabs/Weapon/{}_{}", hero->WeaponKind, name), {.Parent = _weaponRoot});
     UpdateWeapon();
 }

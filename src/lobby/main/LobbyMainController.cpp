@@ -1,9 +1,10 @@
 #include "lobby/main/LobbyMainController.h"
 
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/promotion/MoreGameManager.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/UIManager.h"
-#include "data/DataModelManager.h"
-#include "data/player/UserDataModel.h"
+#include "data/Models.h"
 #include "lobby/Messages.h"
 
 class LobbyMainUI;
@@ -14,7 +15,7 @@ namespace {
 
 void SendInitLobbyMainUI()
 {
-    UserDataModel& user = DataModelManager::Require<UserDataModel>();
+    UserDataModel& user = Models::User();
     const CharacterInfoPtr hero = user.UserCharacters().CurrentCharacterInfo();
     if (!hero)
         return;
@@ -46,6 +47,14 @@ void LobbyMainController::OnExit() { UIManager::ExitUI<LobbyMainUI>(); }
 void LobbyMainController::OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg)
 {
     switch (msg.ButtonID) {
+    case eLobbySideButtonID::KillReward:
+        return ClaimKillReward();
+    case eLobbySideButtonID::PlayReward:
+        return ClaimPlayReward();
+    case eLobbySideButtonID::ADReward:
+        return WatchRewardAd();
+    case eLobbySideButtonID::MoreGame:
+        return AnalyticsManager::MoreGame().OpenPopup();
     case eLobbySideButtonID::HealPotion: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Item));
     case eLobbySideButtonID::SpecialSale: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Gold));
     default: return;

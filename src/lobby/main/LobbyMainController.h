@@ -3,6 +3,11 @@
 #include "core/elements/AController.h"
 #include "lobby/main/Messages.h"
 
+namespace Velk::Mobile {
+struct RewardByCountPacket;
+struct UserInfoData;
+}
+
 // What the main panel's buttons do.
 class LobbyMainController final : public AController {
     void AddUIList() override;
@@ -12,4 +17,14 @@ class LobbyMainController final : public AController {
     void OnExit() override;
 
     void OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg);
+
+    // LobbyMainControllerRewards.cpp
+    void ClaimKillReward();
+    void ClaimPlayReward();
+    Callback<const RewardByCountPacket*> BeginClaim(int UserInfoData::* counter, eRedDotType badge);
+    void WatchRewardAd();
+    void ClaimAdReward();
+
+    // One side reward at a time: each rewrites the player's row, and no overlay holds taps back meanwhile.
+    bool _isClaiming = false;
 };

@@ -3,9 +3,8 @@
 #include "core/elements/AUI.h"
 #include "core/registries/PopupManager.h"
 #include "data/Constants.h"
-#include "data/DataModelManager.h"
+#include "data/Models.h"
 #include "data/Util.h"
-#include "data/player/GameDataModel.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "lobby/Messages.h"
@@ -30,7 +29,7 @@ class LobbyMainUI final : public AUI {
 
     void AbleGameStartBtn() { _gameStartBtn->SetInteractable(true); }
     void ShowCounters(int playCount, int killCount, int adCount);
-    void ShowGameMode() { _gameModeBtn->SetMode(DataModelManager::Require<GameDataModel>().GameMode()); }
+    void ShowGameMode() { _gameModeBtn->SetMode(Models::Game().GameMode()); }
 
     Bound<RawImage> _characterImg{this, "_characterImg"};
     Bound<Image> _characterIconImg{this, "_characterIconImg"};

@@ -2,8 +2,7 @@
 #include "core/elements/APopup.h"
 #include "core/registries/PopupManager.h"
 #include "data/Config.h"
-#include "data/DataModelManager.h"
-#include "data/player/GameDataModel.h"
+#include "data/Models.h"
 #include "engine/ui/Button.h"
 #include "lobby/main/Messages.h"
 #include "lobby/matching/GameModeBtn.h"
@@ -36,7 +35,7 @@ class SelectGameModePopup final : public APopup {
         _titleImg->SetSprite(
             AtlasManager::GetSprite(eAtlasID::UIs, isKorean ? "title_select_mode_kr" : "title_select_mode_en"));
 
-        const eGameMode current = DataModelManager::Require<GameDataModel>().GameMode();
+        const eGameMode current = Models::Game().GameMode();
         for (std::size_t i = 0; i < _arrGameModeBtn.size(); ++i) {
             const auto mode = static_cast<eGameMode>(i);
             const Node& card = _arrGameModeBtn[i]->GetNode();
@@ -47,7 +46,7 @@ class SelectGameModePopup final : public APopup {
 
     static void OnSelectMode(eGameMode mode)
     {
-        DataModelManager::Require<GameDataModel>().SetGameMode(mode);
+        Models::Game().SetGameMode(mode);
         Message::Send(ChangeGameModeMsg{});
         PopupManager::ExitPopup<SelectGameModePopup>();
     }

@@ -1,8 +1,7 @@
 #include "lobby/rewards/LobbyRewardCheckPopup.h"
 
 #include "core/registries/PopupManager.h"
-#include "data/DataModelManager.h"
-#include "data/items/ItemDataModel.h"
+#include "data/Models.h"
 
 VELK_COMPONENT(LobbyRewardCheckPopup);
 
@@ -30,7 +29,7 @@ void LobbyRewardCheckPopup::OnInitLobbyRewardCheckPopup(const InitLobbyRewardChe
         GetRewardSlot().Enter("item_icon_gold", msg.Gold);
     if (msg.Dia > 0)
         GetRewardSlot().Enter("item_icon_dia", msg.Dia);
-    const ItemDataModel& items = DataModelManager::Require<ItemDataModel>();
+    const ItemDataModel& items = Models::Items();
     for (const RewardCheckData& reward : msg.AddRewardList)
         GetRewardSlot().Enter(items.ItemCodeToIcon(reward.ItemCode), reward.Cnt);
 }
