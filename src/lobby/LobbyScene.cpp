@@ -58,7 +58,11 @@ void LobbyScene::OnLoadStart()
     SetLoadComplete();
 }
 
-void LobbyScene::OnUnload() { _staminaAdmin = nullptr; _characters.clear(); }
+void LobbyScene::OnUnload()
+{
+    _staminaAdmin = nullptr;
+    _characters.clear();
+}
 
 void LobbyScene::AddMessage()
 {

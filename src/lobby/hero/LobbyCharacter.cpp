@@ -16,10 +16,7 @@ constexpr float SpecialIdleInterval = 10;
 constexpr int SpecialIdleCount = 2;
 constexpr float SkinOpacity = 0.8f;
 
-CharacterInfoPtr CurrentHero()
-{
-    return Models::User().UserCharacters().CurrentCharacterInfo();
-}
+CharacterInfoPtr CurrentHero() { return Models::User().UserCharacters().CurrentCharacterInfo(); }
 
 void SetMaterial(ModelPart& part, const std::vector<std::string>& colors)
 {

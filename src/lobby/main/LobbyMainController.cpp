@@ -2,12 +2,16 @@
 
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/promotion/MoreGameManager.h"
+#include "core/Messages.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/UIManager.h"
+#include "core/sound/SoundManager.h"
 #include "data/Models.h"
 #include "lobby/Messages.h"
+#include "match/session/NimbraLauncher.h"
 
 class LobbyMainUI;
+class MatchingPopup;
 
 VELK_COMPONENT(LobbyMainController);
 
@@ -32,9 +36,18 @@ void SendInitLobbyMainUI()
 
 void LobbyMainController::AddUIList() { _uiList.Add<LobbyMainUI>(); }
 
-void LobbyMainController::AddPopupList() { _popupList.Add<class ModeInfoPopup>(); }
+void LobbyMainController::AddPopupList()
+{
+    _popupList.Add<MatchingPopup>();
+    _popupList.Add<class ModeInfoPopup>();
+    _popupList.Add<class SelectRegionPopup>();
+}
 
-void LobbyMainController::AddMessage() { Listen(&LobbyMainController::OnClickLobbySideBtn); }
+void LobbyMainController::AddMessage()
+{
+    Listen(&LobbyMainController::OnClickBtnMatchingStart, &LobbyMainController::OnClickBtnMatchingClose);
+    Listen(&LobbyMainController::OnClickLobbySideBtn);
+}
 
 void LobbyMainController::OnEnter()
 {
@@ -42,19 +55,40 @@ void LobbyMainController::OnEnter()
     UIManager::EnterUI<LobbyMainUI>();
 }
 
-void LobbyMainController::OnExit() { UIManager::ExitUI<LobbyMainUI>(); }
+void LobbyMainController::OnExit()
+{
+    UIManager::ExitUI<LobbyMainUI>();
+    PopupManager::ExitPopup<MatchingPopup>();
+}
+
+// The stamina is only checked here; it is charged on the return to the lobby.
+void LobbyMainController::OnClickBtnMatchingStart(const ClickBtnMatchingStartMsg&)
+{
+    if (!Models::User().IsEnoughStamina())
+        return PopupManager::EnterPopup<class PurchaseStaminaPopup>();
+
+    const eGameMode mode = Models::Game().GameMode();
+    NimbraLauncher::ConnectNimbra(mode);
+    SoundManager::PlaySound2D(eSoundName::Btn_BattleStart);
+    if (mode == eGameMode::Survival)
+        Message::Send(FadeInOutMsg{.IsFadeIn = true});
+    else
+        PopupManager::EnterPopup<MatchingPopup>();
+}
+
+void LobbyMainController::OnClickBtnMatchingClose(const ClickBtnMatchingCloseMsg&)
+{
+    PopupManager::ExitPopup<MatchingPopup>();
+    NimbraLauncher::LeaveSession();
+}
 
 void LobbyMainController::OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg)
 {
     switch (msg.ButtonID) {
-    case eLobbySideButtonID::KillReward:
-        return ClaimKillReward();
-    case eLobbySideButtonID::PlayReward:
-        return ClaimPlayReward();
-    case eLobbySideButtonID::ADReward:
-        return WatchRewardAd();
-    case eLobbySideButtonID::MoreGame:
-        return AnalyticsManager::MoreGame().OpenPopup();
+    case eLobbySideButtonID::KillReward: return ClaimKillReward();
+    case eLobbySideButtonID::PlayReward: return ClaimPlayReward();
+    case eLobbySideButtonID::ADReward: return WatchRewardAd();
+    case eLobbySideButtonID::MoreGame: return AnalyticsManager::MoreGame().OpenPopup();
     case eLobbySideButtonID::HealPotion: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Item));
     case eLobbySideButtonID::SpecialSale: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Gold));
     default: return;

@@ -6,7 +6,7 @@
 namespace Velk::Mobile {
 struct RewardByCountPacket;
 struct UserInfoData;
-}
+} // namespace Velk::Mobile
 
 // What the main panel's buttons do.
 class LobbyMainController final : public AController {
@@ -16,6 +16,8 @@ class LobbyMainController final : public AController {
     void OnEnter() override;
     void OnExit() override;
 
+    void OnClickBtnMatchingStart(const ClickBtnMatchingStartMsg&);
+    void OnClickBtnMatchingClose(const ClickBtnMatchingCloseMsg&);
     void OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg);
 
     // LobbyMainControllerRewards.cpp

@@ -26,7 +26,8 @@ void OnAdRewardStored(const RewardByCountPacket& packet)
     if (!packet.IsSuccess())
         return ShowAlert(eAlertID::Error);
     Models::User().UserInfo().RewardAdCount = packet.Count;
-    DataModelManager::Require<RewardTimeDataModel>().SetCurrRewardTime(eRewardTimeID::LobbyRewardAd, packet.LastRewardTime);
+    DataModelManager::Require<RewardTimeDataModel>().SetCurrRewardTime(eRewardTimeID::LobbyRewardAd,
+                                                                       packet.LastRewardTime);
     Models::Quests().QuestAdmin().AddBox(packet.GeneralItemCode, packet.GeneralItemCount);
     Deliver(packet, eRedDotType::ADRewardBtn);
     AnalyticsManager::LogEvent(eEventID::ad_reward_lobby);
@@ -37,13 +38,15 @@ void OnAdRewardStored(const RewardByCountPacket& packet)
 void LobbyMainController::ClaimKillReward()
 {
     if (Models::User().UserInfo().RewardKillCount == Constants::MAX_REWARD_KILL_CNT && !_isClaiming)
-        BackendManager::Instance()->GetRewardByKillCount(BeginClaim(&UserInfoData::RewardKillCount, eRedDotType::KillRewardBtn));
+        BackendManager::Instance()->GetRewardByKillCount(
+            BeginClaim(&UserInfoData::RewardKillCount, eRedDotType::KillRewardBtn));
 }
 
 void LobbyMainController::ClaimPlayReward()
 {
     if (Models::User().UserInfo().RewardPlayCount == Constants::MAX_REWARD_PLAY_CNT && !_isClaiming)
-        BackendManager::Instance()->GetRewardByPlayCount(BeginClaim(&UserInfoData::RewardPlayCount, eRedDotType::PlayRewardBtn));
+        BackendManager::Instance()->GetRewardByPlayCount(
+            BeginClaim(&UserInfoData::RewardPlayCount, eRedDotType::PlayRewardBtn));
 }
 
 Callback<const RewardByCountPacket*> LobbyMainController::BeginClaim(int UserInfoData::* counter, eRedDotType badge)
@@ -62,7 +65,8 @@ Callback<const RewardByCountPacket*> LobbyMainController::BeginClaim(int UserInf
 
 void LobbyMainController::WatchRewardAd()
 {
-    if (_isClaiming || !DataModelManager::Require<RewardTimeDataModel>().CheckRewardCooltime(eRewardTimeID::LobbyRewardAd).IsReady)
+    if (_isClaiming ||
+        !DataModelManager::Require<RewardTimeDataModel>().CheckRewardCooltime(eRewardTimeID::LobbyRewardAd).IsReady)
         return;
     AdsManager::ShowRewardedAD(eRewardedAdType::LobbyMainAds, Guard([this] { ClaimAdReward(); }));
 }

@@ -10,6 +10,8 @@
 #include "lobby/Messages.h"
 #include "lobby/main/Messages.h"
 #include "lobby/matching/GameModeBtn.h"
+#include "lobby/matching/Messages.h"
+#include "match/session/NimbraLauncher.h"
 
 // The panel that the lobby opens with: the hero, the side buttons and the way into a match.
 class LobbyMainUI final : public AUI {
@@ -26,9 +28,11 @@ class LobbyMainUI final : public AUI {
     void OnUpdateRewardTime(const UpdateRewardTimeMsg& msg);
     void OnChangeGameMode(const ChangeGameModeMsg&) { ShowGameMode(); }
     void OnClickBtnMatchingClose(const ClickBtnMatchingCloseMsg&);
+    void OnChangeNimbraRegion(const ChangeNimbraRegionMsg& msg);
 
     void AbleGameStartBtn() { _gameStartBtn->SetInteractable(true); }
     void ShowCounters(int playCount, int killCount, int adCount);
+    void ShowRegion();
     void ShowGameMode() { _gameModeBtn->SetMode(Models::Game().GameMode()); }
 
     Bound<RawImage> _characterImg{this, "_characterImg"};
@@ -114,15 +118,21 @@ void LobbyMainUI::OnLoadComplete()
     sends(_gameStartBtn, ClickBtnMatchingStartMsg{});
     sends(_battlpassBtn, OpenBattlepassMsg{});
 
+    _regionBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectRegionPopup>);
     _selectModeBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectGameModePopup>);
 }
 
 void LobbyMainUI::AddMessage()
 {
-    Listen(&LobbyMainUI::OnUpdateSideBtnRewardCount, &LobbyMainUI::OnClickBtnMatchingClose);
+    Listen(&LobbyMainUI::OnUpdateSideBtnRewardCount, &LobbyMainUI::OnClickBtnMatchingClose,
+           &LobbyMainUI::OnChangeNimbraRegion);
 }
 
-void LobbyMainUI::OnEnter() { ShowGameMode(); }
+void LobbyMainUI::OnEnter()
+{
+    ShowRegion();
+    ShowGameMode();
+}
 
 void LobbyMainUI::OnInitLobbyMainUI(const InitLobbyMainUIMsg& msg)
 {
@@ -157,6 +167,18 @@ void LobbyMainUI::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)
         const auto seconds = static_cast<std::int64_t>(msg.RewardAdTotalSecond);
         _rewardAdTimerTxt->SetText(fmt::format("{:02} : {:02}", seconds / 60 % 60, seconds % 60));
     }
+}
+
+void LobbyMainUI::OnChangeNimbraRegion(const ChangeNimbraRegionMsg& msg)
+{
+    NimbraLauncher::SetRegion(msg.Region);
+    ShowRegion();
+}
+
+void LobbyMainUI::ShowRegion()
+{
+    _regionTxt->SetText(
+        Util::GetLocalizingText(fmt::format("region_{}", NimbraLauncher::RegionCode(NimbraLauncher::Region()))));
 }
 
 // Gives the cancelled session time to shut down.
