@@ -11,6 +11,8 @@
 #include "lobby/hero/LobbyCharacter.h"
 #include "progression/stamina/StaminaAdmin.h"
 
+class AttendanceController;
+class BattlePassPopupController;
 class LobbyUI;
 class LobbyTopUI;
 class LobbyBottomUI;
@@ -38,7 +40,12 @@ void ApplyBattlepassSeason(const CheckBattlepassSeasonPacket& packet)
 
 } // namespace
 
-void LobbyScene::AddControllerList() { _ctrlList.Add<class LobbyMainController>(); }
+void LobbyScene::AddControllerList()
+{
+    _ctrlList.Add<class LobbyMainController>();
+
+    _ctrlList.Add<BattlePassPopupController, AttendanceController>();
+}
 
 void LobbyScene::AddUIList() { _uiList.Add<LobbyUI, LobbyTopUI, LobbyBottomUI>(); }
 
@@ -46,6 +53,7 @@ void LobbyScene::AddPopupList()
 {
     _popupList.Add<class SelectGameModePopup>();
     _popupList.Add<class LobbyRewardCheckPopup>();
+    _popupList.Add<class QuestPopup>();
 }
 
 void LobbyScene::OnLoadStart()
@@ -66,7 +74,7 @@ void LobbyScene::OnUnload()
 
 void LobbyScene::AddMessage()
 {
-    Listen(&LobbyScene::OnClickBtnOpenLobbyPanel, &LobbyScene::OnOpenLobbyPanel);
+    Listen(&LobbyScene::OnClickBtnOpenLobbyPanel, &LobbyScene::OnOpenLobbyPanel, &LobbyScene::OnOpenBattlepass);
 
     Listen(&LobbyScene::OnSetLobbyCharacter, &LobbyScene::OnChangeWeapon, &LobbyScene::OnUpdateWeapon);
 }
@@ -83,6 +91,7 @@ void LobbyScene::OnEnter()
     BackendManager::Instance()->CheckBattlepassSeason(Guard(&ApplyBattlepassSeason));
     AnalyticsManager::LogEvent(eEventID::enter_scene_4_lobby);
 
+    ControllerManager::EnterController<AttendanceController>();
     _staminaAdmin->Enter();
     RedDotManager::UpdateBlacksmithRedDot();
     LoadLobbyRedDot();
@@ -100,6 +109,12 @@ void LobbyScene::OnExit()
         character->Exit();
     SoundManager::StopSoundBGM(eSoundName::BGM_Intro, true);
     StopRoutines();
+}
+
+void LobbyScene::OnOpenBattlepass(const OpenBattlepassMsg&)
+{
+    SoundManager::PlaySound2D(eSoundName::Btn_Ok);
+    ControllerManager::EnterController<BattlePassPopupController>();
 }
 
 void LobbyScene::EnterBars()

@@ -23,6 +23,7 @@ private:
     void OnEnter() override;
     void OnExit() override;
 
+    void OnOpenBattlepass(const OpenBattlepassMsg&);
     void EnterBars();
     Routine coRewardTimer();
     void LoadLobbyRedDot();

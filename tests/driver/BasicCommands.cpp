@@ -30,6 +30,13 @@ VELK_COMMAND("until-gone PATH [S]")
         Fatal("{} is still shown", arguments[0]);
 }
 
+// For what comes up only on some days, such as the attendance card.
+VELK_COMMAND("if-shown PATH COMMAND [ARGUMENT]...")
+{
+    if (Driver::FindShown(arguments[0]))
+        driver.Execute(arguments.Words().subspan(1));
+}
+
 VELK_COMMAND("wait S") { driver.Wait(arguments.Number(0)); }
 
 VELK_COMMAND("key NAME [S]")

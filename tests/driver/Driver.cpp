@@ -73,7 +73,7 @@ void Driver::RunScript(std::string_view script, const Path& name)
     for (const std::string_view line : Split(script, '\n')) {
         ++number;
         try {
-            Execute(line);
+            Execute(SplitCommandLine(line));
         } catch (const FatalError& error) {
             Fatal("{}\n  at {}:{}: {}", error.what(), name.string(), number, Trim(line));
         }
@@ -186,9 +186,8 @@ void Driver::Launch()
                                               });
 }
 
-void Driver::Execute(std::string_view line)
+void Driver::Execute(std::span<const std::string> words)
 {
-    const std::vector<std::string> words = SplitCommandLine(line);
     if (words.empty())
         return;
     const auto command = Command::All().find(words.front());

@@ -33,6 +33,8 @@ public:
     // The name is for messages, and is where included files are looked for first.
     void RunScript(std::string_view script, const Path& name = "script");
     void Include(const Path& file);
+    // A command's name and its arguments.
+    void Execute(std::span<const std::string> words);
 
     // One frame at the game's frame rate. Fails when an error was logged that is not allowed.
     void Step();
@@ -58,7 +60,6 @@ public:
 
 private:
     void Launch();
-    void Execute(std::string_view line);
     void Draw();
     void CheckErrors();
     bool IsRealTime() const { return !_options.Game.Server.empty(); }

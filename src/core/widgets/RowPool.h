@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Namespaces.h"
+#include "core/widgets/FontManager.h"
 #include "engine/scene/Template.h"
 
 namespace Velk::Mobile {
@@ -15,9 +15,7 @@ public:
     Row& Take(Node& parent)
     {
         const auto hidden = std::ranges::find_if(_rows, [](const Row* row) { return !row->GetNode().IsActive(); });
-        Row& row = hidden != _rows.end()
-                       ? **hidden
-                       : *_rows.emplace_back(&Instantiate(_templatePath, {.Parent = &parent}).template Get<Row>());
+        Row& row = hidden != _rows.end() ? **hidden : Build(parent);
         row.GetNode().SetActive(true);
         return row;
     }
@@ -32,6 +30,13 @@ public:
     auto end() const { return _rows.end(); }
 
 private:
+    Row& Build(Node& parent)
+    {
+        Row& row = Instantiate(_templatePath, {.Parent = &parent}).template Get<Row>();
+        ComponentExtention::UpdateFont(row);
+        return *_rows.emplace_back(&row);
+    }
+
     std::string _templatePath;
     std::vector<Row*> _rows;
 };

@@ -9,6 +9,7 @@
 #include "data/Models.h"
 #include "lobby/Messages.h"
 #include "match/session/NimbraLauncher.h"
+#include "progression/Messages.h"
 
 class LobbyMainUI;
 class MatchingPopup;
@@ -38,20 +39,22 @@ void LobbyMainController::AddUIList() { _uiList.Add<LobbyMainUI>(); }
 
 void LobbyMainController::AddPopupList()
 {
-    _popupList.Add<MatchingPopup>();
-    _popupList.Add<class ModeInfoPopup>();
-    _popupList.Add<class SelectRegionPopup>();
+    _popupList.Add<MatchingPopup, class PostPopup, class PostInfoPopup, class ModeInfoPopup, class RankingPopup,
+                   class RankingInfoPopup, class SelectRegionPopup>();
 }
 
 void LobbyMainController::AddMessage()
 {
     Listen(&LobbyMainController::OnClickBtnMatchingStart, &LobbyMainController::OnClickBtnMatchingClose);
-    Listen(&LobbyMainController::OnClickLobbySideBtn);
+    Listen(&LobbyMainController::OnClickLobbySideBtn, &LobbyMainController::OnClickPostReceiveBtn);
+    Listen(&LobbyMainController::OnChangeRankingPage, &LobbyMainController::OnChangeRankingTitle);
 }
 
 void LobbyMainController::OnEnter()
 {
+    CheckMailbox();
     SendInitLobbyMainUI();
+    CheckMyRanking();
     UIManager::EnterUI<LobbyMainUI>();
 }
 
@@ -85,12 +88,14 @@ void LobbyMainController::OnClickBtnMatchingClose(const ClickBtnMatchingCloseMsg
 void LobbyMainController::OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg)
 {
     switch (msg.ButtonID) {
+    case eLobbySideButtonID::Post: return OpenMailbox();
+    case eLobbySideButtonID::Quest: return PopupManager::EnterPopup<class QuestPopup>();
+    case eLobbySideButtonID::Ranking: return EnterRankingPopup(eRankingTitle::Slayer, 1);
     case eLobbySideButtonID::KillReward: return ClaimKillReward();
     case eLobbySideButtonID::PlayReward: return ClaimPlayReward();
     case eLobbySideButtonID::ADReward: return WatchRewardAd();
     case eLobbySideButtonID::MoreGame: return AnalyticsManager::MoreGame().OpenPopup();
     case eLobbySideButtonID::HealPotion: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Item));
     case eLobbySideButtonID::SpecialSale: return Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Gold));
-    default: return;
     }
 }

@@ -4,6 +4,9 @@
 #include "lobby/main/Messages.h"
 
 namespace Velk::Mobile {
+struct ChangeRankingPageMsg;
+struct ChangeRankingTitleMsg;
+struct ClickPostReceiveBtnMsg;
 struct RewardByCountPacket;
 struct UserInfoData;
 } // namespace Velk::Mobile
@@ -19,6 +22,17 @@ class LobbyMainController final : public AController {
     void OnClickBtnMatchingStart(const ClickBtnMatchingStartMsg&);
     void OnClickBtnMatchingClose(const ClickBtnMatchingCloseMsg&);
     void OnClickLobbySideBtn(const ClickLobbySideBtnMsg& msg);
+
+    // LobbyMainControllerMail.cpp
+    static void CheckMailbox();
+    static void OpenMailbox();
+    void OnClickPostReceiveBtn(const ClickPostReceiveBtnMsg& msg);
+
+    // LobbyMainControllerRanking.cpp
+    void CheckMyRanking();
+    void EnterRankingPopup(eRankingTitle title, int startRank);
+    void OnChangeRankingPage(const ChangeRankingPageMsg& msg);
+    void OnChangeRankingTitle(const ChangeRankingTitleMsg& msg);
 
     // LobbyMainControllerRewards.cpp
     void ClaimKillReward();

@@ -119,6 +119,7 @@ void LobbyMainUI::OnLoadComplete()
     sends(_battlpassBtn, OpenBattlepassMsg{});
 
     _regionBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectRegionPopup>);
+    _attendanceBtn->Clicked.Add(this, &PopupManager::EnterPopup<class AttendancePopup>);
     _selectModeBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectGameModePopup>);
 }
 

@@ -1,0 +1,64 @@
+#include "core/elements/APopup.h"
+#include "core/widgets/RowPool.h"
+#include "engine/ui/Button.h"
+#include "progression/Messages.h"
+
+class PostInfoPopup;
+
+// One mail in the list; a tap opens it.
+class PostButton final : public Component {
+public:
+    const Velk::Mobile::GetPostData& GetPostData() const { return _currPostData; }
+
+    void Enter(const Velk::Mobile::GetPostData& post)
+    {
+        _currPostData = post;
+        _titleTxt->SetText(post.title);
+    }
+
+    void Exit() { GetNode().SetActive(false); }
+
+private:
+    void OnCreate() override
+    {
+        _mainBtn->Clicked.Add(this, [this] {
+            Message::Send(InitPostInfoPopupMsg{.PostData = _currPostData});
+            PopupManager::EnterPopup<PostInfoPopup>();
+        });
+    }
+
+    Bound<Button> _mainBtn{this};
+    Bound<Text> _titleTxt{this, "_titleTxt"};
+    Velk::Mobile::GetPostData _currPostData;
+};
+VELK_COMPONENT(PostButton);
+
+// The mailbox. The main panel fills it on every entry, also while it is hidden.
+class PostPopup final : public APopup {
+    void AddInitializeMessage() override { Listen(&PostPopup::OnInitPostPopup); }
+    void OnLoadComplete() override { _closeBtn->Clicked.Add(this, PopupManager::ExitPopup<PostPopup>); }
+    void AddMessage() override { Listen(&PostPopup::OnRemovePostRow); }
+
+    void OnInitPostPopup(const InitPostPopupMsg& msg)
+    {
+        _postBtnList.HideAll();
+        for (const GetPostData& post : msg.PostList)
+            _postBtnList.Take(*_contentRtm).Enter(post);
+        _alertTxt->SetActive(msg.PostList.empty());
+    }
+
+    void OnRemovePostRow(const RemovePostRowMsg& msg)
+    {
+        for (PostButton* row : _postBtnList)
+            if (row->GetPostData().inDate == msg.GetPostData.inDate &&
+                row->GetPostData().PostType == msg.GetPostData.PostType)
+                row->Exit();
+        _alertTxt->SetActive(std::ranges::none_of(_contentRtm->ChildView(), &Node::IsActive));
+    }
+
+    Bound<Button> _closeBtn{this, "_closeBtn"};
+    Bound<Node> _contentRtm{this, "_contentRtm"};
+    Bound<Node> _alertTxt{this, "_alertTxt"};
+    RowPool<PostButton> _postBtnList{"2D/Rows/PostButton"};
+};
+VELK_COMPONENT(PostPopup);
