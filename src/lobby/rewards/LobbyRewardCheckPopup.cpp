@@ -17,12 +17,6 @@ void LobbyRewardCheckPopup::OnLoadComplete()
     _getBtn->Clicked.Add(this, &PopupManager::ExitPopup<LobbyRewardCheckPopup>);
 }
 
-void LobbyRewardCheckPopup::OnExit()
-{
-    for (RewardSlot* slot : _slotList)
-        slot->Exit();
-}
-
 void LobbyRewardCheckPopup::OnInitLobbyRewardCheckPopup(const InitLobbyRewardCheckPopupMsg& msg)
 {
     if (msg.Gold > 0)
@@ -32,14 +26,4 @@ void LobbyRewardCheckPopup::OnInitLobbyRewardCheckPopup(const InitLobbyRewardChe
     const ItemDataModel& items = Models::Items();
     for (const RewardCheckData& reward : msg.AddRewardList)
         GetRewardSlot().Enter(items.ItemCodeToIcon(reward.ItemCode), reward.Cnt);
-}
-
-RewardSlot& LobbyRewardCheckPopup::GetRewardSlot()
-{
-    for (RewardSlot* slot : _slotList)
-        if (!slot->GetNode().IsActive())
-            return *slot;
-    Node& created = _rewardSlotTemplate->Clone(_rewardSlotRoot);
-    created.SetName("RewardSlot");
-    return *_slotList.emplace_back(&created.Get<RewardSlot>());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/elements/APopup.h"
+#include "core/widgets/RowPool.h"
 #include "engine/ui/Button.h"
 #include "lobby/Messages.h"
 #include "lobby/rewards/RewardSlot.h"
@@ -14,14 +15,13 @@ public:
 private:
     void AddInitializeMessage() override { Listen(&LobbyRewardCheckPopup::OnInitLobbyRewardCheckPopup); }
     void OnLoadComplete() override;
-    void OnExit() override;
+    void OnExit() override { _slotList.HideAll(); }
 
     void OnInitLobbyRewardCheckPopup(const InitLobbyRewardCheckPopupMsg& msg);
-    RewardSlot& GetRewardSlot();
+    RewardSlot& GetRewardSlot() { return _slotList.Take(*_rewardSlotRoot); }
 
     Bound<Button> _closeBtn{this, "_closeBtn"};
     Bound<Button> _getBtn{this, "_getBtn"};
-    Bound<Node> _rewardSlotTemplate{this, "_rewardSlotTemplate"};
     Bound<Node> _rewardSlotRoot{this, "_rewardSlotRoot"};
-    std::vector<RewardSlot*> _slotList;
+    RowPool<RewardSlot> _slotList{"2D/Lobby/RewardSlot"};
 };
