@@ -23,13 +23,17 @@ namespace Velk::Mobile {
 
 class ACharaterState;
 class ASkillBase;
+class CharacterHUD;
 class CharacterModel;
 class CharacterVisibleChecker;
 class FxBase;
+class Indicator;
+class RangeRender;
 class SearchTarget;
 class WeaponModel;
 struct GameEndMsg;
 struct GameStartMsg;
+struct ShotOrder;
 
 // A fighter in a match, a player's or a bot. Every device runs its states, animations and effects; only its state
 // authority decides the next state and changes its numbers.
@@ -100,6 +104,8 @@ public:
 
     // The spawned character that a collider belongs to, if any.
     static NetworkCharacter* Of(const Component& collider);
+    // Those whose bodies reach into the sphere, nearest first. The dead have none.
+    static std::vector<NetworkCharacter*> Within(Vec3 center, float radius);
 
     // The local player's own character, as opposed to a bot that this device runs.
     bool IsMine() const { return IsSpawned() && Runner().LocalPlayer() == PlayerID; }
@@ -116,6 +122,7 @@ public:
 
     Animator& Anim() const { return *_anim; }
     Online::NetRigidbody& NRB() const { return *_nrb; }
+    CharacterHUD& GetCharacterHUD() const { return *_characterHUD; }
     CharacterModel& GetCharacterModel() const { return *_characterModel; }
     WeaponModel& GetWeaponModel() const;
     SearchTarget& GetSearchTarget() const { return *_searchTarget; }
@@ -159,11 +166,12 @@ public:
     virtual void CharacterDodge() {}
     virtual void CharacterTeleport(Vec3) {}
     virtual void OnDieEnter();
+    // Turns at once. Does nothing without state authority, or for a zero direction.
+    void Face(Vec3 direction);
     void RecoverByMovement();
     void StartCooldown(eNetworkButtonID button);
-    // A body that is not solid stays where it is, and shots and walkers pass through it.
-    void SetSolid(bool isSolid);
-    void ShowHUD(bool isShown);
+    // From now on it stays where it is, and shots and walkers pass through it.
+    void DisableBody();
 
 protected:
     void OnCreate() override;
@@ -185,8 +193,9 @@ protected:
     void AddState(eCharacterState id, std::unique_ptr<ACharaterState> state);
     bool IsUsingSkill() const;
     NetworkCharacter* FindCharacter(int playerID) const;
-    void EndLoopEffects();
+    void StopLoopEffectsEverywhere();
 
+    Bound<RangeRender> _sightRange{this};
     eGameMode _currGameMode = eGameMode::BattleRoyal;
     bool _isGameStart = false;
     Subscriptions _subscriptions;
@@ -217,11 +226,13 @@ private:
     void OnIncreaseHp(int value);
     void ShowRecovery(int value);
     void OnActiveFx(eFxID id, bool isActive, bool isLoop);
+    void EndLoopEffects();
 
     void OnFlashFX();
     void OnShoot();
     void OnFootStepRun();
 
+    ShotOrder OrderShot(Vec3 euler, int damage, bool isCritical) const;
     bool Heal(int value);
     template <class T>
     void Buff(Replicated<T>& stat, T amount, eFxID effect, const std::string& key, float duration);
@@ -234,6 +245,8 @@ private:
     Bound<CharacterModel> _characterModel{this};
     Bound<CharacterVisibleChecker> _visibleChecker{this};
     Bound<SearchTarget> _searchTarget{this};
+    Bound<CharacterHUD> _characterHUD{this};
+    Bound<Indicator> _indicator{this};
     Ref<WeaponModel> _weaponModel;
 
     eCharacterState _currState = eCharacterState::Idle;

@@ -1,0 +1,52 @@
+#include "combat/CharacterVisibleChecker.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Visual.h"
+#include "engine/ui/Canvas.h"
+
+namespace Velk::Mobile {
+
+VELK_COMPONENT(CharacterVisibleChecker);
+
+void CharacterVisibleChecker::Init(Node& character, std::vector<Ref<CharacterVisibleChecker>> enemies)
+{
+    _drawList.clear();
+    for (Component* part : character.FindAllInTree<Component>(eSearch::IncludeHidden))
+        if (dynamic_cast<Visual*>(part) || dynamic_cast<Canvas*>(part))
+            _drawList.emplace_back(part);
+    _visibleCheckerList = std::move(enemies);
+}
+
+void CharacterVisibleChecker::Reset()
+{
+    SetVisible(true);
+    _drawList.clear();
+    _visibleCheckerList.clear();
+}
+
+void CharacterVisibleChecker::Check()
+{
+    for (const Ref<CharacterVisibleChecker>& enemy : _visibleCheckerList)
+        if (enemy && enemy->IsWorking())
+            enemy->SetVisible(CanSee(enemy->GetNode().Position()));
+}
+
+bool CharacterVisibleChecker::CanSee(Vec3 point) const
+{
+    constexpr float AngleTolerance = 0.001f;
+    const Vec3 eye = GetNode().Position();
+    const Vec3 toPoint = point - eye;
+    return AngleBetween(GetNode().Forward(), Flattened(toPoint)) <= _viewAngle + AngleTolerance &&
+           !Physics::Raycast(eye, Normalized(toPoint), glm::length(toPoint), eLayer::Level);
+}
+
+void CharacterVisibleChecker::SetVisible(bool isVisible)
+{
+    if (std::exchange(_isVisible, isVisible) == isVisible)
+        return;
+    for (const Ref<Component>& part : _drawList)
+        if (part)
+            part->SetEnabled(isVisible);
+}
+
+} // namespace Velk::Mobile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Velk::Mobile {
+
+// Sits at a character's eye height. The local player's decides which enemies are drawn: those ahead of it with no wall
+// in between, at any distance.
+class CharacterVisibleChecker final : public Component {
+public:
+    // Only the local player's character has enemies to check.
+    void Init(Node& character, std::vector<Ref<CharacterVisibleChecker>> enemies);
+    // Drawn again, and checking nobody.
+    void Reset();
+    void Check();
+
+    bool IsVisible() const { return _isVisible; }
+
+private:
+    bool CanSee(Vec3 point) const;
+    void SetVisible(bool isVisible);
+
+    float _viewAngle = 60;
+    std::vector<Ref<Component>> _drawList;
+    std::vector<Ref<CharacterVisibleChecker>> _visibleCheckerList;
+    bool _isVisible = true;
+};
+
+} // namespace Velk::Mobile

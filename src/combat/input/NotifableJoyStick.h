@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+#include "engine/ui/Joystick.h"
+
+namespace Velk::Mobile {
+
+// The movement stick. It appears under the finger, and recognises the two skill gestures.
+class NotifableJoyStick final : public Joystick {
+public:
+    Event<const PointerEvent&> PressDown;
+    Event<const PointerEvent&> PressUp;
+    // Once for a run of quick presses, shortly after the last of them.
+    Event<> PressDoubleTouch;
+    Event<> Swipe;
+
+private:
+    void Configure(Fields& fields) override;
+    void OnCreate() override { _background->GetNode().SetActive(false); }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    void CloseTouchWindow();
+    bool IsSwipe(const PointerEvent& release) const;
+
+    bool _isPressing = false;
+    Vec2 _initPos{0};
+    float _quickTime = 0.15f;
+    double _pressTime = 0;
+    int _pressesInWindow = 0;
+    TaskHandle _touchWindow;
+};
+
+} // namespace Velk::Mobile

@@ -1,0 +1,96 @@
+#include "combat/skills/ASkillBase.h"
+
+#include "combat/NetworkCharacter.h"
+#include "combat/skills/BuffSkills.h"
+#include "combat/skills/HeroSkills.h"
+#include "combat/skills/SwipeSkills.h"
+#include "engine/animation/Animator.h"
+
+namespace Velk::Mobile {
+namespace {
+
+template <class... Skills>
+std::unique_ptr<ASkillBase> CreateOneOf(std::string_view className)
+{
+    std::unique_ptr<ASkillBase> skill;
+    ((className == ShortTypeName<Skills>() ? void(skill = std::make_unique<Skills>()) : void()), ...);
+    return skill;
+}
+
+} // namespace
+
+std::unique_ptr<ASkillBase> ASkillBase::Create(std::string_view className)
+{
+    return CreateOneOf<AtkSpdBuffSkill, MoveSpdBuffSkill, AtkBuffSkill, HpBuffSkill, RageSkill, MultiShotSkill,
+                       CrossThrowSkill, ChargingShotSkill, HealBoardSkill, MeteorSkill, DodgeSkill, FlashSkill,
+                       DummySkill, HideSkill, BarrierSkill>(className);
+}
+
+void ASkillBase::Init(NetworkCharacter& character)
+{
+    _character = &character;
+    OnInit();
+}
+
+void ASkillBase::Release()
+{
+    _character = nullptr;
+    OnRelease();
+}
+
+void ASkillBase::UpdateByTime(float deltaTime)
+{
+    if (!_isUseUpdateByTime || !_isEnter)
+        return;
+    if (_durationTimer >= _durationTime) {
+        ExitByTime();
+        return;
+    }
+    _durationTimer += deltaTime;
+    if (_executeTimer < _executeTime) {
+        _executeTimer += deltaTime;
+    } else {
+        OnExectueByUpdate();
+        _executeTimer = 0;
+    }
+}
+
+void ASkillBase::UpdateByFrame()
+{
+    if (_isUseUpdateByFrame && _isEnter)
+        OnUpdateByFrame();
+}
+
+void ASkillBase::ExitByTime()
+{
+    _durationTimer = _executeTimer = 0;
+    _isEnter = false;
+    OnExitByTime();
+}
+
+void ASkillBase::ExitForce()
+{
+    Exit();
+    ExitByTime();
+    OnExitForce();
+}
+
+void ASkillBase::Begin()
+{
+    _durationTimer = _executeTimer = 0;
+    _isEnter = true;
+}
+
+void ASkillBase::ReturnToIdle() const { _character->SetCharacterStateIdx(eCharacterState::Idle); }
+
+void ASkillBase::EndAfterAnimation(std::string_view animatorState) const
+{
+    constexpr float NearlyOver = 0.9f;
+    const Animator& anim = _character->Anim();
+    if (anim.IsInState(animatorState) && anim.NormalizedTime() > NearlyOver)
+        _character->CheckCharacterStateDefault();
+}
+
+bool ASkillBase::IsCasterHere() const { return _character->HasStateAuthority(); }
+
+} // namespace Velk::Mobile
