@@ -19,7 +19,8 @@ eMapThema MapController::ThemaOf(std::string_view mapPath)
 
 void MapController::AddMessage()
 {
-    Listen(&MapController::OnCreateMapRequest, &MapController::OnDeleteMapRequest, &MapController::OnBakeMapNavMesh);
+    Listen(&MapController::OnCreateMapRequest, &MapController::OnDeleteMapRequest, &MapController::OnBakeMapNavMesh,
+           &MapController::OnSpanwedWealthBox);
 }
 
 void MapController::OnCreateMapRequest(const CreateMapRequestMsg& msg)

@@ -11,9 +11,6 @@ class NavSurface;
 // Keeps the one map that is loaded. It belongs to the global scene, so a map can load while the lobby is still shown.
 class MapController final : public AController {
 public:
-    // Each box reports here when it appears.
-    void OnSpanwedWealthBox(Component& box) { _wealthBoxs.emplace_back(box); }
-
     static eMapThema ThemaOf(std::string_view mapPath);
 
 private:
@@ -24,6 +21,7 @@ private:
     void OnCreateMapRequest(const CreateMapRequestMsg& msg);
     void OnDeleteMapRequest(const DeleteMapRequestMsg&);
     void OnBakeMapNavMesh(const BakeMapNavMeshMsg&);
+    void OnSpanwedWealthBox(const SpawnedWealthBoxMsg& msg) { _wealthBoxs.push_back(msg.Box); }
 
     void Place(const std::string& path, const Template& source);
     void RemoveMap();

@@ -17,4 +17,8 @@ struct DeleteMapRequestMsg : BaseMessage {};
 struct DeleteMapCompleteMsg : BaseMessage {};
 struct BakeMapNavMeshMsg : BaseMessage {};
 
+struct SpawnedWealthBoxMsg : BaseMessage {
+    Ref<Component> Box;
+};
+
 } // namespace Velk::Mobile
