@@ -15,7 +15,8 @@ constexpr std::array<HeroEffects, 5> ByHero{{
 
 eFxID WeaponEffect(eCharacterID hero, eWeaponKind weapon, std::string_view moment, bool isCritical)
 {
-    const std::string name = fmt::format("FX_{}_{}_{}{}", EnumName(hero), EnumName(weapon), moment, isCritical ? "_Cri" : "");
+    const std::string name =
+        fmt::format("FX_{}_{}_{}{}", EnumName(hero), EnumName(weapon), moment, isCritical ? "_Cri" : "");
     return EnumFromName<eFxID>(name).value_or(eFxID::FX_Default_Hit);
 }
 

@@ -56,7 +56,10 @@ void NetworkCharacter::OnIncreaseHp(int value)
         ShowRecovery(value);
 }
 
-void NetworkCharacter::ShowRecovery(int value) { _characterHUD->ShowDamageText(eDamageType::RecoveryHP, value, IsMine()); }
+void NetworkCharacter::ShowRecovery(int value)
+{
+    _characterHUD->ShowDamageText(eDamageType::RecoveryHP, value, IsMine());
+}
 
 void NetworkCharacter::UsePotion()
 {

@@ -147,7 +147,8 @@ void NetworkCharacterAI::Roam()
     if (_moveTarget == eMoveTarget::None) {
         _moveTargetPos = TakeBoxPosition(Engine::GetRandom().Range(0, 2) == 0);
         _moveTarget = eMoveTarget::Box;
-    } else if (MagneticController::CheckInMagneticField(_moveTargetPos) && DistanceTo(_moveTargetPos) >= ArrivalDistance) {
+    } else if (MagneticController::CheckInMagneticField(_moveTargetPos) &&
+               DistanceTo(_moveTargetPos) >= ArrivalDistance) {
         SetCharacterStateIdx(Hp * 2 <= OriginHp ? eCharacterState::Walk : eCharacterState::Run);
     } else {
         Arrive();
@@ -167,7 +168,8 @@ Vec3 NetworkCharacterAI::TakeBoxPosition(bool isFar)
     for (auto box = _boxList.begin(); box != _boxList.end(); ++box) {
         if (!MagneticController::CheckInMagneticField(*box))
             continue;
-        if (chosen == _boxList.end() || (isFar ? DistanceTo(*box) > DistanceTo(*chosen) : DistanceTo(*box) < DistanceTo(*chosen)))
+        if (chosen == _boxList.end() ||
+            (isFar ? DistanceTo(*box) > DistanceTo(*chosen) : DistanceTo(*box) < DistanceTo(*chosen)))
             chosen = box;
     }
     if (chosen == _boxList.end())

@@ -71,7 +71,10 @@ void MoveSpdBuffSkill::AddBonus()
 
 void MoveSpdBuffSkill::RemoveBonus() { _character->MoveSpd -= std::exchange(_addValue, 0); }
 
-void AtkBuffSkill::OnInit() { Describe(Constants::ATK_SKILL_COOL, eSoundName::Skill_AttackPower, {eFxID::FX_AttackUp}); }
+void AtkBuffSkill::OnInit()
+{
+    Describe(Constants::ATK_SKILL_COOL, eSoundName::Skill_AttackPower, {eFxID::FX_AttackUp});
+}
 
 void AtkBuffSkill::AddBonus()
 {

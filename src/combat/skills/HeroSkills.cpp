@@ -14,7 +14,10 @@
 namespace Velk::Mobile {
 namespace {
 
-Vec3 TurnedBy(const NetworkCharacter& caster, float yaw) { return ToEuler(caster.GetNode().Rotation()) + Vec3(0, yaw, 0); }
+Vec3 TurnedBy(const NetworkCharacter& caster, float yaw)
+{
+    return ToEuler(caster.GetNode().Rotation()) + Vec3(0, yaw, 0);
+}
 
 void ShowAtMuzzle(const NetworkCharacter& caster, eFxID effect)
 {
@@ -121,7 +124,8 @@ void CrossThrowSkill::Strike()
     const float firstYaw = _cnt++ == 1 ? -Spacing / 2 : 0;
     const Vec3 body = _character->GetCharacterModel().BodyTm().Position();
     for (int i = 0; i < ShotCount; ++i)
-        _character->AttackBySkill(body, TurnedBy(*_character, firstYaw + Spacing * static_cast<float>(i)), Damage(), true);
+        _character->AttackBySkill(body, TurnedBy(*_character, firstYaw + Spacing * static_cast<float>(i)), Damage(),
+                                  true);
     HitEnemiesWithin(_character->SightRange);
     Announce(eSoundName::Weapon_Throwing, eVibrationType::CrossThrow);
 }
@@ -141,7 +145,8 @@ void ChargingShotSkill::ExecuteByEnter()
 void ChargingShotSkill::Strike()
 {
     const Vec3 muzzle = _character->GetWeaponModel().FlashTr().Position();
-    _character->AttackBySkill(_shot->ResourcePath(), muzzle, TurnedBy(*_character, 0), 2 * _character->SightRange, Damage(), true);
+    _character->AttackBySkill(_shot->ResourcePath(), muzzle, TurnedBy(*_character, 0), 2 * _character->SightRange,
+                              Damage(), true);
     Announce(eSoundName::skill_chargingshot_shoot, eVibrationType::ChargingShot);
 }
 

@@ -1,7 +1,9 @@
 #include "lobby/hero/LobbyCharacter.h"
 
+#include "combat/models/CharacterAwakeningEffect.h"
+#include "combat/models/SkinColors.h"
+#include "combat/models/WeaponModel.h"
 #include "data/Models.h"
-#include "data/characters/CharacterSkinDataModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Engine.h"
@@ -14,16 +16,8 @@ namespace {
 
 constexpr float SpecialIdleInterval = 10;
 constexpr int SpecialIdleCount = 2;
-constexpr float SkinOpacity = 0.8f;
 
 CharacterInfoPtr CurrentHero() { return Models::User().UserCharacters().CurrentCharacterInfo(); }
-
-void SetMaterial(ModelPart& part, const std::vector<std::string>& colors)
-{
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        if (const std::optional<Color> color = Color::Parse(colors[i]))
-            part.OwnMaterial()->SetColor(fmt::format("_SkinColor_{}", i), color->WithAlpha(SkinOpacity));
-}
 
 void Hide(Node* effect)
 {
@@ -50,6 +44,7 @@ void LobbyCharacter::Load()
     _anim = &GetNode().Get<Animator>();
     _anim->Listen("OnSpeicalIdle_0_FX", this, &LobbyCharacter::OnSpeicalIdle_0_FX);
     _anim->Listen("OnSpeicalIdle_1_FX", this, &LobbyCharacter::OnSpeicalIdle_1_FX);
+    _awakeningEffect->Exit();
 }
 
 void LobbyCharacter::Enter()
@@ -64,6 +59,7 @@ void LobbyCharacter::Exit()
     _isEnter = false;
     Hide(_fxIdle_0);
     Hide(_fxIdle_1);
+    _awakeningEffect->Exit();
 }
 
 void LobbyCharacter::OnFrame()
@@ -105,17 +101,17 @@ void LobbyCharacter::CreateWeapon()
     UpdateWeapon();
 }
 
-void LobbyCharacter::UpdateWeapon() { _weapon->SetLayerOfTree(eLayer::LobbyPlayer); }
+void LobbyCharacter::UpdateWeapon()
+{
+    _weapon->Get<WeaponModel>().InitFromLobby(CurrentHero()->WeaponData->ReinforceCount);
+}
 
-void LobbyCharacter::SetAwakeningCount(int) {}
+void LobbyCharacter::SetAwakeningCount(int count) { _awakeningEffect->Enter(count); }
 
 void LobbyCharacter::SetSkin(int skinCode)
 {
-    const CharacterSkinSO::Data skin = DataModelManager::Require<CharacterSkinDataModel>().GetData(skinCode);
-    SetMaterial(*_headSmr, skin.Head);
-    SetMaterial(*_bodySmr, skin.Body);
-    SetMaterial(*_handSmr, skin.Hand);
-    SetMaterial(*_footSmr, skin.Foot);
+    ApplySkin(skinCode,
+              {*_headSmr->OwnMaterial(), *_bodySmr->OwnMaterial(), *_handSmr->OwnMaterial(), *_footSmr->OwnMaterial()});
 }
 
 // Marks the camera that films a hero. The template aims it at its render texture, so there is nothing to set.

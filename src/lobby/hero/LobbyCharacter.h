@@ -9,6 +9,10 @@ class Animator;
 class ModelPart;
 } // namespace Velk
 
+namespace Velk::Mobile {
+class CharacterAwakeningEffect;
+}
+
 // A hero standing for the player to look at: dressed in its weapon, aura and skin, and showing off now and then.
 class LobbyCharacter final : public Component {
 public:
@@ -42,6 +46,7 @@ private:
     MaybeBound<Node> _fxIdle_0{this, "_fxIdle_0"};
     MaybeBound<Node> _fxIdle_1{this, "_fxIdle_1"};
     Bound<Node> _weaponRoot{this, "_weaponRoot"};
+    Bound<CharacterAwakeningEffect> _awakeningEffect{this};
     Bound<ModelPart> _headSmr{this, "_headSmr"};
     Bound<ModelPart> _bodySmr{this, "_bodySmr"};
     Bound<ModelPart> _handSmr{this, "_handSmr"};
