@@ -77,8 +77,7 @@ void ApplyResult(const SurvivalGameResultPacket& packet)
     UserDataModel& user = Models::User();
     user.SetWealth(eWealthID::Gold, packet.TotalGold, false);
     user.SetWealth(eWealthID::Diamond, packet.TotalDiamond, false);
-    if (packet.AddAbrasive > 0)
-        user.AddGeneralItem(Models::Items().CreateGeneralItem(Constants::ABRASIVE, packet.AddAbrasive));
+    user.AddGeneralItem(Models::Items().CreateGeneralItem(Constants::ABRASIVE, packet.AddAbrasive));
 }
 
 } // namespace

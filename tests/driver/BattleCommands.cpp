@@ -1,0 +1,61 @@
+#include "combat/Messages.h"
+#include "combat/NetworkCharacter.h"
+#include "driver/Fighter.h"
+#include "match/table/GameInfoAdmin.h"
+
+namespace Velk::Drive {
+namespace {
+
+using namespace Mobile;
+
+constexpr int FatalDamage = 9'999'999;
+
+NetworkCharacter& RequireHero()
+{
+    NetworkCharacter* hero = Fighter::Hero();
+    if (!hero)
+        Fatal("the player has no character");
+    return *hero;
+}
+
+// Without S, a battle that never comes to a result is a failure.
+VELK_COMMAND("fight [S]")
+{
+    if (!Fighter(driver).Fight(arguments.Number(0, 600)) && arguments.size() == 0)
+        Fatal("the battle did not end");
+}
+
+// The player's character deals a fatal hit to the N nearest enemies, or to all of them, one after another.
+VELK_COMMAND("slay [N]")
+{
+    const std::vector<NetworkCharacter*> living = Fighter::EnemiesOf(RequireHero());
+    const std::vector<Ref<NetworkCharacter>> enemies(living.begin(), living.end());
+    for (std::size_t i = 0; i < enemies.size() && (arguments.size() == 0 || std::cmp_less(i, arguments.Integer(0))); ++i) {
+        const NetworkCharacter& hero = RequireHero();
+        if (enemies[i] && enemies[i]->IsSpawned())
+            enemies[i]->rpcAttackHit(hero.PlayerID, hero.Hero(), hero.Weapon(), FatalDamage, false, Vec3(0));
+        driver.Wait(0.1);
+    }
+}
+
+// The player's character dies as if in the zone.
+VELK_COMMAND("perish")
+{
+    RequireHero().DecreaseHp(ZoneAttackerID, FatalDamage, false);
+    driver.Step();
+}
+
+// This device's table of a versus match: name, kills and rank of each place.
+VELK_COMMAND("standings")
+{
+    const GameInfoAdmin* table = Node::Root().FindInTree<GameInfoAdmin>();
+    if (!table)
+        Fatal("no versus match is running");
+    Json places = Json::object();
+    for (const auto& [id, place] : table->PlayerInfos())
+        places[std::to_string(id)] = {{"Name", place.PlayerName}, {"Kills", place.KillCnt}, {"Rank", place.Ranking}};
+    fmt::print("{}\n", ToJsonText(places));
+}
+
+} // namespace
+} // namespace Velk::Drive
