@@ -59,6 +59,15 @@ VELK_COMMAND("include FILE") { driver.Include(arguments[0]); }
 VELK_COMMAND("allow-error TEXT") { driver.AllowError(arguments[0]); }
 VELK_COMMAND("stats") { fmt::print("{}\n", ToJsonText(driver.Stats().TakeReport())); }
 
+// These two keep several drivers in step.
+VELK_COMMAND("signal FILE") { WriteFile(arguments[0], "").Require(); }
+
+VELK_COMMAND("await FILE [S]")
+{
+    if (!driver.RunUntil([&] { return exists(Path(arguments[0])); }, arguments.Number(1, 120)))
+        Fatal("nobody signalled {}", arguments[0]);
+}
+
 VELK_COMMAND("clock ISO-TIME")
 {
     const std::optional<DateTime> time = DateTime::Parse(arguments[0]);

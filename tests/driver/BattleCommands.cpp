@@ -1,6 +1,7 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
 #include "driver/Fighter.h"
+#include "engine/scene/Fields.h"
 #include "match/table/GameInfoAdmin.h"
 
 namespace Velk::Drive {
@@ -16,6 +17,17 @@ NetworkCharacter& RequireHero()
     if (!hero)
         Fatal("the player has no character");
     return *hero;
+}
+
+// Picks one of eGameMode in the lobby.
+VELK_COMMAND("choose-mode MODE")
+{
+    eGameMode mode{};
+    if (!ParseField(arguments[0], mode))
+        Fatal("there is no mode \"{}\"", arguments[0]);
+    driver.RunScript(fmt::format("tap _selectModeBtn\nuntil SelectGameModePopup\nwait 0.4\ntap _arrGameModeBtn[{}]\n"
+                                 "until-gone SelectGameModePopup",
+                                 ToInt(mode)));
 }
 
 // Without S, a battle that never comes to a result is a failure.

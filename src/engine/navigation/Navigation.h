@@ -10,6 +10,9 @@ class Navigation final : public System {
 public:
     eSystemOrder Order() const override { return eSystemOrder::Navigation; }
 
+    // Null until one is baked.
+    const std::shared_ptr<const NavMesh>& Mesh() const { return _mesh; }
+
     void AfterFixedStep() override
     {
         for (NavAgent* agent : _agents)

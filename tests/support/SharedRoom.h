@@ -1,0 +1,104 @@
+#pragma once
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "support/ServerProcess.h"
+
+namespace Velk {
+
+// Several whole games, each in a velk-drive process of its own, that meet in one room on a real server. They keep in
+// step through the driver's `signal` and `await`.
+class SharedRoom {
+public:
+
+    SharedRoom(int deviceCount, std::string mode) : _deviceCount(deviceCount), _mode(std::move(mode)) {}
+
+    SharedRoom(const SharedRoom&) = delete;
+    SharedRoom& operator=(const SharedRoom&) = delete;
+
+    ~SharedRoom()
+    {
+        for (int device = 0; device < std::ssize(_devices); ++device)
+            Kill(device);
+    }
+
+    // Starts the next device; the first creates the room. The script takes over once it is in the room.
+    void Add(std::string_view script)
+    {
+        const int device = static_cast<int>(_devices.size());
+        const std::string name = fmt::format("device{}", device);
+        WriteFile(_folder.Get() / (name + ".play"), WayIn(device) + std::string(script)).Require();
+        const std::string program = Install::ProgramFolder() / "velk-drive";
+        const std::string seed = std::to_string(device + 1);
+        const std::string scriptName = name + ".play";
+        const std::string output = OutputOf(device);
+        const pid_t id = fork();
+        if (id < 0)
+            Fatal("Cannot start velk-drive");
+        if (id == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(open(output.c_str(), O_WRONLY | O_CREAT, 0600), STDOUT_FILENO);
+            if (chdir(_folder.Get().c_str()) == 0)
+                execl(program.c_str(), program.c_str(), "--server", _server.FirstLine().c_str(), "--seed", seed.c_str(),
+                      scriptName.c_str(), nullptr);
+            _exit(127);
+        }
+        _devices.push_back(id);
+    }
+
+    // Waits for the device's script to end, and tells whether it ran through.
+    bool Finish(int device)
+    {
+        int status = 0;
+        waitpid(std::exchange(_devices.at(device), 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // As when the phone dies: it says goodbye to nobody.
+    void Kill(int device)
+    {
+        if (_devices.at(device) == 0)
+            return;
+        kill(_devices[device], SIGKILL);
+        Finish(device);
+    }
+
+    // False when no script gives that signal in time.
+    bool Await(std::string_view signal) const
+    {
+        for (int tenths = 0; tenths < 1200 && !exists(_folder.Get() / signal); ++tenths)
+            usleep(100'000);
+        return exists(_folder.Get() / signal);
+    }
+
+    // The last thing that the device's script printed.
+    Json LastReport(int device) const
+    {
+        const std::string output = *ReadFile(OutputOf(device));
+        return ParseJson(Split(Trim(output), '\n').back()).value_or(Json());
+    }
+
+private:
+    Path OutputOf(int device) const { return _folder.Get() / fmt::format("device{}.out", device); }
+
+    std::string WayIn(int device) const
+    {
+        const Path steps = Install::SourceFolder() / "tests/scenarios/steps";
+        std::string script = fmt::format("include \"{}\"\n", (steps / "first-lobby.steps").string());
+        script += fmt::format("choose-mode {}\nsignal ready{}\n", _mode, device);
+        for (int other = 0; other < _deviceCount; ++other)
+            script += fmt::format("await ready{}\n", other);
+        if (device > 0)
+            script += "await open\n";
+        script += "tap _gameStartBtn\nuntil MatchingPopup/_closeBtn\n";
+        return script + (device == 0 ? "wait 0.3\nsignal open\n" : "");
+    }
+
+    int _deviceCount;
+    std::string _mode;
+    TemporaryFolder _folder;
+    ServerProcess _server{{"serve", "--data-dir", _folder.Get() / "server", "--listen", "127.0.0.1:0"}};
+    std::vector<pid_t> _devices;
+};
+
+} // namespace Velk
