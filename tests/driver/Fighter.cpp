@@ -46,7 +46,7 @@ bool CanHit(const NetworkCharacter& hero, const NetworkCharacter& enemy)
 std::optional<Vec3> BoxNear(Vec3 position)
 {
     for (const NetworkWealthBox* box : NimbraLauncher::Runner()->FindAll<NetworkWealthBox>())
-        if (const Vec3 place = box->GetNode().Position(); box->IsLife && IsSafe(place))
+        if (const Vec3 place = box->GetNode().Position(); box->IsLife.Get() && IsSafe(place))
             if (glm::distance(place, position) < BoxDetour)
                 return place;
     return std::nullopt;
@@ -67,18 +67,26 @@ Vec3 WayTo(Vec3 from, Vec3 goal)
 
 } // namespace
 
+Fighter::~Fighter()
+{
+    _left.Lift();
+    _right.Lift();
+}
+
 bool Fighter::Fight(double seconds)
 {
     const double end = Engine::RealTime() + seconds;
-    while (!IsResultShown() && Engine::RealTime() < end) {
-        if (const NetworkCharacter* hero = Hero(); hero && !hero->IsDead() && Node::Root().FindInTree<AttackBtn>())
-            Decide(*hero);
-        _driver.Wait(ReactionSeconds);
-    }
-    _left.Lift();
-    _right.Lift();
-    _driver.Step();
+    while (!IsResultShown() && Engine::RealTime() < end)
+        Act();
     return IsResultShown();
+}
+
+void Fighter::Act()
+{
+    const NetworkCharacter* hero = Hero();
+    if (hero && !hero->IsDead() && Node::Root().FindInTree<AttackBtn>() && !IsResultShown())
+        Decide(*hero);
+    _driver.Wait(ReactionSeconds);
 }
 
 bool Fighter::IsResultShown() { return Driver::FindShown("ResultPopup") || Driver::FindShown("SurvivalResultPopup"); }

@@ -14,9 +14,12 @@ namespace Velk::Drive {
 class Fighter {
 public:
     explicit Fighter(Driver& driver) : _driver(driver) {}
+    ~Fighter();
 
     // Ends early, with true, once a result is shown.
     bool Fight(double seconds);
+    // One decision, and the moment that passes until the next.
+    void Act();
 
     static bool IsResultShown();
     // Null outside a battle.

@@ -1,0 +1,86 @@
+#include "bench/Benchmark.h"
+#include "combat/NetworkCharacter.h"
+#include "driver/Fighter.h"
+#include "driver/MatchSeries.h"
+#include "support/SharedRoom.h"
+
+namespace Velk::Bench {
+namespace {
+
+using namespace Drive;
+using Mobile::eGameMode;
+
+constexpr double FightSeconds = 20;
+
+void EnterLobby(Driver& driver) { driver.Include(Install::SourceFolder() / "tests/scenarios/steps/first-lobby.steps"); }
+
+// Three against three against three against three, from the moment when they begin to meet.
+void EnterFight(Driver& driver)
+{
+    EnterLobby(driver);
+    MatchSeries(driver).Start(eGameMode::Team_3, "Map/Team/Jungle_Team_3_1");
+    Fighter(driver).Fight(5);
+    driver.Stats().TakeReport();
+}
+
+// The peak of memory is the whole process's, so these two want a run of their own.
+VELK_BENCHMARK("match-undrawn")
+{
+    Driver driver;
+    EnterFight(driver);
+    const double cpu = CpuMilliseconds([&] { Fighter(driver).Fight(FightSeconds); });
+    const Json stats = driver.Stats().TakeReport();
+    Report("fight of twelve, undrawn", 1000 * stats["game_seconds"].get<double>() / cpu, "x real time", Goal::AtLeast(50));
+    Report("its memory", stats["peak_rss_mb"], "MB", Goal::AtMost(100));
+}
+
+VELK_BENCHMARK("match-drawn")
+{
+    Driver driver({.DrawsEveryFrame = true});
+    EnterFight(driver);
+    Fighter(driver).Fight(FightSeconds);
+    const Json stats = driver.Stats().TakeReport();
+    const double rate = stats["frames"].get<double>() / stats["wall_seconds"].get<double>();
+    Report("fight of twelve at 540 x 960", rate, "frames/s", Goal::AtLeast(50));
+    Report("its frame, p99", stats["frame_ms_p99"], "ms", Goal::AtMost(33));
+    Report("its draw calls, at most", stats["draw_calls"], "");
+    Report("its memory", stats["peak_rss_mb"], "MB", Goal::AtMost(300));
+}
+
+VELK_BENCHMARK("match-traffic")
+{
+    constexpr int Players = 12;
+    SharedRoom room(Players, "Team_3");
+    for (int device = 0; device < Players; ++device)
+        room.Add("until GameUI 90\nwait 3\nstats\nfight 15\nstats\nwait 3\n");
+
+    double most = 0;
+    for (int device = 0; device < Players; ++device) {
+        if (!room.Finish(device))
+            Fatal("Device {} did not get through its match", device);
+        const Json stats = room.LastReport(device);
+        most = std::max(most, stats["bytes_received"].get<double>() / stats["wall_seconds"].get<double>());
+    }
+    Report("most received by one of 12 players in a match", most / 1000, "kB/s", Goal::AtMost(12));
+}
+
+VELK_BENCHMARK("match-series")
+{
+    constexpr int Matches = 100;
+    Driver driver;
+    EnterLobby(driver);
+    MatchSeries series(driver);
+    for (int match = 0; match < Matches; ++match)
+        series.PlayNext();
+
+    for (const std::string& bot : series.StuckBots)
+        fmt::print("{}\n", bot);
+    Report("maps played in 100 matches, which all ended", static_cast<double>(series.MapsPlayed.size()), "", Goal::AtLeast(30));
+    Report("bots that were stuck", static_cast<double>(series.StuckBots.size()), "", Goal::AtMost(0));
+    Report("matches won by the plain player", series.Wins, "");
+    Report("length of a battle", series.BattleSeconds / Matches, "s");
+    Report("memory after them", driver.Stats().TakeReport()["peak_rss_mb"], "MB");
+}
+
+} // namespace
+} // namespace Velk::Bench

@@ -1,0 +1,118 @@
+#include "driver/MatchSeries.h"
+
+#include "combat/NetworkCharacter.h"
+#include "core/registries/SceneManager.h"
+#include "data/Models.h"
+#include "driver/Fighter.h"
+#include "match/session/NimbraLauncher.h"
+
+namespace Velk::Drive {
+namespace {
+
+using namespace Mobile;
+
+constexpr double LongestBattleSeconds = 900;
+constexpr int WatchSeconds = 4;
+constexpr float LeastProgress = 0.3f;
+
+bool IsSettledIn(bool (*isWanted)(eSceneName)) { return !SceneManager::IsChanging() && isWanted(SceneManager::CurrentScene()); }
+
+std::vector<NetworkCharacter*> Living()
+{
+    std::vector<NetworkCharacter*> characters = NimbraLauncher::Runner()->FindAll<NetworkCharacter>();
+    std::erase_if(characters, std::mem_fn(&NetworkCharacter::IsDead));
+    return characters;
+}
+
+bool IsOneTeamLeft()
+{
+    const auto areRivals = [](const NetworkCharacter* a, const NetworkCharacter* b) { return a->TeamIdx.Get() != b->TeamIdx.Get(); };
+    const std::vector<NetworkCharacter*> living = Living();
+    return std::ranges::adjacent_find(living, areRivals) == living.end();
+}
+
+bool MeansToMove(const NetworkCharacter& character)
+{
+    using enum eCharacterState;
+    return character.CurrState() == Walk || character.CurrState() == Run || character.CurrState() == Chase;
+}
+
+} // namespace
+
+// The modes take turns, so that a short series has some of each.
+MatchSeries::MatchSeries(Driver& driver) : _driver(driver)
+{
+    for (std::size_t round = 0; round < NimbraLauncher::MapPathsOf(eGameMode::BattleRoyal).size(); ++round)
+        for (const eGameMode mode : EnumValues<eGameMode>())
+            if (const std::vector<std::string> paths = NimbraLauncher::MapPathsOf(mode); round < paths.size())
+                _fixtures.push_back({mode, mode == eGameMode::Survival ? "" : paths[round]});
+}
+
+void MatchSeries::PlayNext()
+{
+    const auto& [mode, mapPath] = _fixtures[_played++ % _fixtures.size()];
+    Start(mode, mapPath);
+    MapsPlayed.insert(*NimbraLauncher::SessionMapPath());
+
+    // After the player's own death, the bots are watched until they have settled it among themselves.
+    const double start = Engine::RealTime();
+    while (!Fighter::IsResultShown() || (mode != eGameMode::Survival && !IsOneTeamLeft())) {
+        if (Engine::RealTime() - start > LongestBattleSeconds)
+            Fatal("the match on {} did not end", *NimbraLauncher::SessionMapPath());
+        WatchBots();
+    }
+    BattleSeconds += Engine::RealTime() - start;
+    Wins += Models::Game().CurrentGameResult() == eGameResult::Win;
+    Leave();
+}
+
+void MatchSeries::Start(eGameMode mode, const std::string& mapPath)
+{
+    Models::User().AddStamina(Constants::StaminaPerMatch);
+    Models::Game().SetGameMode(mode);
+    for (;;) {
+        NimbraLauncher::ConnectNimbra(mode);
+        Require([] { return NimbraLauncher::SessionMapPath().has_value(); }, "no room was made");
+        if (mapPath.empty() || NimbraLauncher::SessionMapPath() == mapPath)
+            break;
+        Leave();
+    }
+    Require([] { return IsSettledIn(SceneManager::IsBattleScene); }, "the battle did not begin");
+}
+
+void MatchSeries::Leave()
+{
+    NimbraLauncher::LeaveSession();
+    _driver.Wait(0.2);
+    const auto isLobby = [](eSceneName scene) { return scene == eSceneName::LobbyScene; };
+    Require([&] { return !NimbraLauncher::Runner() && IsSettledIn(isLobby); }, "the lobby did not return");
+}
+
+void MatchSeries::Require(const std::function<bool()>& condition, std::string_view failure)
+{
+    if (!_driver.RunUntil(condition))
+        Fatal("{}", failure);
+}
+
+void MatchSeries::WatchBots()
+{
+    std::vector<std::pair<Ref<NetworkCharacter>, Vec3>> suspects;
+    for (NetworkCharacter* character : Living())
+        if (character->IsBot())
+            suspects.emplace_back(character, character->Position());
+
+    Fighter fighter(_driver);
+    const double end = Engine::RealTime() + WatchSeconds;
+    while (Engine::RealTime() < end) {
+        fighter.Act();
+        std::erase_if(suspects, [](const auto& suspect) {
+            const auto& [bot, place] = suspect;
+            return !bot || !bot->IsSpawned() || !MeansToMove(*bot) || glm::distance(bot->Position(), place) > LeastProgress;
+        });
+    }
+    for (const auto& [bot, place] : suspects)
+        StuckBots.push_back(fmt::format("match {} on {}: {} at ({:.1f}, {:.1f})", _played, *NimbraLauncher::SessionMapPath(),
+                                        bot->CurrState(), place.x, place.z));
+}
+
+} // namespace Velk::Drive
