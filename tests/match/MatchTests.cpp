@@ -1,0 +1,156 @@
+#include "combat/Messages.h"
+#include "combat/NetworkCharacter.h"
+#include "core/registries/SceneManager.h"
+#include "data/Models.h"
+#include "driver/Fighter.h"
+#include "driver/MatchSeries.h"
+#include "match/map/MagneticController.h"
+#include "match/session/NetworkRoomPlayer.h"
+#include "match/table/GameInfoAdmin.h"
+#include "support/GameTest.h"
+
+namespace Velk::Mobile {
+namespace {
+
+using Drive::Fighter;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MatchTest : public GameTest {
+protected:
+    MatchTest() { Play("include steps/first-lobby.steps"); }
+
+    void Start(eGameMode mode)
+    {
+        _series.Start(mode);
+        _driver.Wait(0.2);
+    }
+
+    static GameInfoAdmin& Table() { return *Node::Root().FindInTree<GameInfoAdmin>(); }
+    static bool IsInZone(float distance) { return MagneticController::CheckInMagneticField({distance, 0, 0}); }
+
+    static void Announce(int attacker, int victim)
+    {
+        Message::Send(ShowKillLogMsg{.IsMagnetic = attacker < 0, .AttackPlayerID = attacker, .VictimPlayerID = victim});
+    }
+
+    void ExpectLobby()
+    {
+        Play("wait 3\nuntil LobbyMainUI");
+        EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::LobbyScene);
+        EXPECT_FALSE(NimbraLauncher::Runner());
+    }
+
+    Drive::MatchSeries _series{_driver};
+    Subscriptions _subscriptions;
+};
+
+TEST_F(MatchTest, BotsFillTheFreePlacesEachWeakerThanTheLast)
+{
+    Start(eGameMode::Team_5);
+    const std::vector<NetworkCharacter*> characters = NimbraLauncher::Runner()->FindAll<NetworkCharacter>();
+    ASSERT_EQ(characters.size(), 10);
+    for (const NetworkCharacter* character : characters) {
+        const int id = character->PlayerID;
+        const double scale = id == 0 ? 1 : 1.3 - 0.1 * id;
+        EXPECT_NEAR(character->OriginHp, Fighter::Hero()->OriginHp * scale, 0.51) << id;
+        EXPECT_GE(character->OriginAtkSpd, 1);
+        EXPECT_EQ(character->IsSameTeam, id % 2 == 0);
+        EXPECT_TRUE(Table().GetPlayerInfo(id)->CurrCharacterInfo.WeaponData) << id;
+    }
+    EXPECT_FALSE(IsShown("_fowGo"));
+}
+
+TEST_F(MatchTest, KillsAreCountedRankedAndAnnounced)
+{
+    Start(eGameMode::BattleRoyal);
+    std::vector<int> banners;
+    _subscriptions.Add<ShowEventKillLogMsg>([&](const auto& msg) { banners.push_back(msg.KillInfo.killCnt); });
+
+    Announce(-1, 11);
+    Announce(1, 10);
+    Play("wait 0.1");
+    Announce(2, 9);
+    Play("wait 0.1");
+    Announce(2, 8);
+
+    EXPECT_THAT(banners, ElementsAre(1, 2));
+    const auto rankOf = [](int id) { return Table().GetPlayerInfo(id)->Ranking; };
+    EXPECT_THAT((std::array{rankOf(11), rankOf(10), rankOf(9), rankOf(8), rankOf(0)}), ElementsAre(12, 12, 10, 9, 0));
+    EXPECT_EQ(Table().GetPlayerInfo(11)->AttackerPlayerID, PlayerInfo::KilledByZone);
+    EXPECT_EQ(Table().GetPlayerInfo(2)->KillCnt, 2);
+}
+
+TEST_F(MatchTest, AWinStopsTheZoneAndOutlastsTheWinnersDeath)
+{
+    Start(eGameMode::Team_3);
+    Play("slay\nperish\nuntil ResultPopup\nwait 30\nexpect-row UserDB TotalTeamPlayWin 1");
+    EXPECT_EQ(Table().GetPlayerInfo(0)->Ranking, 1);
+    EXPECT_TRUE(IsInZone(48));
+}
+
+TEST_F(MatchTest, ALossIsFinalAndLeavesTheZoneShrinking)
+{
+    Start(eGameMode::Team_2);
+    Play("perish\nwait 34");
+    EXPECT_TRUE(IsInZone(30));
+    Play("wait 3");
+    EXPECT_FALSE(IsInZone(30));
+    Play("slay\nwait 55");
+    EXPECT_FALSE(IsInZone(0.01f));
+    EXPECT_TRUE(IsInZone(0));
+    EXPECT_EQ(Models::Game().CurrentGameResult(), eGameResult::Lose);
+}
+
+TEST_F(MatchTest, AResultThatCannotBeStoredChangesNothing)
+{
+    Start(eGameMode::BattleRoyal);
+    const int gold = Models::User().GetWealth(eWealthID::Gold);
+    Play("allow-error Failed:\nfail 1\nslay");
+    ExpectLobby();
+    EXPECT_EQ(Models::User().GetWealth(eWealthID::Gold), gold);
+    EXPECT_EQ(Models::User().UserInfo().TotalPlayCount, 0);
+}
+
+TEST_F(MatchTest, ASessionMayEndAtAnyMomentOfTheWayIntoBattle)
+{
+    for (const eGameMode mode : {eGameMode::BattleRoyal, eGameMode::Survival})
+        for (const double delay : {0.0, 0.3, 0.52, 0.55, 0.6, 1.0, 2.0}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", mode, delay));
+            Models::Game().SetGameMode(mode);
+            NimbraLauncher::ConnectNimbra(mode);
+            ASSERT_TRUE(_driver.RunUntil(SceneManager::IsChanging));
+            _driver.Wait(delay);
+            NimbraLauncher::LeaveSession();
+            ExpectLobby();
+        }
+}
+
+TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)
+{
+    _series.Start(eGameMode::Survival);
+    std::optional<int> clearedWaves;
+    _subscriptions.Add<InitSurvivalResultPopupMsg>([&](const auto& msg) { clearedWaves = msg.Wave; });
+    Play("key Esc\nuntil CheckPopup\ntap CheckPopup/_okBtn\nuntil SurvivalResultPopup 10");
+    EXPECT_EQ(clearedWaves, 0);
+    EXPECT_THAT(Fighter::EnemiesOf(*Fighter::Hero()), IsEmpty());
+}
+
+TEST_F(MatchTest, TheRegionIsRemembered)
+{
+    for (const eNimbraRegion region : {eNimbraRegion::eu, eNimbraRegion::auto_}) {
+        NimbraLauncher::SetRegion(region);
+        Play("restart\nuntil TitleUI");
+        EXPECT_EQ(NimbraLauncher::Region(), region);
+    }
+}
+
+TEST_F(MatchTest, AMatchOfEachModeEndsWithNoBotStuck)
+{
+    for (std::size_t match = 0; match < EnumValues<eGameMode>().size(); ++match)
+        _series.PlayNext();
+    EXPECT_THAT(_series.StuckBots, IsEmpty());
+}
+
+} // namespace
+} // namespace Velk::Mobile
