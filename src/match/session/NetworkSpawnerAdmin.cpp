@@ -1,9 +1,16 @@
 #include "match/session/NetworkSpawnerAdmin.h"
 
+#include "combat/pickups/NetworkBuff.h"
+#include "combat/pickups/NetworkWealthBox.h"
 #include "engine/scene/Engine.h"
 #include "match/session/NimbraLauncher.h"
 
 namespace Velk::Mobile {
+namespace {
+
+bool IsPad(eTileSpawnType type) { return type >= eTileSpawnType::Heal && type <= eTileSpawnType::Buff_Random; }
+
+} // namespace
 
 VELK_COMPONENT(NetworkSpawnerAdmin);
 
@@ -34,6 +41,32 @@ void NetworkSpawnerAdmin::Despawned()
     _subscriptions.Clear();
 }
 
-void NetworkSpawnerAdmin::OnCreateMapComplete(const CreateMapCompleteMsg& msg) { _spawnDatas = msg.SpawnDatas; }
+void NetworkSpawnerAdmin::OnCreateMapComplete(const CreateMapCompleteMsg& msg)
+{
+    _spawnDatas = msg.SpawnDatas;
+    if (!NimbraLauncher::IsMaster())
+        return;
+    for (const auto& [type, points] : _spawnDatas)
+        if (type != eTileSpawnType::Player)
+            for (const Ref<Spawner>& point : points)
+                IsPad(type) ? SpawnPad(type, point->Pos()) : SpawnBox(type, point->Pos());
+}
+
+void NetworkSpawnerAdmin::SpawnBox(eTileSpawnType type, Vec3 position)
+{
+    const std::string path = fmt::format("Prefabs/Network/Boxes/{}", type);
+    _objList.emplace_back(Runner().Spawn<NetworkWealthBox>(path, {.Position = position}, [type](NetworkWealthBox& box) {
+        box.TileSpawnTypeIndex = ToInt(type);
+        box.IsLife = true;
+    }));
+}
+
+void NetworkSpawnerAdmin::SpawnPad(eTileSpawnType type, Vec3 position)
+{
+    _objList.emplace_back(Runner().Spawn<NetworkBuff>("Prefabs/Network/NetworkBuff", {.Position = position}, [type](NetworkBuff& pad) {
+        pad.TileSpawnTypeIndex = ToInt(type);
+        pad.BuffIDIndex = ToInt(ChooseBuff(type));
+    }));
+}
 
 } // namespace Velk::Mobile
