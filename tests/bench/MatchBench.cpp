@@ -30,7 +30,8 @@ VELK_BENCHMARK("match-undrawn")
     EnterFight(driver);
     const double cpu = CpuMilliseconds([&] { Fighter(driver).Fight(FightSeconds); });
     const Json stats = driver.Stats().TakeReport();
-    Report("fight of twelve, undrawn", 1000 * stats["game_seconds"].get<double>() / cpu, "x real time", Goal::AtLeast(50));
+    Report("fight of twelve, undrawn", 1000 * stats["game_seconds"].get<double>() / cpu, "x real time",
+           Goal::AtLeast(50));
     Report("its memory", stats["peak_rss_mb"], "MB", Goal::AtMost(100));
 }
 
@@ -75,7 +76,8 @@ VELK_BENCHMARK("match-series")
 
     for (const std::string& bot : series.StuckBots)
         fmt::print("{}\n", bot);
-    Report("maps played in 100 matches, which all ended", static_cast<double>(series.MapsPlayed.size()), "", Goal::AtLeast(30));
+    Report("maps played in 100 matches, which all ended", static_cast<double>(series.MapsPlayed.size()), "",
+           Goal::AtLeast(30));
     Report("bots that were stuck", static_cast<double>(series.StuckBots.size()), "", Goal::AtMost(0));
     Report("matches won by the plain player", series.Wins, "");
     Report("length of a battle", series.BattleSeconds / Matches, "s");

@@ -42,7 +42,8 @@ VELK_COMMAND("slay [N]")
 {
     const std::vector<NetworkCharacter*> living = Fighter::EnemiesOf(RequireHero());
     const std::vector<Ref<NetworkCharacter>> enemies(living.begin(), living.end());
-    for (std::size_t i = 0; i < enemies.size() && (arguments.size() == 0 || std::cmp_less(i, arguments.Integer(0))); ++i) {
+    for (std::size_t i = 0; i < enemies.size() && (arguments.size() == 0 || std::cmp_less(i, arguments.Integer(0)));
+         ++i) {
         const NetworkCharacter& hero = RequireHero();
         if (enemies[i] && enemies[i]->IsSpawned())
             enemies[i]->rpcAttackHit(hero.PlayerID, hero.Hero(), hero.Weapon(), FatalDamage, false, Vec3(0));

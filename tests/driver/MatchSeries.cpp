@@ -15,7 +15,10 @@ constexpr double LongestBattleSeconds = 900;
 constexpr int WatchSeconds = 4;
 constexpr float LeastProgress = 0.3f;
 
-bool IsSettledIn(bool (*isWanted)(eSceneName)) { return !SceneManager::IsChanging() && isWanted(SceneManager::CurrentScene()); }
+bool IsSettledIn(bool (*isWanted)(eSceneName))
+{
+    return !SceneManager::IsChanging() && isWanted(SceneManager::CurrentScene());
+}
 
 std::vector<NetworkCharacter*> Living()
 {
@@ -26,7 +29,9 @@ std::vector<NetworkCharacter*> Living()
 
 bool IsOneTeamLeft()
 {
-    const auto areRivals = [](const NetworkCharacter* a, const NetworkCharacter* b) { return a->TeamIdx.Get() != b->TeamIdx.Get(); };
+    const auto areRivals = [](const NetworkCharacter* a, const NetworkCharacter* b) {
+        return a->TeamIdx.Get() != b->TeamIdx.Get();
+    };
     const std::vector<NetworkCharacter*> living = Living();
     return std::ranges::adjacent_find(living, areRivals) == living.end();
 }
@@ -107,12 +112,13 @@ void MatchSeries::WatchBots()
         fighter.Act();
         std::erase_if(suspects, [](const auto& suspect) {
             const auto& [bot, place] = suspect;
-            return !bot || !bot->IsSpawned() || !MeansToMove(*bot) || glm::distance(bot->Position(), place) > LeastProgress;
+            return !bot || !bot->IsSpawned() || !MeansToMove(*bot) ||
+                   glm::distance(bot->Position(), place) > LeastProgress;
         });
     }
     for (const auto& [bot, place] : suspects)
-        StuckBots.push_back(fmt::format("match {} on {}: {} at ({:.1f}, {:.1f})", _played, *NimbraLauncher::SessionMapPath(),
-                                        bot->CurrState(), place.x, place.z));
+        StuckBots.push_back(fmt::format("match {} on {}: {} at ({:.1f}, {:.1f})", _played,
+                                        *NimbraLauncher::SessionMapPath(), bot->CurrState(), place.x, place.z));
 }
 
 } // namespace Velk::Drive

@@ -7,6 +7,7 @@
 #include "match/map/MagneticController.h"
 #include "match/session/NetworkRoomPlayer.h"
 #include "match/table/GameInfoAdmin.h"
+#include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
 namespace Velk::Mobile {
@@ -42,7 +43,6 @@ protected:
     }
 
     Drive::MatchSeries _series{_driver};
-    Subscriptions _subscriptions;
 };
 
 TEST_F(MatchTest, BotsFillTheFreePlacesEachWeakerThanTheLast)
@@ -64,8 +64,7 @@ TEST_F(MatchTest, BotsFillTheFreePlacesEachWeakerThanTheLast)
 TEST_F(MatchTest, KillsAreCountedRankedAndAnnounced)
 {
     Start(eGameMode::BattleRoyal);
-    std::vector<int> banners;
-    _subscriptions.Add<ShowEventKillLogMsg>([&](const auto& msg) { banners.push_back(msg.KillInfo.killCnt); });
+    Inbox<ShowEventKillLogMsg> banners;
 
     Announce(-1, 11);
     Announce(1, 10);
@@ -74,7 +73,9 @@ TEST_F(MatchTest, KillsAreCountedRankedAndAnnounced)
     Play("wait 0.1");
     Announce(2, 8);
 
-    EXPECT_THAT(banners, ElementsAre(1, 2));
+    ASSERT_EQ(banners.Records.size(), 2);
+    EXPECT_EQ(banners.Records[0].KillInfo.killCnt, 1);
+    EXPECT_EQ(banners.Records[1].KillInfo.killCnt, 2);
     const auto rankOf = [](int id) { return Table().GetPlayerInfo(id)->Ranking; };
     EXPECT_THAT((std::array{rankOf(11), rankOf(10), rankOf(9), rankOf(8), rankOf(0)}), ElementsAre(12, 12, 10, 9, 0));
     EXPECT_EQ(Table().GetPlayerInfo(11)->AttackerPlayerID, PlayerInfo::KilledByZone);
@@ -129,10 +130,9 @@ TEST_F(MatchTest, ASessionMayEndAtAnyMomentOfTheWayIntoBattle)
 TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)
 {
     _series.Start(eGameMode::Survival);
-    std::optional<int> clearedWaves;
-    _subscriptions.Add<InitSurvivalResultPopupMsg>([&](const auto& msg) { clearedWaves = msg.Wave; });
+    Inbox<InitSurvivalResultPopupMsg> results;
     Play("key Esc\nuntil CheckPopup\ntap CheckPopup/_okBtn\nuntil SurvivalResultPopup 10");
-    EXPECT_EQ(clearedWaves, 0);
+    EXPECT_EQ(results.Records.at(0).Wave, 0);
     EXPECT_THAT(Fighter::EnemiesOf(*Fighter::Hero()), IsEmpty());
 }
 

@@ -6,7 +6,7 @@ namespace Velk {
 namespace {
 
 constexpr std::string_view IntoBattle = "until GameUI 90\nwait 3\n";
-constexpr std::string_view BackToLobby = "leave-result\n";
+constexpr std::string_view BackToLobby = "wait 1\ntap ResultPopup/_goToLobbyBotBtn\nuntil LobbyMainUI\n";
 
 std::string Script(std::initializer_list<std::string_view> pieces) { return fmt::format("{}", fmt::join(pieces, "")); }
 
@@ -17,7 +17,10 @@ std::string Winner(std::string_view before = {})
                    "expect-row UserDB TotalWin 1\n"});
 }
 
-std::string Loser() { return Script({IntoBattle, "fight\nawait won\nstandings\n", BackToLobby, "expect-row UserDB TotalWin 0\n"}); }
+std::string Loser()
+{
+    return Script({IntoBattle, "fight\nawait won\nstandings\n", BackToLobby, "expect-row UserDB TotalWin 0\n"});
+}
 
 // Only the winner's own device ranks the winner; on the others that place is simply the one left.
 void ExpectAgreement(const Json& winners, const Json& losers, std::size_t placeCount)

@@ -10,7 +10,6 @@ namespace Velk {
 // step through the driver's `signal` and `await`.
 class SharedRoom {
 public:
-
     SharedRoom(int deviceCount, std::string mode) : _deviceCount(deviceCount), _mode(std::move(mode)) {}
 
     SharedRoom(const SharedRoom&) = delete;

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "match/Messages.h"
 #include "match/session/NetworkRoomPlayer.h"
+#include "match/session/NetworkSpawnerAdmin.h"
 
 namespace Velk::Mobile {
 namespace {
@@ -30,7 +31,7 @@ void NetworkMatching::Spawned()
     _master = StateAuthority();
 
     const std::optional<std::string> mapPath = NimbraLauncher::SessionMapPath();
-    if (!mapPath)
+    if (!mapPath || !Runner().FindFirst<NetworkSpawnerAdmin>())
         return NimbraLauncher::LeaveSession();
 
     if (HasStateAuthority())

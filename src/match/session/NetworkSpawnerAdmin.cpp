@@ -63,10 +63,11 @@ void NetworkSpawnerAdmin::SpawnBox(eTileSpawnType type, Vec3 position)
 
 void NetworkSpawnerAdmin::SpawnPad(eTileSpawnType type, Vec3 position)
 {
-    _objList.emplace_back(Runner().Spawn<NetworkBuff>("Prefabs/Network/NetworkBuff", {.Position = position}, [type](NetworkBuff& pad) {
-        pad.TileSpawnTypeIndex = ToInt(type);
-        pad.BuffIDIndex = ToInt(ChooseBuff(type));
-    }));
+    _objList.emplace_back(
+        Runner().Spawn<NetworkBuff>("Prefabs/Network/NetworkBuff", {.Position = position}, [type](NetworkBuff& pad) {
+            pad.TileSpawnTypeIndex = ToInt(type);
+            pad.BuffIDIndex = ToInt(ChooseBuff(type));
+        }));
 }
 
 } // namespace Velk::Mobile
