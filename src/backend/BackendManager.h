@@ -10,6 +10,7 @@
 #include "data/rules/OptionAdmin.h"
 #include "data/rules/PurchaseAdmin.h"
 #include "data/rules/RewardAdmin.h"
+#include "protocol/backend/Accounts.h"
 
 struct SurvivalRewardInfoData;
 
@@ -21,6 +22,11 @@ class RankingAdmin;
 class Transaction;
 enum class eQuestCategory : int;
 struct PlayerInfo;
+
+using Protocol::eFederationType;
+
+// Whether a provider's identity has an account yet.
+enum class eIdentityState { Unused, OwnsAccount, Unknown };
 
 VELK_ENUM(eChartName, RewardCodeTable);
 VELK_ENUM(eProbabilityName, FreeBox, NormalBox, HighClassBox, HighClassArmorBox, HighClassWeaponBox, BonusWeapon,
@@ -61,6 +67,22 @@ public:
     [[nodiscard]] bool LoadQuestDB();
     LoadRewardTimeDBPacket LoadRewardTimeDB();
     void CheckBattlepassSeason(Completion<CheckBattlepassSeasonPacket> completion);
+
+    // Whether the game may start. These block, and fail when the service gives no usable answer.
+    Result<bool> CheckLatestVersion();
+    static Result<bool> CheckServerStatus();
+    // The first part that differs decides. A version with another number of parts is outdated.
+    static Result<bool> IsVersionCurrent(std::string_view installed, std::string_view latest);
+
+    // The account. All but the withdrawal block.
+    [[nodiscard]] bool GuestLogin();
+    Status AuthFederation(const std::string& token, eFederationType type);
+    // Nothing when the service could not be asked.
+    static std::optional<eIdentityState> CheckUserInBackend(const std::string& token, eFederationType type);
+    [[nodiscard]] static bool ChangeCustomToFederation(const std::string& token, eFederationType type);
+    void WithdrawAccount(bool isGuest, Completion<> completion);
+    // Empty when it cannot be read.
+    static std::string GetGamerID();
 
     // Heroes and the profile.
     void TutorialSelectCharacter(eCharacterID id, Completion<TutorialSelectCharacterPacket> completion);
@@ -146,6 +168,7 @@ private:
     void OnInit() override;
     void OnRelease() override;
 
+    void ForgetAccount();
     std::optional<Order> PlaceOrder(std::string_view productKey, int paidCount) const;
     std::optional<std::vector<EquipItemDB>> DrawEquipItems(eProbabilityName table, int count) const;
     void OpenEquipBoxes(int boxCode, int boxNumber, int boxCount, int drawCount, Completion<OpenBoxPacket> completion);

@@ -80,6 +80,9 @@ inline constexpr float BARRIER_SKILL_COOL = 15.0f;
 inline constexpr std::string_view PREFS_RESOLUTIONTYPE = "ResolutionType";
 inline constexpr std::string_view PREFS_SKILL_USE_MODE = "SkillUseMode";
 inline constexpr std::string_view PREFS_EVENT_EXP_POPUP = "EventExpPopup";
+// Holds the mark from the choice of the starter hero until the lobby has shown the welcome gift.
+inline constexpr std::string_view PrefsNewUser = "NewUser";
+inline constexpr int NewUserMark = 333;
 inline constexpr std::string_view PrefsGameSettingData = "GameSettingData";
 inline constexpr std::string_view PrefsGameMode = "GameMode";
 

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
 #include "data/rewards/RewardTimeDataModel.h"
+#include "engine/device/Preferences.h"
 #include "lobby/hero/LobbyCharacter.h"
 #include "progression/stamina/StaminaAdmin.h"
 
@@ -51,6 +52,7 @@ void LobbyScene::AddUIList() { _uiList.Add<LobbyUI, LobbyTopUI, LobbyBottomUI>()
 
 void LobbyScene::AddPopupList()
 {
+    _popupList.Add<class LaunchingRewardPopup>();
     _popupList.Add<class SelectGameModePopup>();
     _popupList.Add<class LobbyRewardCheckPopup>();
     _popupList.Add<class QuestPopup>();
@@ -91,6 +93,10 @@ void LobbyScene::OnEnter()
     BackendManager::Instance()->CheckBattlepassSeason(Guard(&ApplyBattlepassSeason));
     AnalyticsManager::LogEvent(eEventID::enter_scene_4_lobby);
 
+    if (Preferences::GetInt(Constants::PrefsNewUser) == Constants::NewUserMark) {
+        PopupManager::EnterPopup<class LaunchingRewardPopup>();
+        Preferences::SetInt(Constants::PrefsNewUser, 0);
+    }
     ControllerManager::EnterController<AttendanceController>();
     _staminaAdmin->Enter();
     RedDotManager::UpdateBlacksmithRedDot();

@@ -25,11 +25,15 @@ void BackendManager::OnRelease()
     DataModelManager::SetGateway(nullptr);
 }
 
-// Every change of account leads through the title, and so through here.
-void BackendManager::BackendInit(Completion<> completion)
+void BackendManager::ForgetAccount()
 {
     _rankingAdmin->ForgetAccount();
     _attendanceAdmin->Release();
+}
+
+void BackendManager::BackendInit(Completion<> completion)
+{
+    ForgetAccount();
     _bFunc = std::make_unique<BackendFunction>(std::move(completion));
 }
 

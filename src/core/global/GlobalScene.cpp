@@ -8,6 +8,7 @@
 #include "data/player/GameDataModel.h"
 #include "engine/render/Camera.h"
 
+class AdvertSettingPopup;
 class ChangePlayerNamePopup;
 class GlobalUI;
 class LoadingPopup;
@@ -32,7 +33,10 @@ constexpr std::pair<eVibrationType, int> VibrationMilliseconds[]{
 class GlobalScene final : public AScene {
     void AddControllerList() override { _ctrlList.Add<MapController>(); }
     void AddUIList() override { _uiList.Add<GlobalUI>(); }
-    void AddPopupList() override { _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup>(); }
+    void AddPopupList() override
+    {
+        _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup>();
+    }
 
     void OnLoadComplete() override { _vibration.emplace(); }
     void OnUnload() override { _vibration.reset(); }

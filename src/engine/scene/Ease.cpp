@@ -40,6 +40,8 @@ float ApplyEase(eEase ease, float t)
     case eEase::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case eEase::InCubic: return t * t * t;
     case eEase::OutCubic: return 1 - rest * rest * rest;
+    case eEase::OutQuart: return 1 - rest * rest * rest * rest;
+    case eEase::OutExpo: return 1 - std::exp2(-10 * t);
     case eEase::InOutSine: return (1 - std::cos(Pi * t)) / 2;
     case eEase::InBack: return PullBack(t);
     case eEase::OutBack: return 1 - PullBack(rest);

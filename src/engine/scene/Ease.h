@@ -4,8 +4,8 @@
 
 namespace Velk {
 
-VELK_ENUM(eEase, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, InOutBack,
-          OutBounce, OutElastic);
+VELK_ENUM(eEase, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutQuart, OutExpo, InOutSine, InBack, OutBack,
+          InOutBack, OutBounce, OutElastic);
 
 // Takes 0 to 0 and 1 to 1; some eases overshoot in between.
 float ApplyEase(eEase ease, float t);
