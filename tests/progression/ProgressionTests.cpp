@@ -1,0 +1,111 @@
+#include "backend/gateway/BackendFunction.h"
+#include "backend/ranking/RankingAdmin.h"
+#include "data/Models.h"
+#include "driver/TestScene.h"
+#include "progression/mail/MailPopup.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class Progression : public GameTest {
+protected:
+    // A zone far from UTC, so that a reset at local midnight would show.
+    Progression() : GameTest((setenv("TZ", "America/Los_Angeles", 1), tzset(), "--clock 2025-03-05T09:00:00Z"))
+    {
+        Play("include steps/first-lobby.steps");
+    }
+
+    template <class Row>
+    static Row Stored()
+    {
+        return BackendFunction::GetRowFromDB<Row>().value();
+    }
+
+    static const MyQuestData& Quest(int code) { return Models::Quests().QuestAdmin().GetMyQuestData(code); }
+
+    void ComeBackOn(DateTime utc)
+    {
+        Play(fmt::format("restart --clock {}\ninclude steps/lobby.steps", utc.ToIsoText()));
+    }
+};
+
+TEST_F(Progression, FiveWeeksOfDailyVisits)
+{
+    constexpr int FirstLoginQuest = 10000, LoggedInToday = 20000;
+    Play(R"(set UserDB BattlepassTrophy 60
+            set UserDB IsBuyBattlepass true
+            set UserDB FreeBattlepassRewardList "\"1,\"")");
+
+    for (int day = 0; day < 35; ++day) {
+        const DateTime today = DateTime(2025, 3, 5, 23, 30).AddDays(day);
+        SCOPED_TRACE(today.ToText());
+        ComeBackOn(today);
+
+        Play(fmt::format(R"(tap _attendanceBtn
+                            tap AttendancePopup/day[{0}]
+                            until AttendancePopup/day[{0}]/_coverImg
+                            expect-row AttendanceDB WeekRewardCount {1}
+                            tap AttendancePopup/_closeBtn)",
+                         day % 7, day % 7 + 1));
+
+        EXPECT_TRUE(Quest(LoggedInToday).canGetReward) << "the daily quests start anew";
+        EXPECT_EQ(Stored<QuestDB>().WeeklyStartDateTime, today.StartOfWeek().ToIsoText());
+        if (day < 19)
+            EXPECT_TRUE(Quest(FirstLoginQuest + day).canGetReward && !Quest(FirstLoginQuest + day + 1).canGetReward);
+        Play(R"(tap _questBtn
+                tap _dailyQuestTabTg
+                tap QuestPopup/_getRewardBtn
+                until-gone LoadingPopup
+                tap QuestPopup/_closeBtn)");
+        EXPECT_FALSE(Quest(LoggedInToday).canGetReward);
+
+        const bool isMarch = today.Month() == 3;
+        const UserDB user = Stored<UserDB>();
+        EXPECT_EQ(user.BattlepassTrophy, isMarch ? 60 : 0);
+        EXPECT_EQ(user.IsBuyBattlepass, isMarch);
+        EXPECT_EQ(Models::User().UserInfo().FreeBattlepassRewardGUIDs, isMarch ? "1," : "");
+        EXPECT_EQ(Models::User().GetWealth(eWealthID::Gold), user.Gold);
+
+        if (day == 1)
+            BackendManager::Instance()->RankingAdmin().UpdateRankingDataByGameResult(eGameMode::Team_2, 4, false);
+        // The week of the kills ends on Sunday the 9th at 19:00 UTC.
+        EXPECT_EQ(BackendManager::Instance()->GetPostList().size(), day == 4 ? 1u : 0u);
+        if (day == 4)
+            Play(R"(tap _postBtn
+                    expect PostPopup "Slayer (rank 1"
+                    tap PostPopup/PostButton
+                    tap PostInfoPopup/_getBtn
+                    until LobbyRewardCheckPopup
+                    until PostPopup/_alertTxt)");
+    }
+}
+
+TEST_F(Progression, AFailedQuestClaimCanBeMadeAgain)
+{
+    const std::string before = Models::Quests().QuestAdmin().GetMyLoginQuestDatas();
+    Play(R"(allow-error "TransactionWrite Failed"
+            tap _questBtn
+            until _loginQuestTabTg/Badge
+            fail 3
+            tap QuestPopup/_getRewardBtn
+            until AlertPopup
+            until-gone LoadingPopup 0)");
+    EXPECT_EQ(Models::Quests().QuestAdmin().GetMyLoginQuestDatas(), before);
+
+    const int gold = Stored<UserDB>().Gold;
+    Play("tap QuestPopup/_getRewardBtn\nuntil-gone _loginQuestTabTg/Badge");
+    EXPECT_EQ(Stored<UserDB>().Gold, gold + 500);
+}
+
+TEST_F(Progression, AnUnlistedMailPopupStillWorksWhenASceneListsIt)
+{
+    _driver.Restart("--scene TutorialGameScene");
+    _driver.AllowError("MailPopup has no place in the draw order");
+    Engine::Get<Drive::TestSceneContent>().Popups.Add<MailPopup>();
+    Play("until TutorialGameScene\nwait 1");
+    PopupManager::EnterPopup<MailPopup>();
+    Message::Send(SetMailInfoMsg{.Mails = {{}, {}}});
+    EXPECT_EQ(_driver.RequireShown("MailPopup/_mailContentTr").ChildCount(), 2);
+}
+
+} // namespace
