@@ -40,8 +40,8 @@ void LaunchOptions::AddTo(CLI::App& commandLine)
             "--lang",
             [this](const std::string& code) { Language = code == "ko" ? eLanguage::Korean : eLanguage::English; },
             "The language (default: the locale's)")
-        ->check(CLI::IsMember({"ko", "en"}))
-        ->type_name("");
+        ->check(CLI::IsMember({"ko", "en"}).description(""))
+        ->type_name("ko|en");
     commandLine
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { Size = ParseSize(text); },

@@ -179,6 +179,8 @@ Window::~Window() = default;
 Result<std::unique_ptr<Window>> Window::Open(const std::string& title, std::optional<IVec2> size)
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        return Fail("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return Fail("There is no display to open a window on: {}", SDL_GetError());
     if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
