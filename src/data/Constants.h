@@ -48,6 +48,8 @@ inline constexpr int MIN_STRING_BYTE = 4;
 inline constexpr int MAX_STRING_BYTE = 18;
 inline constexpr int MAX_STAMINA = 20;
 inline constexpr int StaminaPerMatch = 5;
+// A player's name is cut to this length in a match.
+inline constexpr int ShownNameBytes = 18;
 inline constexpr int MaxReinforceCount = 10;
 inline constexpr int MaxCharacterLevel = 400;
 inline constexpr int MaxAwakeningCount = 3;

@@ -1,5 +1,6 @@
 #include "match/displays/CharacterHUD.h"
 
+#include "data/Constants.h"
 #include "data/Util.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -9,14 +10,13 @@ namespace Velk::Mobile {
 
 VELK_COMPONENT(CharacterHUD);
 
-constexpr int NameBytes = 18;
 constexpr std::size_t ReadyDamageTexts = 20;
 
 void CharacterHUD::Init(std::string_view playerName, int grade, int hp, bool isMine, bool isTeam)
 {
     if (Camera* camera = Camera::Main())
         _cameraTr = &camera->GetNode();
-    _playerNameTxt->SetText(Util::GetStringLimit(playerName, NameBytes));
+    _playerNameTxt->SetText(Util::GetStringLimit(playerName, Constants::ShownNameBytes));
     _hpBar->Init(grade, hp, isMine, isTeam);
 
     // A character that comes from the pool has its numbers already.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "roster/cells/ItemViewer.h"
+
+// What a match has earned, one view for each kind.
+class InGameRewardItemPanel final : public Component {
+public:
+    // For a code that is shown already, only the count changes.
+    void AddBox(int itemCode, int count, bool isVisible);
+    // Leaves out the amounts of zero.
+    void AddETC(int trophy, int exp, int gold, int diamonds, bool isVisible);
+    // Pops the views in, one after the other.
+    void Enter() { StartRoutine(Reveal()); }
+    void Exit();
+
+private:
+    Routine Reveal();
+
+    Bound<Node> _template{this, "_template"};
+    OrderedMap<int, ItemViewer*> _itemDic;
+};

@@ -1,0 +1,90 @@
+#include "match/screens/KillLog.h"
+
+#include "data/Constants.h"
+#include "data/Util.h"
+#include "engine/ui/UiTweens.h"
+#include "match/screens/Pictures.h"
+
+namespace Velk::Mobile {
+
+VELK_COMPONENT(KillLogModel);
+VELK_COMPONENT(KillLogList);
+VELK_COMPONENT(MultiKillLogModel);
+
+constexpr int RowCount = 10;
+constexpr float RowSeconds = 3;
+constexpr float BannerHoldSeconds = 1;
+
+void KillLogModel::Show(const ShowKillLogMsg& kill)
+{
+    attackerText->SetText(Util::GetStringLimit(kill.IsMagnetic ? kill.VictimName : kill.AttackerName, Constants::ShownNameBytes));
+    attackerImage->SetSprite(Pictures::Hero(kill.IsMagnetic ? kill.VictimCharacterID : kill.AttackerCharacterID));
+    victimText->SetText(Util::GetStringLimit(kill.VictimName, Constants::ShownNameBytes));
+    victimImage->SetSprite(Pictures::Hero(kill.VictimCharacterID));
+    SetActive(true);
+
+    CancelCalls();
+    CallLater(RowSeconds, [this] { Hide(); });
+}
+
+void KillLogModel::Hide()
+{
+    SetActive(false);
+    attackerImage->SetSprite(nullptr);
+    victimImage->SetSprite(nullptr);
+}
+
+void KillLogList::OnCreate()
+{
+    for (int row = 0; row < RowCount; ++row)
+        _killLogList.push_back(&_killLogTemplate->Clone().Get<KillLogModel>());
+}
+
+// Every row lasts equally long, so the one that was used longest ago is hidden if any is.
+void KillLogList::Add(const ShowKillLogMsg& kill)
+{
+    std::ranges::rotate(_killLogList, _killLogList.begin() + 1);
+    _killLogList.back()->GetNode().MoveToLastSibling();
+    _killLogList.back()->Show(kill);
+}
+
+void KillLogList::HideAll() { std::ranges::for_each(_killLogList, &KillLogModel::Hide); }
+
+void MultiKillLogModel::Announce(const KillLogInfo& kill)
+{
+    _killLogInfos.push(kill);
+    PlayNext();
+}
+
+void MultiKillLogModel::PlayNext()
+{
+    if (_killLogInfos.empty() || IsActive())
+        return;
+    Fill(_killLogInfos.front());
+    _killLogInfos.pop();
+
+    SetActive(true);
+    Widget& banner = GetWidget();
+    const Vec2 aside{banner.Width(), 0};
+    banner.SetOffset(-aside);
+    Sequence(*this)
+        .Then(TweenOffset(*this, banner, Vec2(0), _durationTime).Ease(eEase::OutQuart))
+        .Wait(BannerHoldSeconds)
+        .Then(TweenOffset(*this, banner, aside, _durationTime).Ease(eEase::OutQuart))
+        .OnComplete([this] {
+            SetActive(false);
+            PlayNext();
+        });
+}
+
+void MultiKillLogModel::Fill(const KillLogInfo& kill)
+{
+    _killCharImg->SetSprite(Pictures::Hero(kill.killCharID));
+    _killNameTxt->SetText(kill.killID);
+    _dieCharImg->SetSprite(Pictures::Hero(kill.dieCharID));
+    _dieNameTxt->SetText(kill.dieID);
+    _killTypeImg->SetSprite(Pictures::Named(fmt::format("Img_Txt_Kill_{:03}", kill.killCnt)));
+    _killTypeImg->SetActive(_killTypeImg->GetSprite() != nullptr);
+}
+
+} // namespace Velk::Mobile
