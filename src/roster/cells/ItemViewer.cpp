@@ -5,8 +5,8 @@
 #include "data/Util.h"
 #include "data/items/ItemDataModel.h"
 #include "data/player/UserDataModel.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
+#include "roster/cells/PopIn.h"
 
 VELK_COMPONENT(ItemViewer);
 
@@ -47,15 +47,4 @@ bool ItemViewer::IsEnough(int itemCode, int count)
     return (itemCode == GoldCode ? user.GetWealth(eWealthID::Gold) : user.GetGeneralItemCount(itemCode)) >= count;
 }
 
-Routine ItemViewer::DirectionEnter()
-{
-    SetActive(true);
-    // The routine is its caller's, and may outlive this viewer.
-    const Ref<Node> node = &GetNode();
-    for (float time = 0; node && time < 1; time += Engine::DeltaTime()) {
-        node->SetLocalScale(Vec3(_animCurve.Evaluate(time)));
-        co_await NextFrame();
-    }
-    if (node)
-        node->SetLocalScale(Vec3(1));
-}
+Routine ItemViewer::DirectionEnter() { return PopInAlong(&GetNode(), _animCurve); }
