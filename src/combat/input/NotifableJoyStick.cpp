@@ -19,6 +19,21 @@ void NotifableJoyStick::Configure(Fields& fields)
     Joystick::Configure(fields);
     fields.Read("initPos", _initPos);
     fields.Read("quickTime", _quickTime);
+    fields.Read("doubleTouchKey", _doubleTouchKey);
+    fields.Read("swipeKey", _swipeKey);
+}
+
+void NotifableJoyStick::OnFrame()
+{
+    Joystick::OnFrame();
+    if (_resting)
+        _resting->SetActive(!_isPressing);
+
+    const auto wasPressed = [this](std::optional<eKey> key) { return key && Input::WasPressed(*key) && TakesKeys(); };
+    if (wasPressed(_doubleTouchKey))
+        PressDoubleTouch.Raise();
+    if (wasPressed(_swipeKey))
+        Swipe.Raise();
 }
 
 void NotifableJoyStick::OnPointerDown(const PointerEvent& event)

@@ -5,7 +5,8 @@
 
 namespace Velk::Mobile {
 
-// The movement stick. It appears under the finger, and recognises the two skill gestures.
+// The movement stick. It appears under the finger, and recognises the two skill gestures, for which
+// the keys doubleTouchKey and swipeKey can stand in.
 class NotifableJoyStick final : public Joystick {
 public:
     Event<const PointerEvent&> PressDown;
@@ -17,12 +18,16 @@ public:
 private:
     void Configure(Fields& fields) override;
     void OnCreate() override { _background->GetNode().SetActive(false); }
+    void OnFrame() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
     void CloseTouchWindow();
     bool IsSwipe(const PointerEvent& release) const;
 
+    MaybeBound<Node> _resting{this, "_resting"}; // shown while no finger is down
+    std::optional<eKey> _doubleTouchKey;
+    std::optional<eKey> _swipeKey;
     bool _isPressing = false;
     Vec2 _initPos{0};
     float _quickTime = 0.15f;

@@ -54,9 +54,10 @@ void BattleScreen::OnShowDamageEffect(const ShowDamageEffectMsg&)
 {
     if (std::exchange(_isDamageEffect, true))
         return;
-    _damageTween = TweenOpacity(*this, *_damageEffectImg, FlashOpacity, FlashSeconds)
-                       .Loops(2, eLoop::Yoyo)
-                       .OnComplete([this] { _isDamageEffect = false; });
+    _damageTween =
+        TweenOpacity(*this, *_damageEffectImg, FlashOpacity, FlashSeconds).Loops(2, eLoop::Yoyo).OnComplete([this] {
+            _isDamageEffect = false;
+        });
 }
 
 void BattleScreen::OnPotionCooldown(const PotionCooldownMsg& msg)

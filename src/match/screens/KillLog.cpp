@@ -17,7 +17,8 @@ constexpr float BannerHoldSeconds = 1;
 
 void KillLogModel::Show(const ShowKillLogMsg& kill)
 {
-    attackerText->SetText(Util::GetStringLimit(kill.IsMagnetic ? kill.VictimName : kill.AttackerName, Constants::ShownNameBytes));
+    attackerText->SetText(
+        Util::GetStringLimit(kill.IsMagnetic ? kill.VictimName : kill.AttackerName, Constants::ShownNameBytes));
     attackerImage->SetSprite(Pictures::Hero(kill.IsMagnetic ? kill.VictimCharacterID : kill.AttackerCharacterID));
     victimText->SetText(Util::GetStringLimit(kill.VictimName, Constants::ShownNameBytes));
     victimImage->SetSprite(Pictures::Hero(kill.VictimCharacterID));
