@@ -11,7 +11,7 @@ constexpr float HalfAngle = 60;
 
 void RangeRender::Init(float range)
 {
-    GetNode().Get<MeshVisual>().OwnMaterial()->SetFloat("_Angle", HalfAngle);
+    GetNode().FindInTree<MeshVisual>()->OwnMaterial()->SetFloat("_Angle", HalfAngle);
     GetNode().SetLocalScale(Vec3(range));
 }
 
