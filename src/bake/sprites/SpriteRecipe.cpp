@@ -60,7 +60,8 @@ Products BakeSprites(const Script& sprites, const Folders& folders)
     for (const Statement& sprite : sprites) {
         const std::string picture = DrawSprite(sprite, folders).EncodePng();
         for (const std::string& name : sprite.Values) {
-            if (!products.emplace(fmt::format("Sprites/{}.png", name), picture).second)
+            const char* folder = name.starts_with("Server/") ? "" : "Sprites/";
+            if (!products.emplace(fmt::format("{}{}.png", folder, name), picture).second)
                 sprite.Fail(fmt::format("there is already a sprite \"{}\"", name));
         }
     }

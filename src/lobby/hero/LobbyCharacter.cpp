@@ -95,10 +95,16 @@ void LobbyCharacter::ChangeWeapon()
 
 void LobbyCharacter::CreateWeapon()
 {
-    const CharacterInfoPtr hero = CurrentHero();
-    const std::string name = Models::Items().ItemCodeToName(hero->WeaponData->Code);
-    _weapon = Instantiate(fmt::format("Prefabs/Weapon/{}_{}", hero->WeaponKind, name), {.Parent = _weaponRoot});
+    HoldPlainWeapon(CurrentHero()->WeaponData->Code);
     UpdateWeapon();
+}
+
+void LobbyCharacter::HoldPlainWeapon(int itemCode)
+{
+    const auto kind = static_cast<eWeaponKind>(ItemDataModel::ItemCodeToKindNum(itemCode));
+    const std::string name = Models::Items().ItemCodeToName(itemCode);
+    _weapon = Instantiate(fmt::format("Prefabs/Weapon/{}_{}", kind, name), {.Parent = _weaponRoot});
+    _weapon->Get<WeaponModel>().InitFromLobby(/*reinforceCount=*/0);
 }
 
 void LobbyCharacter::UpdateWeapon()

@@ -27,6 +27,8 @@ public:
     // Both take the weapon of the player's current hero, whichever hero this is.
     void ChangeWeapon();
     void UpdateWeapon();
+    // For a hero that the player does not own yet.
+    void HoldPlainWeapon(int itemCode);
 
     void SetAwakeningCount(int count);
     void SetSkin(int skinCode);

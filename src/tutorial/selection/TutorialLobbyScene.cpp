@@ -7,6 +7,8 @@
 #include "data/items/ItemDataModel.h"
 #include "data/player/UserDataModel.h"
 #include "data/quests/QuestDataModel.h"
+#include "data/Util.h"
+#include "data/tables/CharacterTables.h"
 #include "engine/device/Preferences.h"
 #include "lobby/hero/LobbyCharacter.h"
 #include "tutorial/Messages.h"
@@ -29,6 +31,9 @@ class TutorialLobbyScene final : public AScene {
             character->Load();
             _characters[character->CharacterID()] = character;
         }
+        for (const auto& kit : Util::GetTableAsset<CharacterInitEquipItemSO>().Datas)
+            if (const auto hero = _characters.find(static_cast<eCharacterID>(kit.CharacterID)); hero != _characters.end())
+                hero->second->HoldPlainWeapon(kit.WeaponCode);
         SetLoadComplete();
     }
 

@@ -1,0 +1,180 @@
+#include "backend/BackendManager.h"
+#include "backend/account/LoginAdmin.h"
+#include "backend/ads/AdsManager.h"
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/promotion/MoreGameManager.h"
+#include "core/registries/SceneManager.h"
+#include "data/Config.h"
+#include "data/Models.h"
+#include "online/Services.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Title : public GameTest {
+protected:
+    void ReachLobby() { Play("include steps/first-lobby.steps"); }
+    static std::string SentEvents() { return *ReadFile(Engine::DataFolder() / "analytics.jsonl"); }
+};
+
+class Account : public Title {
+protected:
+    void SetUp() override
+    {
+        ReachLobby();
+        _firstAccount = BackendManager::GetGamerID();
+    }
+
+    void Link(Routine (*process)(Action), std::string_view choice)
+    {
+        BackendManager::Instance()->StartRoutine(process([this] { ++_linkedCount; }));
+        Play(fmt::format("until IdentityChooser\ntap IdentityChooser/{}\nwait 0.3", choice));
+    }
+
+    void ExpectFreshGuest()
+    {
+        Play("until TutorialSelectCharacterUI");
+        EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+        EXPECT_NE(BackendManager::GetGamerID(), _firstAccount);
+        EXPECT_EQ(Models::User().GetWealth(eWealthID::Diamond), 0);
+    }
+
+    std::string _firstAccount;
+    int _linkedCount = 0;
+};
+
+TEST(Version, IsDecidedByTheFirstPartThatDiffers)
+{
+    for (const char* latest : {"1.2.0", "1.1.5", "0.9.9"})
+        EXPECT_TRUE(*BackendManager::IsVersionCurrent("1.2.0", latest)) << latest;
+    for (const char* latest : {"1.2.1", "1.10.0", "2.0.0", "1.2", "1.1.0.0"})
+        EXPECT_FALSE(*BackendManager::IsVersionCurrent("1.2.0", latest)) << latest;
+    for (const char* latest : {"", "1.x.0", "1..0"})
+        EXPECT_FALSE(BackendManager::IsVersionCurrent("1.2.0", latest)) << latest;
+}
+
+TEST_F(Title, AClosedServerOffersOnlyToQuit)
+{
+    Play("service-status closed\nuntil CheckPopup\nwait 1\nexpect CheckPopup/_titleTxt Maintenance");
+    EXPECT_FALSE(IsShown("AdvertSettingPopup"));
+    EXPECT_FALSE(Device::IsQuitting());
+    Play("tap CheckPopup/_okBtn");
+    EXPECT_TRUE(Device::IsQuitting());
+}
+
+TEST_F(Title, AnOutdatedGameOpensItsStorePageAndQuits)
+{
+    Play("service-version 999.0.0\nwait 3");
+    EXPECT_TRUE(Device::IsQuitting());
+    EXPECT_EQ(Engine::Get<Device>().LastAddress(), Engine::GetSettings().Get("store.page"));
+    EXPECT_FALSE(IsShown("AdvertSettingPopup"));
+}
+
+TEST_F(Title, AFailedStepSaysSoAndGoesNoFurther)
+{
+    ReachLobby();
+    for (const int request : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(request);
+        Play(fmt::format("allow-error Failed\nrestart\nfail {}\nuntil AlertPopup\nwait 1.5", request));
+        EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::TitleScene);
+    }
+    EXPECT_THAT(SentEvents(), HasSubstr("error_backend_init_67"));
+    EXPECT_THAT(SentEvents(), HasSubstr("error_login_67"));
+}
+
+TEST_F(Title, AnAdvertisementPaysOnlyWhenWatchedToItsEndAndIsThenReplaced)
+{
+    ReachLobby();
+    int rewardCount = 0;
+    AdsManager::ShowRewardedAD(eRewardedAdType::StaminaAds, [&] { ++rewardCount; });
+    Play("until HouseCard\ntap HouseCard/_closeBtn\nwait 0.5");
+    EXPECT_EQ(rewardCount, 0);
+    AdsManager::ShowRewardedAD(eRewardedAdType::StaminaAds, [&] { ++rewardCount; });
+    Play("until HouseCard/_claimBtn\ntap HouseCard/_claimBtn\nwait 0.5");
+    EXPECT_EQ(rewardCount, 1);
+}
+
+TEST_F(Title, OnlyAReleaseSendsEvents)
+{
+    Play("until AdvertSettingPopup");
+    Config::Get().CurrentBuildType = eBuildType::DevMain;
+    AnalyticsManager::LogEvent(eEventID::ad_reward_lobby);
+    EXPECT_THAT(SentEvents(), HasSubstr("enter_scene_2_title_67"));
+    EXPECT_THAT(SentEvents(), Not(HasSubstr("ad_reward_lobby")));
+}
+
+TEST_F(Title, AGameInTheListOpensItsStorePage)
+{
+    ReachLobby();
+    AnalyticsManager::MoreGame().OpenPopup();
+    Play("wait 0.5\ntap MoreGameItem[1]");
+    EXPECT_THAT(Engine::Get<Device>().LastAddress(), testing::EndsWith("?id=com.example.rocketup"));
+}
+
+TEST(MoreGames, TheListIsReadByColumnNameAndTrustedNoFurtherThanItMustBe)
+{
+    const std::vector<AppConfigData> games = ParseAppConfig("name|shown,note,category,icon,packagename\r\n"
+                                                            "\"One, Two<br>Three\",,Action,one,a.one\n\r\n"
+                                                            "Short,,Casual\r"
+                                                            "Sly,,Puzzle,../../secret,a&b=/c,extra",
+                                                            "store?id=");
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].Name, "One, Two\nThree");
+    EXPECT_EQ(games[0].Category, eAppCategory::Action);
+    EXPECT_EQ(games[0].IconName, "one");
+    EXPECT_EQ(games[1].IconName, "");
+    EXPECT_EQ(games[1].URL, "store?id=a%26b%3D%2Fc");
+    EXPECT_TRUE(ParseAppConfig("", "").empty());
+}
+
+TEST_F(Account, ALinkedGuestKeepsItsAccountAndSignsInThroughTheProvider)
+{
+    Link(LoginAdmin::LoginGoogleProcess, "_cancelBtn");
+    EXPECT_THAT(SentEvents(), HasSubstr("error_login_google_token_67"));
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+
+    Link(LoginAdmin::LoginGoogleProcess, "_newBtn");
+    EXPECT_EQ(_linkedCount, 1);
+    Play("restart\ninclude steps/lobby.steps");
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Google);
+    EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
+    EXPECT_TRUE(Models::Quests().QuestAdmin().GetIsClearQuest(41800, false));
+}
+
+TEST_F(Account, SigningOutLeadsToAGuestWhoCanSwitchBack)
+{
+    Link(LoginAdmin::LoginFacebookProcess, "_newBtn");
+    LoginAdmin::Logout(eLoginType::Facebook);
+    ExpectFreshGuest();
+    Play("wait 1.5\ntap TutorialPopup/SelectCharacter\nuntil-gone TutorialPopup\ntap _rightBtn\n"
+         "tap _selectCharacterBtn\ninclude steps/lobby.steps");
+
+    Link(LoginAdmin::LoginFacebookProcess, "IdentityRow[0]");
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+    Play("tap CheckPopup/_okBtn\nuntil TitleUI\ninclude steps/lobby.steps");
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Facebook);
+    EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
+    ASSERT_EQ(Models::User().UserCharacters().CharacterList().size(), 1u);
+    EXPECT_EQ(Models::CurrentHero().CharacterID, eCharacterID::Rurur);
+}
+
+TEST_F(Account, AWithdrawnAccountIsGoneButAFailedWithdrawalChangesNothing)
+{
+    std::vector<bool> outcomes;
+    const auto record = [&](const BackendPacket& packet) { outcomes.push_back(packet.IsSuccess()); };
+    Play("fail 1");
+    BackendManager::Instance()->WithdrawAccount(true, record);
+    Play("wait 0.2");
+    EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
+
+    BackendManager::Instance()->WithdrawAccount(true, record);
+    Play("wait 0.2");
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    LoginAdmin::ReturnToTitle(eLoginType::None);
+    ExpectFreshGuest();
+}
+
+} // namespace
