@@ -1,11 +1,15 @@
 #include "backend/BackendManager.h"
 #include "backend/account/LoginAdmin.h"
+#include "backend/account/LoginPanel.h"
 #include "backend/ads/AdsManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/promotion/MoreGameManager.h"
 #include "core/registries/SceneManager.h"
+#include "core/registries/UIManager.h"
 #include "data/Config.h"
 #include "data/Models.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Widget.h"
 #include "online/Services.h"
 #include "support/GameTest.h"
 
@@ -142,6 +146,20 @@ TEST_F(Account, ALinkedGuestKeepsItsAccountAndSignsInThroughTheProvider)
     EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Google);
     EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
     EXPECT_TRUE(Models::Quests().QuestAdmin().GetIsClearQuest(41800, false));
+}
+
+TEST_F(Account, ALinkedPlayerMustSignOutBeforeLinkingAnotherProvider)
+{
+    Link(LoginAdmin::LoginGoogleProcess, "_newBtn");
+    Node& canvas = UIManager::MainCanvasRect().GetNode();
+    LoginPanel& panel = Instantiate("2D/Slots/LoginPanel", {.Parent = &canvas}).Get<LoginPanel>();
+    panel.Load();
+    panel.Init(UserDataModel::GetLoginType());
+
+    Play("wait 0.1\nexpect _googleRoot/_loginTxt \"Sign out with Google\"");
+    EXPECT_FALSE(IsShown("_facebookRoot/_logoutBtn"));
+    Play("tap _facebookRoot/_loginBtn\nuntil CheckPopup");
+    EXPECT_FALSE(IsShown("IdentityChooser"));
 }
 
 TEST_F(Account, SigningOutLeadsToAGuestWhoCanSwitchBack)

@@ -1,6 +1,5 @@
 #include "base/Install.h"
 #include "bench/Benchmark.h"
-#include "core/registries/SceneManager.h"
 #include "driver/Driver.h"
 
 namespace Velk::Bench {
@@ -13,7 +12,9 @@ VELK_BENCHMARK("launch")
     Drive::Driver driver;
     driver.Include(Install::SourceFolder() / "tests/scenarios/steps/first-lobby.steps");
 
-    const auto isUsable = [] { return Drive::Driver::FindShown("LobbyMainUI") && !Mobile::SceneManager::IsChanging(); };
+    const auto isUsable = [] {
+        return Drive::Driver::FindShown("LobbyMainUI") && !Drive::Driver::FindShown("_fadeMainImg");
+    };
     const double work = CpuMilliseconds([&] {
         driver.Restart();
         if (!driver.RunUntil(isUsable))
@@ -21,7 +22,7 @@ VELK_BENCHMARK("launch")
     });
     Report("launch to lobby, waiting", Engine::RealTime(), "s");
     Report("launch to lobby, working", work / 1000, "s");
-    Report("launch to lobby", Engine::RealTime() + work / 1000, "s", AtMost(3));
+    Report("launch to lobby", Engine::RealTime() + work / 1000, "s", Goal::AtMost(3));
 }
 
 } // namespace

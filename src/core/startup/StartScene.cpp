@@ -64,10 +64,10 @@ class StartScene final : public Component {
         FacebookManager::Init();
         AnalyticsManager::Init(onStarted);
         DataModelManager::LoadAsyncRegistDataModel(onStarted);
+        Stage::Prepare("Stages/Main");
         co_await WaitUntil([this] { return _startingCount == 0; });
         Engine::Get<Translator>().Translate = [](std::string_view key) { return Util::GetLocalizingText(key); };
 
-        Stage::Prepare("Stages/Main");
         co_await WaitUntil(Stage::IsPrepared);
         co_await WaitSeconds(1);
         Stage::Activate();

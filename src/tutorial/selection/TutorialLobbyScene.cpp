@@ -3,11 +3,11 @@
 #include "core/elements/AScene.h"
 #include "core/sound/SoundManager.h"
 #include "data/DataModelManager.h"
+#include "data/Util.h"
 #include "data/characters/CharacterDataModel.h"
 #include "data/items/ItemDataModel.h"
 #include "data/player/UserDataModel.h"
 #include "data/quests/QuestDataModel.h"
-#include "data/Util.h"
 #include "data/tables/CharacterTables.h"
 #include "engine/device/Preferences.h"
 #include "lobby/hero/LobbyCharacter.h"
@@ -32,7 +32,8 @@ class TutorialLobbyScene final : public AScene {
             _characters[character->CharacterID()] = character;
         }
         for (const auto& kit : Util::GetTableAsset<CharacterInitEquipItemSO>().Datas)
-            if (const auto hero = _characters.find(static_cast<eCharacterID>(kit.CharacterID)); hero != _characters.end())
+            if (const auto hero = _characters.find(static_cast<eCharacterID>(kit.CharacterID));
+                hero != _characters.end())
                 hero->second->HoldPlainWeapon(kit.WeaponCode);
         SetLoadComplete();
     }
