@@ -2,9 +2,9 @@
 
 #include "combat/NetworkCharacter.h"
 #include "combat/input/AttackBtn.h"
-#include "combat/input/NotifableJoyStick.h"
 #include "combat/pickups/NetworkWealthBox.h"
 #include "data/Models.h"
+#include "engine/device/Screen.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +27,9 @@ Vec2 CenterOf()
 {
     return Widget::Of(Node::Root().FindInTree<T>()->GetNode()).ScreenCenter();
 }
+
+// Under the left thumb, with room to pull all round.
+Vec2 StickCenter() { return {StickPull + 25, Screen::Height() - StickPull - 35}; }
 
 Vec2 Pull(Vec3 direction) { return Vec2(direction.x, -direction.z) * StickPull; }
 
@@ -145,7 +148,7 @@ void Fighter::Steer(Vec3 direction)
         return;
     }
     if (!_left.PressedAt)
-        _left.Press(CenterOf<NotifableJoyStick>());
+        _left.Press(StickCenter());
     _left.Move(*_left.PressedAt + Pull(direction));
 }
 
@@ -167,7 +170,7 @@ void Fighter::UseSkill(const NetworkCharacter& hero, Vec3 direction)
     if (Tap(isDoubleTap ? "_doubletabBtn" : "_swipeBtn"))
         return;
 
-    const Vec2 stick = CenterOf<NotifableJoyStick>();
+    const Vec2 stick = StickCenter();
     _left.Lift();
     for (int touch = 0; touch < (isDoubleTap ? 2 : 1); ++touch) {
         _left.Press(stick);

@@ -1,0 +1,190 @@
+#include "combat/Messages.h"
+#include "combat/NetworkCharacter.h"
+#include "data/Models.h"
+#include "driver/Fighter.h"
+#include "driver/MatchSeries.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Button.h"
+#include "match/displays/CharacterHUD.h"
+#include "match/screens/BattleAlerts.h"
+#include "match/screens/KillLog.h"
+#include "match/session/NimbraLauncher.h"
+#include "support/GameDataTest.h"
+#include "support/GameTest.h"
+
+namespace Velk::Mobile {
+namespace {
+
+using Drive::Fighter;
+
+// A real battle whose bots stand still, so that only the test's own records reach the screen.
+class BattleScreenTest : public GameTest {
+protected:
+    void Start(eGameMode mode)
+    {
+        Play("include steps/first-lobby.steps");
+        _series.Start(mode);
+        Play("until-gone _fadeMainImg\nuntil-gone _gameStartDirection");
+        for (NetworkCharacter* character : NimbraLauncher::Runner()->FindAll<NetworkCharacter>())
+            character->SetEnabled(character->IsMine());
+    }
+
+    template <class T>
+    static T& Shown(std::string_view path)
+    {
+        return Drive::Driver::RequireShown(path).Get<T>();
+    }
+
+    static std::string_view PictureOf(std::string_view path) { return Shown<Image>(path).GetSprite()->Name(); }
+
+    Drive::MatchSeries _series{_driver};
+};
+
+TEST_F(BattleScreenTest, TheKillLogKeepsTheLatestTenForThreeSeconds)
+{
+    Start(eGameMode::BattleRoyal);
+    auto& log = Shown<KillLogList>("killLogFolder");
+    log.Add({.AttackerName = "Oldest"});
+    _driver.Wait(2);
+    log.Add({.IsMagnetic = true, .VictimName = "Strayed"});
+    for (int kill = 0; kill < 9; ++kill)
+        log.Add({.AttackerName = "AnAttackerWithALongName", .VictimName = std::to_string(kill)});
+    Play(R"(wait 2
+            expect attackerText[0] Strayed
+            expect victimText[0] Strayed
+            expect attackerText[9] AnAttackerWithALon..
+            expect victimText[9] 8
+            wait 1.1)");
+    EXPECT_FALSE(IsShown("victimText"));
+}
+
+TEST_F(BattleScreenTest, BannersPlayOneAfterTheOther)
+{
+    Start(eGameMode::BattleRoyal);
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 2}});
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Second", .killCnt = 9}});
+    Play("wait 1.7\nexpect _killNameTxt First");
+    EXPECT_EQ(PictureOf("_killTypeImg"), "Img_Txt_Kill_002");
+    Play("wait 0.3\nexpect _killNameTxt Second");
+    EXPECT_FALSE(IsShown("_killTypeImg"));
+    Play("until-gone _multiKillLog 2");
+}
+
+TEST_F(BattleScreenTest, EachFightHasAPointerOfItsOwnAndTeamMatesShowTheirState)
+{
+    Start(eGameMode::BattleRoyal);
+    Message::Send(UpdateHitPlayerPosMsg{.Key = "1_2", .IsActive = false});
+    Message::Send(UpdateHitPlayerPosMsg{.Key = "3_4", .IsActive = true, .ScreenPos = {500, 0}});
+    Message::Send(UpdateHitPlayerPosMsg{.Key = "1_2", .IsActive = true, .ScreenPos = {-500, 0}});
+    Message::Send(UpdateHitPlayerPosMsg{.Key = "3_4", .IsActive = false});
+    EXPECT_EQ(Shown<Widget>("_battleAlert").Offset(), Vec2(-500, 0));
+    EXPECT_FALSE(IsShown("_battleAlert[1]"));
+
+    for (const auto& [state, picture] : {std::pair{eCharacterState::Attack, "Img_Button_BattleStart_icon"},
+                                         {eCharacterState::Die, "Img_Icon_Kill_03"},
+                                         {eCharacterState::Run, "character_icon_hanjo"}}) {
+        Message::Send(UpdateTeamCharacterMsg{.CharacterID = eCharacterID::Hanjo, .State = state, .IsAlive = true});
+        EXPECT_EQ(PictureOf("_stateIcon"), picture);
+    }
+}
+
+TEST_F(BattleScreenTest, ThePotionButtonRecoversOnlyWhilePotionsRemain)
+{
+    Start(eGameMode::BattleRoyal);
+    for (int left : {1, 0}) {
+        Message::Send(PotionCooldownMsg{.Cooldown = 1, .PotionCnt = left});
+        _driver.Wait(0.5);
+        EXPECT_FALSE(Shown<Button>("_potionBtn").IsInteractable());
+        EXPECT_NEAR(Shown<Graphic>("_potionCooltimeImg").FillAmount(), 0.5, 0.05);
+        _driver.Wait(0.6);
+        EXPECT_EQ(Shown<Button>("_potionBtn").IsInteractable(), left > 0);
+    }
+}
+
+TEST_F(BattleScreenTest, TheSkillKeysAskOnceInEitherModeAndCooldownsCanBeShortened)
+{
+    for (int mode : {0, 1}) {
+        if (mode == 0) {
+            Start(eGameMode::BattleRoyal);
+        } else {
+            _series.Leave();
+            Preferences::SetInt(Constants::PREFS_SKILL_USE_MODE, mode);
+            _series.Start(eGameMode::BattleRoyal);
+            Play("until-gone _fadeMainImg\nuntil-gone _gameStartDirection");
+        }
+        EXPECT_EQ(IsShown("_swipeBtn"), mode == 1);
+        Inbox<ClickDoubleTabMsg> doubleTaps;
+        Inbox<ClickSwipeMsg> swipes;
+        Play("key Q\nwait 0.1\nkey E\nwait 0.1");
+        EXPECT_EQ(doubleTaps.Records.size(), 1);
+        EXPECT_EQ(swipes.Records.size(), 1);
+    }
+
+    Message::Send(SkillCooldownEnterMsg{.ButtonID = eNetworkButtonID::Swipe, .Cooldown = 5});
+    Play("wait 0.5\nexpect _swipeBtn/_cooldownTxt 5");
+    Message::Send(SkillCooldownEnterMsg{.ButtonID = eNetworkButtonID::Swipe, .Cooldown = 2, .IsRecovery = true});
+    Play("wait 0.1\nexpect _swipeDisplay/_cooldownTxt 3\nuntil-gone _swipeBtn/_cooldownTxt 2.6");
+}
+
+TEST_F(BattleScreenTest, DamageNumbersAreMadeOnlyWhenAllAreRunning)
+{
+    Start(eGameMode::BattleRoyal);
+    CharacterHUD& hud = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
+    const auto count = [&hud](eSearch search) { return hud.GetNode().FindAllInTree<DamageText>(search).size(); };
+    for (int volley = 0; volley < 2; ++volley) {
+        for (int hit = 0; hit < 25; ++hit)
+            hud.ShowDamageText(eDamageType::Default, hit, true);
+        _driver.Wait(0.4);
+        EXPECT_EQ(count(eSearch::Shown), 25);
+        _driver.Wait(0.2);
+        EXPECT_EQ(count(eSearch::Shown), 0);
+    }
+    EXPECT_EQ(count(eSearch::IncludeHidden), 25 + 1); // and the pattern that they are copied from
+}
+
+TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)
+{
+    Start(eGameMode::Survival);
+    _driver.Wait(1);
+    Message::Send(ClearMarkerMsg{});
+    Node& left = Node::Create("Left");
+    Node& right = Node::Create("Right");
+    left.SetPosition(Fighter::Hero()->Position() - Axis::Right * 30.0f);
+    right.SetPosition(Fighter::Hero()->Position() + Axis::Right * 30.0f);
+    for (Node* target : {&left, &right, &Fighter::Hero()->GetNode()})
+        Message::Send(RegisterMarkerMsg{.Target = target});
+    _driver.Step();
+    EXPECT_EQ(Shown<Widget>("_markerTemplate[0]").Offset().x, -540 + 32);
+    EXPECT_EQ(Shown<Widget>("_markerTemplate[1]").Offset().x, 540 - 32);
+    EXPECT_FALSE(IsShown("_markerTemplate[2]"));
+
+    Message::Send(RemoveMarkerMsg{.Transform = &left});
+    Play("rotate\nwait 0.2");
+    EXPECT_EQ(Shown<Widget>("_markerTemplate").Offset().x, 960 - 32);
+}
+
+TEST_F(BattleScreenTest, TheResultNamesTheKillerAndRanksOnlyTheFallen)
+{
+    Start(eGameMode::BattleRoyal);
+    Play("slay 2");
+    Message::Send(SetBoxTextMsg{.ItemCode = 1, .Cnt = 1});
+    Message::Send(SetBoxTextMsg{.ItemCode = 1, .Cnt = 2});
+    Play("expect _rewardPanel/_countTxt \"x 2\"");
+
+    const NetworkCharacter& killer = *Fighter::EnemiesOf(*Fighter::Hero()).front();
+    const std::string name = killer.PlayerName;
+    Fighter::Hero()->rpcAttackHit(killer.PlayerID, killer.Hero(), killer.Weapon(), 999'999, false, Vec3(0));
+    Play("until ResultPopup\nexpect _rankingTxt 10\nuntil _loseGo");
+    EXPECT_EQ(PictureOf("_rankingImg"), "img_ranking_4");
+    EXPECT_EQ(Shown<Text>("_attackerNameTxt").GetText(), name);
+    EXPECT_TRUE(IsShown("_rewardMiddle/_itemImg[4]"));
+
+    // The rewards go on arriving behind the other page.
+    Play("tap _showResultBtn\nwait 2.5\nexpect _rankingTxt[2] 12");
+    EXPECT_FALSE(IsShown("_rankingTxt[3]"));
+    Play("tap _showResultBtn\nwait 0.1");
+    EXPECT_TRUE(IsShown("_rewardGo/_mainImg[1]"));
+}
+
+} // namespace
+} // namespace Velk::Mobile
