@@ -1,6 +1,7 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
 #include "driver/Fighter.h"
+#include "driver/MatchSeries.h"
 #include "engine/scene/Fields.h"
 #include "match/table/GameInfoAdmin.h"
 
@@ -19,12 +20,24 @@ NetworkCharacter& RequireHero()
     return *hero;
 }
 
+eGameMode ParseMode(std::string_view name)
+{
+    eGameMode mode{};
+    if (!ParseField(name, mode))
+        Fatal("there is no mode \"{}\"", name);
+    return mode;
+}
+
+// From the lobby straight into a battle, past its buttons.
+VELK_COMMAND("start-match MODE [MAP]")
+{
+    MatchSeries(driver).Start(ParseMode(arguments[0]), arguments.size() > 1 ? arguments[1] : "");
+}
+
 // Picks one of eGameMode in the lobby.
 VELK_COMMAND("choose-mode MODE")
 {
-    eGameMode mode{};
-    if (!ParseField(arguments[0], mode))
-        Fatal("there is no mode \"{}\"", arguments[0]);
+    const eGameMode mode = ParseMode(arguments[0]);
     driver.RunScript(fmt::format("tap _selectModeBtn\nuntil SelectGameModePopup\nwait 0.4\ntap _arrGameModeBtn[{}]\n"
                                  "until-gone SelectGameModePopup",
                                  ToInt(mode)));
@@ -49,6 +62,13 @@ VELK_COMMAND("slay [N]")
             enemies[i]->rpcAttackHit(hero.PlayerID, hero.Hero(), hero.Weapon(), FatalDamage, false, Vec3(0));
         driver.Wait(0.1);
     }
+}
+
+// Gives the player's character more HP than a script can lose.
+VELK_COMMAND("toughen")
+{
+    NetworkCharacter& hero = RequireHero();
+    hero.Hp = hero.OriginHp = FatalDamage / 10;
 }
 
 // The player's character dies as if in the zone.

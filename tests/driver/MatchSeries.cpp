@@ -73,6 +73,8 @@ void MatchSeries::PlayNext()
 
 void MatchSeries::Start(eGameMode mode, const std::string& mapPath)
 {
+    if (!mapPath.empty() && std::ranges::count(NimbraLauncher::MapPathsOf(mode), mapPath) == 0)
+        Fatal("{} is no map of {}", mapPath, mode);
     Models::User().AddStamina(Constants::StaminaPerMatch);
     Models::Game().SetGameMode(mode);
     for (;;) {

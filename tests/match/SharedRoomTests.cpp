@@ -5,7 +5,7 @@
 namespace Velk {
 namespace {
 
-constexpr std::string_view IntoBattle = "until GameUI 90\nwait 3\n";
+constexpr std::string_view IntoBattle = "until GameUI 90\nwait 2\n";
 constexpr std::string_view BackToLobby = "wait 1\ntap ResultPopup/_goToLobbyBotBtn\nuntil LobbyMainUI\n";
 
 std::string Script(std::initializer_list<std::string_view> pieces) { return fmt::format("{}", fmt::join(pieces, "")); }
@@ -13,7 +13,7 @@ std::string Script(std::initializer_list<std::string_view> pieces) { return fmt:
 // Fights for a while, then makes sure of the win.
 std::string Winner(std::string_view before = {})
 {
-    return Script({IntoBattle, before, "slay\nuntil ResultPopup\nstandings\nsignal won\n", BackToLobby,
+    return Script({IntoBattle, "toughen\n", before, "slay\nuntil ResultPopup\nstandings\nsignal won\n", BackToLobby,
                    "expect-row UserDB TotalWin 1\n"});
 }
 
@@ -53,7 +53,7 @@ TEST(SharedRoom, TheMatchCanBeWonAfterTheMasterHasLeft)
 {
     SharedRoom room(3, "BattleRoyal");
     room.Add(Script({IntoBattle, "perish\nuntil ResultPopup\n", BackToLobby, "signal left\n"}));
-    room.Add(Winner("await left\nwait 1\n"));
+    room.Add(Winner("await left\nfight 4\n"));
     room.Add(Loser());
     for (const int device : {0, 1, 2})
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
