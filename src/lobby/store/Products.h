@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Namespaces.h"
+#include "data/Enums.h"
+#include "engine/ui/Sprite.h"
+
+// What the store's screens and its controller know about a product from its key alone.
+namespace Products {
+
+inline constexpr std::string_view FreeText = "FREE";
+
+struct Box {
+    int ItemCode = 0;
+    int DrawCount = 1;
+    std::optional<eRewardTimeID> FreeTimer;
+};
+
+// Nothing for a product of another kind.
+std::optional<Box> BoxOf(eProductKey key);
+std::optional<eCharacterID> HeroOf(eProductKey key);
+
+// Null where there is none.
+SpritePtr Picture(eProductKey key);
+SpritePtr PriceIcon(ePurchaseID priceKind);
+
+SpritePtr LabelBackground(bool isFree);
+
+// "04 : 59"
+std::string MinutesAndSeconds(double seconds);
+
+} // namespace Products

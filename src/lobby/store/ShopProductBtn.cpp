@@ -1,0 +1,101 @@
+#include "lobby/store/ShopProductBtn.h"
+
+#include "data/DataModelManager.h"
+#include "data/Util.h"
+#include "data/rewards/RewardTimeDataModel.h"
+#include "engine/scene/Fields.h"
+#include "lobby/store/Products.h"
+
+VELK_COMPONENT(ShopLabelBtn);
+VELK_COMPONENT(ShopProductBtn);
+
+void ShopLabelBtn::Init(SpritePtr icon, std::string_view price, Action onClick)
+{
+    Enter(std::move(icon), price);
+    _mainBtn->Clicked.Add(this, std::move(onClick));
+}
+
+void ShopLabelBtn::Enter(SpritePtr icon, std::string_view price)
+{
+    _purchaseImg->SetActive(icon != nullptr);
+    _purchaseImg->SetSprite(std::move(icon));
+    SetPriceTxt(price);
+}
+
+void ShopLabelBtn::SetLabelImg(bool isFree) { _labelImg->SetSprite(Products::LabelBackground(isFree)); }
+
+void ShopProductBtn::Order(const ProductData& product, bool isFree)
+{
+    if (product.PurchaseID == ePurchaseID::Cash)
+        Message::Send(ClickBtnPurchaseMsg{.ProductData = product, .PurchaseCnt = 1});
+    else
+        Message::Send(ClickBtnProductMainMsg{.ProductData = product, .IsFree = isFree});
+}
+
+void ShopProductBtn::Configure(Fields& fields) { fields.Read("product", _key); }
+
+void ShopProductBtn::Init()
+{
+    const auto order = [this](const ProductData& product) { Order(product, _isFree); };
+    Init(order, order);
+}
+
+void ShopProductBtn::Init(ProductAction onMain, ProductAction onLabel)
+{
+    const ProductData* product = DataModelManager::Require<ShopDataModel>().GetProductData(_key);
+    if (!product)
+        Fatal("The store shows {}, which ShopSO does not list", EnumName(_key));
+    _productData = *product;
+    _productNameTxt->SetText(Util::GetLocalizingText(EnumName(_key)));
+    _mainBtn->Clicked.Add(this, [this, onMain] { CallIfSet(onMain, _productData); });
+    _labelBtn->Init(Products::PriceIcon(_productData.PurchaseID), PriceText(),
+                    [this, onLabel] { CallIfSet(onLabel, _productData); });
+    _isEnter = false;
+}
+
+void ShopProductBtn::Enter()
+{
+    if (std::exchange(_isEnter, true) || !_rewardTimeTxt)
+        return;
+    _whileEntered.Add(this, &ShopProductBtn::OnUpdateRewardTime);
+    // The next announcement may be a second away.
+    const auto& times = DataModelManager::Require<RewardTimeDataModel>();
+    _rewardTimeTxt->SetTimeTxt(times.CheckRewardCooltime(_rewardTimeTxt->RewardTimeID()).Seconds);
+}
+
+void ShopProductBtn::Exit()
+{
+    _whileEntered.Clear();
+    _isEnter = false;
+}
+
+void ShopProductBtn::Release()
+{
+    _mainBtn->Clicked.Clear();
+    _labelBtn->Release();
+}
+
+void ShopProductBtn::OnFrame()
+{
+    if (!_isEnter || !_rewardTimeTxt || _isFree == _rewardTimeTxt->IsTimeEnd)
+        return;
+    _isFree = _rewardTimeTxt->IsTimeEnd;
+    if (_isFree)
+        _labelBtn->Enter(nullptr, Products::FreeText);
+    else
+        _labelBtn->Enter(Products::PriceIcon(_productData.PurchaseID), PriceText());
+    _labelBtn->SetLabelImg(_isFree);
+    _rewardTimeTxt->SetActive(!_isFree);
+}
+
+void ShopProductBtn::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)
+{
+    switch (_rewardTimeTxt->RewardTimeID()) {
+    case eRewardTimeID::HighclassBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassBoxTotalSecond);
+    case eRewardTimeID::HighclassArmorBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassArmorBoxTotalSecond);
+    case eRewardTimeID::HighclassWeaponBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassWeaponBoxTotalSecond);
+    default: return;
+    }
+}
+
+std::string ShopProductBtn::PriceText() const { return Util::GetIntToThousandOperatorString(_productData.Price); }

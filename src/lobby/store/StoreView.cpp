@@ -1,0 +1,42 @@
+#include "lobby/store/StoreView.h"
+
+VELK_COMPONENT(StoreView);
+
+void StoreView::Init()
+{
+    for (ShopProductBtn* button : _itemProductList)
+        button->Init();
+}
+
+void StoreView::Init(const ShopProductBtn::ProductAction& onSelect)
+{
+    for (ShopProductBtn* button : _itemProductList)
+        button->Init(onSelect, [](const ProductData& product) { ShopProductBtn::Order(product, false); });
+}
+
+void StoreView::Enter()
+{
+    for (ShopProductBtn* button : _itemProductList)
+        button->Enter();
+    InitPos();
+    SetActive(true);
+}
+
+void StoreView::Exit()
+{
+    for (ShopProductBtn* button : _itemProductList)
+        button->Exit();
+    SetActive(false);
+}
+
+void StoreView::Release()
+{
+    for (ShopProductBtn* button : _itemProductList)
+        button->Release();
+}
+
+void StoreView::InitPos()
+{
+    _scrollRect->StopMovement();
+    _scrollRect->SetPosition(0);
+}
