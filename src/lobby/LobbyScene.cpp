@@ -10,13 +10,16 @@
 #include "data/rewards/RewardTimeDataModel.h"
 #include "engine/device/Preferences.h"
 #include "lobby/hero/LobbyCharacter.h"
+#include "lobby/notices/Messages.h"
 #include "progression/stamina/StaminaAdmin.h"
 
 class AttendanceController;
 class BattlePassPopupController;
+class EventExpPopup;
 class LobbyUI;
 class LobbyTopUI;
 class LobbyBottomUI;
+class TierDirectionPopup;
 
 namespace Velk::Mobile {
 
@@ -45,6 +48,7 @@ void LobbyScene::AddControllerList()
 {
     _ctrlList.Add<class LobbyMainController>();
 
+    _ctrlList.Add<class LobbyStoreController>();
     _ctrlList.Add<BattlePassPopupController, AttendanceController>();
 }
 
@@ -52,6 +56,8 @@ void LobbyScene::AddUIList() { _uiList.Add<LobbyUI, LobbyTopUI, LobbyBottomUI>()
 
 void LobbyScene::AddPopupList()
 {
+    _popupList.Add<class UserProfilePopup, class GameSettingPopup, class GuidePopup, class PurchaseStaminaPopup>();
+    _popupList.Add<TierDirectionPopup, EventExpPopup, class LobbyDirectionPopup>();
     _popupList.Add<class LaunchingRewardPopup>();
     _popupList.Add<class SelectGameModePopup>();
     _popupList.Add<class LobbyRewardCheckPopup>();
@@ -77,6 +83,8 @@ void LobbyScene::OnUnload()
 void LobbyScene::AddMessage()
 {
     Listen(&LobbyScene::OnClickBtnOpenLobbyPanel, &LobbyScene::OnOpenLobbyPanel, &LobbyScene::OnOpenBattlepass);
+    Listen(&LobbyScene::OnClickBtnProfile, &LobbyScene::OnCheckPlayerNameRequest, &LobbyScene::OnClickBtnPurchaseStamina);
+    Listen(&LobbyScene::OnClickBtnGameSetting, &LobbyScene::OnChangeGameSetting, &LobbyScene::OnClickBtnLogin, &LobbyScene::OnClickBtnAccountWithdraw);
 
     Listen(&LobbyScene::OnSetLobbyCharacter, &LobbyScene::OnChangeWeapon, &LobbyScene::OnUpdateWeapon);
 }
@@ -88,6 +96,10 @@ void LobbyScene::OnEnter()
     EnterCurrentCharacter();
     OpenCurrentLobbyPanel(eLobbyPanelType::Main);
     EnterBars();
+    if (std::exchange(Models::Game().IsTierUp, false)) {
+        Message::Send(InitTierDirectionPopupMsg{.CurrLevel = Models::User().UserInfo().Level});
+        PopupManager::EnterPopup<TierDirectionPopup>();
+    }
 
     StartRoutine(coRewardTimer());
     BackendManager::Instance()->CheckBattlepassSeason(Guard(&ApplyBattlepassSeason));
@@ -97,6 +109,8 @@ void LobbyScene::OnEnter()
         PopupManager::EnterPopup<class LaunchingRewardPopup>();
         Preferences::SetInt(Constants::PrefsNewUser, 0);
     }
+    if (Preferences::GetInt(Constants::PREFS_EVENT_EXP_POPUP) == 0)
+        PopupManager::EnterPopup<EventExpPopup>();
     ControllerManager::EnterController<AttendanceController>();
     _staminaAdmin->Enter();
     RedDotManager::UpdateBlacksmithRedDot();

@@ -2,6 +2,9 @@
 
 #include "core/elements/AScene.h"
 #include "lobby/Messages.h"
+#include "lobby/profile/Messages.h"
+#include "lobby/settings/Messages.h"
+#include "lobby/store/Messages.h"
 
 #include <map>
 
@@ -33,6 +36,18 @@ private:
     void OnOpenLobbyPanel(const OpenLobbyPanelMsg& msg);
     void OpenCurrentLobbyPanel(eLobbyPanelType panel);
     void CloseCurrentLobbyPanel();
+
+    // LobbyScenePlayer.cpp
+    void OnClickBtnProfile(const ClickBtnProfileMsg&);
+    void OnCheckPlayerNameRequest(const CheckPlayerNameRequestMsg& msg);
+    void OnClickBtnPurchaseStamina(const ClickBtnPurchaseStaminaMsg& msg);
+    void PurchaseStamina(ePriceType priceType);
+
+    // LobbySceneSettings.cpp
+    void OnClickBtnGameSetting(const ClickBtnGameSettingMsg&);
+    void OnChangeGameSetting(const ChangeGameSettingMsg& msg);
+    void OnClickBtnLogin(const ClickBtnLoginMsg& msg);
+    void OnClickBtnAccountWithdraw(const ClickBtnAccountWithdrawMsg&);
 
     // LobbySceneHero.cpp
     void OnSetLobbyCharacter(const SetLobbyCharacterMsg&);

@@ -5,6 +5,7 @@
 #include "data/Util.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "lobby/LobbyScene.h"
 #include "online/http/HttpClient.h"
 

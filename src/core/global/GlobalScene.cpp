@@ -35,7 +35,7 @@ class GlobalScene final : public AScene {
     void AddUIList() override { _uiList.Add<GlobalUI>(); }
     void AddPopupList() override
     {
-        _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup>();
+        _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup, ChangePlayerNamePopup>();
     }
 
     void OnLoadComplete() override { _vibration.emplace(); }

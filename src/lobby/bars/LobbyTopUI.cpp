@@ -1,5 +1,6 @@
 #include "core/atlas/AtlasManager.h"
 #include "core/elements/AUI.h"
+#include "core/registries/PopupManager.h"
 #include "data/Constants.h"
 #include "data/Util.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ class LobbyTopUI final : public AUI {
     {
         _gameSettingBtn->Clicked.Add(this, [] { Message::Send(ClickBtnGameSettingMsg{}); });
         _profileBtn->Clicked.Add(this, [] { Message::Send(ClickBtnProfileMsg{}); });
+        _staminaBtn->Clicked.Add(this, &PopupManager::EnterPopup<class PurchaseStaminaPopup>);
         _goldBtn->Clicked.Add(this, [] { Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Gold)); });
         _diaBtn->Clicked.Add(this, [] { Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Diamond)); });
     }

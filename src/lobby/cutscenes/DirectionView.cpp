@@ -4,7 +4,7 @@ void DirectionView::OnCreate() { _animation->Moment("End").Add(this, &DirectionV
 
 void DirectionView::Enter()
 {
-    SetActive(true);
+    GetNode().SetActive(true);
     _isEnter = true;
 }
 
@@ -12,7 +12,7 @@ void DirectionView::Exit()
 {
     _onComplete = nullptr;
     _isEnter = false;
-    SetActive(false);
+    GetNode().SetActive(false);
 }
 
 void DirectionView::OnAnimEnd()

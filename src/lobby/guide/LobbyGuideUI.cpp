@@ -12,7 +12,7 @@ public:
     {
         _closeBtn->Clicked.Clear();
         _closeBtn->Clicked.Add(this, [this] {
-            SetActive(false);
+            GetNode().SetActive(false);
             Message::Send(ShowLobbyGuideMsg{});
         });
     }
@@ -39,7 +39,7 @@ class LobbyGuideUI final : public AUI {
         HideAll();
         for (const eLobbyGuideType hint : msg.ShowTypeList) {
             _infoPanels.at(hint)->Init();
-            _infoPanels.at(hint)->SetActive(true);
+            _infoPanels.at(hint)->GetNode().SetActive(true);
         }
     }
 
@@ -48,7 +48,7 @@ class LobbyGuideUI final : public AUI {
     void HideAll()
     {
         for (const auto& [hint, panel] : _infoPanels)
-            panel->SetActive(false);
+            panel->GetNode().SetActive(false);
     }
 
     std::map<eLobbyGuideType, LobbyGuidePanel*> _infoPanels;

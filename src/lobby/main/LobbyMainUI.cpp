@@ -118,6 +118,7 @@ void LobbyMainUI::OnLoadComplete()
     sends(_gameStartBtn, ClickBtnMatchingStartMsg{});
     sends(_battlpassBtn, OpenBattlepassMsg{});
 
+    _guideBtn->Clicked.Add(this, &PopupManager::EnterPopup<class GuidePopup>);
     _regionBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectRegionPopup>);
     _attendanceBtn->Clicked.Add(this, &PopupManager::EnterPopup<class AttendancePopup>);
     _selectModeBtn->Clicked.Add(this, &PopupManager::EnterPopup<class SelectGameModePopup>);

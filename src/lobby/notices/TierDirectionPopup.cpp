@@ -15,8 +15,8 @@ public:
         _onAnimationEnd = std::move(onAnimationEnd);
         Exit();
     }
-    void Enter() { SetActive(true); }
-    void Exit() { SetActive(false); }
+    void Enter() { GetNode().SetActive(true); }
+    void Exit() { GetNode().SetActive(false); }
     void Release() { _onAnimationEnd = nullptr; }
 
 private:

@@ -85,7 +85,7 @@ void ShopProductBtn::OnFrame()
     else
         _labelBtn->Enter(Products::PriceIcon(_productData.PurchaseID), PriceText());
     _labelBtn->SetLabelImg(_isFree);
-    _rewardTimeTxt->SetActive(!_isFree);
+    _rewardTimeTxt->GetNode().SetActive(!_isFree);
 }
 
 void ShopProductBtn::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)

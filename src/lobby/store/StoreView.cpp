@@ -19,14 +19,14 @@ void StoreView::Enter()
     for (ShopProductBtn* button : _itemProductList)
         button->Enter();
     InitPos();
-    SetActive(true);
+    GetNode().SetActive(true);
 }
 
 void StoreView::Exit()
 {
     for (ShopProductBtn* button : _itemProductList)
         button->Exit();
-    SetActive(false);
+    GetNode().SetActive(false);
 }
 
 void StoreView::Release()
