@@ -83,8 +83,10 @@ void LobbyScene::OnUnload()
 void LobbyScene::AddMessage()
 {
     Listen(&LobbyScene::OnClickBtnOpenLobbyPanel, &LobbyScene::OnOpenLobbyPanel, &LobbyScene::OnOpenBattlepass);
-    Listen(&LobbyScene::OnClickBtnProfile, &LobbyScene::OnCheckPlayerNameRequest, &LobbyScene::OnClickBtnPurchaseStamina);
-    Listen(&LobbyScene::OnClickBtnGameSetting, &LobbyScene::OnChangeGameSetting, &LobbyScene::OnClickBtnLogin, &LobbyScene::OnClickBtnAccountWithdraw);
+    Listen(&LobbyScene::OnClickBtnProfile, &LobbyScene::OnCheckPlayerNameRequest,
+           &LobbyScene::OnClickBtnPurchaseStamina);
+    Listen(&LobbyScene::OnClickBtnGameSetting, &LobbyScene::OnChangeGameSetting, &LobbyScene::OnClickBtnLogin,
+           &LobbyScene::OnClickBtnAccountWithdraw);
 
     Listen(&LobbyScene::OnSetLobbyCharacter, &LobbyScene::OnChangeWeapon, &LobbyScene::OnUpdateWeapon);
 }

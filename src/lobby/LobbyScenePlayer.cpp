@@ -63,7 +63,8 @@ void LobbyScene::PurchaseStamina(ePriceType priceType)
     if (!_staminaAdmin->PurchaseStamina(priceType))
         return ShowAlert(eAlertID::PurchaseFailed);
     if (priceType == ePriceType::AD)
-        DataModelManager::Require<RewardTimeDataModel>().SetCurrRewardTime(eRewardTimeID::StaminaAd, BackendManager::GetNowDateToString());
+        DataModelManager::Require<RewardTimeDataModel>().SetCurrRewardTime(eRewardTimeID::StaminaAd,
+                                                                           BackendManager::GetNowDateToString());
     ShowAlert(eAlertID::Successed, Util::GetLocalizingText("alertid_successed"));
 }
 

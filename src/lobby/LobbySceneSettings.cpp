@@ -35,7 +35,8 @@ std::string EnquiryMail()
         return {};
     const std::string body = fmt::format("\n\n\n\n________UUID : {}\n\nDevice Model : {}\n\nDevice OS : {}\n\n________",
                                          BackendManager::GetGamerID(), Device::Model(), Device::OperatingSystem());
-    return fmt::format("mailto:{}?subject={}&body={}", support, Online::EncodePath("Report / Enquiry"), Online::EncodePath(body));
+    return fmt::format("mailto:{}?subject={}&body={}", support, Online::EncodePath("Report / Enquiry"),
+                       Online::EncodePath(body));
 }
 
 void ApplyOption(eGameSettingOptionID option, int value)
@@ -111,7 +112,8 @@ void LobbyScene::OnClickBtnAccountWithdraw(const ClickBtnAccountWithdrawMsg&)
 {
     const auto withdraw = [this] {
         SetActiveLoading(true);
-        BackendManager::Instance()->WithdrawAccount(UserDataModel::GetLoginType() == eLoginType::Guest, Guard(&OnWithdrawn));
+        BackendManager::Instance()->WithdrawAccount(UserDataModel::GetLoginType() == eLoginType::Guest,
+                                                    Guard(&OnWithdrawn));
     };
     Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alert"),
                                     .Info = Util::GetLocalizingText("accountwithdraw_info"),

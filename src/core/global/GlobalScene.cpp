@@ -35,7 +35,8 @@ class GlobalScene final : public AScene {
     void AddUIList() override { _uiList.Add<GlobalUI>(); }
     void AddPopupList() override
     {
-        _popupList.Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup, ChangePlayerNamePopup>();
+        _popupList
+            .Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup, ChangePlayerNamePopup>();
     }
 
     void OnLoadComplete() override { _vibration.emplace(); }

@@ -88,7 +88,8 @@ class GuidePopup final : public APopup {
             else
                 Log::Warning("{} Error : \n{}", EnumName(video), address.Reason());
         };
-        Engine::Get<Online::Services>().Storage().Locate(fmt::format("Guide/Video_Tip_{}.mp4", EnumName(video)), Guard(remember));
+        Engine::Get<Online::Services>().Storage().Locate(fmt::format("Guide/Video_Tip_{}.mp4", EnumName(video)),
+                                                         Guard(remember));
     }
 
     void OnClickGuideBtn(eVideoName video)

@@ -13,7 +13,10 @@ class LobbyGuideController final : public AController {
     static constexpr std::string_view ShownHintsKey = "LobbyGuideValue";
 
     void AddUIList() override { _uiList.Add<LobbyGuideUI>(); }
-    void AddMessage() override { Listen(&LobbyGuideController::OnSetLobbyGuideType, &LobbyGuideController::OnShowLobbyGuide); }
+    void AddMessage() override
+    {
+        Listen(&LobbyGuideController::OnSetLobbyGuideType, &LobbyGuideController::OnShowLobbyGuide);
+    }
 
     void OnEnter() override
     {

@@ -30,7 +30,7 @@ class LobbyGuideUI final : public AUI {
 
     void OnLoadComplete() override
     {
-        for (LobbyGuidePanel* panel : GetNode().FindAllInTree<LobbyGuidePanel>())
+        for (LobbyGuidePanel* panel : GetNode().FindAllInTree<LobbyGuidePanel>(eSearch::IncludeHidden))
             _infoPanels.emplace(panel->Type(), panel);
     }
 

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string Captioned(std::string_view key, int count) { return fmt::format("{}: {}", Util::GetLocalizingText(key), count); }
+std::string Captioned(std::string_view key, int count)
+{
+    return fmt::format("{}: {}", Util::GetLocalizingText(key), count);
+}
 
 } // namespace
 

@@ -9,14 +9,17 @@
 class GameSettingPopup final : public APopup {
 public:
     // Each language in its own words.
-    static std::string_view LanguageEnumToString(eCountyCode code) { return code == eCountyCode::kr ? "한국어" : "English"; }
+    static std::string_view LanguageEnumToString(eCountyCode code)
+    {
+        return code == eCountyCode::kr ? "한국어" : "English";
+    }
 
 private:
     void AddInitializeMessage() override { Listen(&GameSettingPopup::OnInitGameSettingPopup); }
 
     void OnLoadComplete() override
     {
-        for (GameSettingBtn* option : GetNode().FindAllInTree<GameSettingBtn>()) {
+        for (GameSettingBtn* option : GetNode().FindAllInTree<GameSettingBtn>(eSearch::IncludeHidden)) {
             option->Init(OnValueChangeEvent);
             _gameSettingOptions.emplace(option->Type(), option);
         }

@@ -69,7 +69,7 @@ void GameSettingBtn::ButtonSetting()
 
 void GameSettingChoice::Init(const SettingCallback& onChosen)
 {
-    for (int value = 0; Toggle* toggle : _toggles) {
+    for (int value = 0; Toggle * toggle : _toggles) {
         toggle->Changed.Add(this, [this, onChosen, toggle, value](bool isOn) {
             if (isOn)
                 onChosen(_option, value);
@@ -81,7 +81,7 @@ void GameSettingChoice::Init(const SettingCallback& onChosen)
 
 void GameSettingChoice::Enter(int value)
 {
-    for (int index = 0; Toggle* toggle : _toggles)
+    for (int index = 0; Toggle * toggle : _toggles)
         if (index++ == value)
             toggle->SetOn(true);
     for (Toggle* toggle : _toggles)

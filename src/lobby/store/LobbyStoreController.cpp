@@ -47,7 +47,10 @@ void SetWallet(int gold, int diamonds)
     Models::User().SetWealth(eWealthID::Diamond, diamonds, true);
 }
 
-void AnnounceSuccess(std::string_view textKey) { ShowAlert(eAlertID::PurchaseSuccessed, Util::GetLocalizingText(textKey)); }
+void AnnounceSuccess(std::string_view textKey)
+{
+    ShowAlert(eAlertID::PurchaseSuccessed, Util::GetLocalizingText(textKey));
+}
 
 void UpdateBuyItemQuest(int count)
 {
@@ -65,7 +68,8 @@ void OnPurchaseWealth(const PurchasePacket& packet)
 void OnPurchaseCharacter(const PurchasePacket& packet)
 {
     UserDataModel& user = Models::User();
-    const CharacterInfoPtr hero = DataModelManager::Require<CharacterDataModel>().CreateCharacter(packet.CharacterPacket);
+    const CharacterInfoPtr hero =
+        DataModelManager::Require<CharacterDataModel>().CreateCharacter(packet.CharacterPacket);
     user.AddCharacter(hero->GUID, hero);
     SetWallet(packet.Gold, packet.Diamond);
     AnnounceSuccess("alertlog_buycharactersuccess");
@@ -180,7 +184,8 @@ class LobbyStoreController final : public AController {
         const auto claim = [this, key, timer] {
             BackendManager::Instance()->GetRewardByAdShopItem(EnumName(key), Guard(std::bind_front(OnAdReward, timer)));
         };
-        AdsManager::ShowRewardedAD(isDiamonds ? eRewardedAdType::StoreDiaAds : eRewardedAdType::StoreGoldAds, Guard(claim));
+        AdsManager::ShowRewardedAD(isDiamonds ? eRewardedAdType::StoreDiaAds : eRewardedAdType::StoreGoldAds,
+                                   Guard(claim));
     }
 
     void OnClickBtnPurchase(const ClickBtnPurchaseMsg& msg)
@@ -204,7 +209,8 @@ class LobbyStoreController final : public AController {
         case eStoreType::Gold:
         case eStoreType::Diamond: return backend.PurchaseWealth(EnumName(key), BehindOverlay(OnPurchaseWealth));
         case eStoreType::Character: return backend.PurchaseCharacter(EnumName(key), BehindOverlay(OnPurchaseCharacter));
-        default: return backend.PurchaseGeneralItem(EnumName(key), msg.PurchaseCnt, BehindOverlay(OnPurchaseGeneralItem));
+        default:
+            return backend.PurchaseGeneralItem(EnumName(key), msg.PurchaseCnt, BehindOverlay(OnPurchaseGeneralItem));
         }
     }
 
@@ -262,11 +268,11 @@ class LobbyStoreController final : public AController {
             return Message::Send(OpenBattlepassMsg{});
         SetActiveLoading(true);
         BackendManager::Instance()->PurchaseBattlepass(kind, Guard([kind](const BackendPacket& packet) {
-            if (!packet.IsSuccess())
-                return ShowAlert(eAlertID::PurchaseFailed);
-            OwnsPass(kind) = true;
-            RedDotManager::UpdateBattlePassRedDot();
-        }));
+                                                           if (!packet.IsSuccess())
+                                                               return ShowAlert(eAlertID::PurchaseFailed);
+                                                           OwnsPass(kind) = true;
+                                                           RedDotManager::UpdateBattlePassRedDot();
+                                                       }));
         SetActiveLoading(false);
     }
 };

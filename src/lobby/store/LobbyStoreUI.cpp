@@ -39,17 +39,19 @@ class LobbyStoreUI final : public AUI {
 
     void OnLoadComplete() override
     {
-        for (StoreView* page : GetNode().FindAllInTree<StoreView>())
+        for (StoreView* page : GetNode().FindAllInTree<StoreView>(eSearch::IncludeHidden))
             _storeListTr.emplace(page->StoreType(), page);
-        for (TimerText* timer : GetNode().FindAllInTree<TimerText>())
+        for (TimerText* timer : GetNode().FindAllInTree<TimerText>(eSearch::IncludeHidden))
             _timerTxts.emplace(timer->RewardTimeID(), timer);
-        for (RedDot* badge : GetNode().FindAllInTree<RedDot>())
+        for (RedDot* badge : GetNode().FindAllInTree<RedDot>(eSearch::IncludeHidden))
             _redDots.emplace(badge->Type(), badge);
-        for (StoreCharacterStatusInfo* row : GetNode().FindAllInTree<StoreCharacterStatusInfo>())
+        for (StoreCharacterStatusInfo* row : GetNode().FindAllInTree<StoreCharacterStatusInfo>(eSearch::IncludeHidden))
             _charTabStatList.emplace(row->StatID(), row);
 
-        _battlePass01Btn->Clicked.Add(this, [] { Message::Send(ClickBtnBattlepassMsg{.BattlepassKind = eBattlepassKind::Premium}); });
-        _battlePass02Btn->Clicked.Add(this, [] { Message::Send(ClickBtnBattlepassMsg{.BattlepassKind = eBattlepassKind::Awakening}); });
+        _battlePass01Btn->Clicked.Add(
+            this, [] { Message::Send(ClickBtnBattlepassMsg{.BattlepassKind = eBattlepassKind::Premium}); });
+        _battlePass02Btn->Clicked.Add(
+            this, [] { Message::Send(ClickBtnBattlepassMsg{.BattlepassKind = eBattlepassKind::Awakening}); });
         for (const auto& [tab, page] : _storeListTr) {
             ToggleOf(tab).Changed.Add(this, [this, tab](bool isOn) {
                 if (isOn)
@@ -68,7 +70,8 @@ class LobbyStoreUI final : public AUI {
     {
         ToggleOf(_curStoreTab).SetOn(true);
         const bool isKorean = Config::Get().CurrLanguage == eLanguage::Korean;
-        _eventImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, isKorean ? "event_shop_01_kr" : "event_shop_01_en"));
+        _eventImg->SetSprite(
+            AtlasManager::GetSprite(eAtlasID::UIs, isKorean ? "event_shop_01_kr" : "event_shop_01_en"));
         _storeListTr.at(_curStoreTab)->Enter();
     }
 
@@ -127,7 +130,8 @@ class LobbyStoreUI final : public AUI {
         _timerTxts.at(eRewardTimeID::StoreDiaRewardAd)->SetTimeTxt(msg.StoreDiaRewardAdTotalSecond);
 
         const std::pair<eRedDotType, double> waits[] = {
-            {eRedDotType::ItemStoreUI, std::min({msg.HighclassBoxTotalSecond, msg.HighclassWeaponBoxTotalSecond, msg.HighclassArmorBoxTotalSecond})},
+            {eRedDotType::ItemStoreUI, std::min({msg.HighclassBoxTotalSecond, msg.HighclassWeaponBoxTotalSecond,
+                                                 msg.HighclassArmorBoxTotalSecond})},
             {eRedDotType::StoreHighClassBox, msg.HighclassBoxTotalSecond},
             {eRedDotType::StoreHighClassWeaponBox, msg.HighclassWeaponBoxTotalSecond},
             {eRedDotType::StoreHighClassArmorBox, msg.HighclassArmorBoxTotalSecond},

@@ -16,7 +16,8 @@ class PurchaseCheckPopup final : public APopup {
         _plusBtn->Clicked.Add(this, [this] { ChangeCount(1); });
         _minusBtn->Clicked.Add(this, [this] { ChangeCount(-1); });
         _purchaseBtn->Clicked.Add(this, [this] {
-            Message::Send(ClickBtnPurchaseMsg{.ProductData = _currProduct, .PurchaseCnt = _purchaseCnt, .IsFree = _isFree});
+            Message::Send(
+                ClickBtnPurchaseMsg{.ProductData = _currProduct, .PurchaseCnt = _purchaseCnt, .IsFree = _isFree});
         });
     }
 
@@ -37,7 +38,8 @@ class PurchaseCheckPopup final : public APopup {
         const SpritePtr icon = _isFree ? nullptr : Products::PriceIcon(_currProduct.PurchaseID);
         _purchaseImg->SetSprite(icon);
         _purchaseImg->SetActive(icon != nullptr);
-        _priceTxt->SetText(_isFree ? std::string(Products::FreeText) : Util::GetIntToThousandOperatorString(_currProduct.Price));
+        _priceTxt->SetText(_isFree ? std::string(Products::FreeText)
+                                   : Util::GetIntToThousandOperatorString(_currProduct.Price));
 
         const bool isPotion = _currProduct.ProductKey == eProductKey::shop_etc_healpotion;
         _infoTxt->SetActive(isPotion);

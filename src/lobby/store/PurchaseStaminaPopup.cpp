@@ -12,7 +12,8 @@ class PurchaseStaminaPopup final : public APopup {
     void OnLoadComplete() override
     {
         _closeBtn->Clicked.Add(this, [] { PopupManager::ExitPopup<PurchaseStaminaPopup>(); });
-        _purchaseBtn->Clicked.Add(this, [] { Message::Send(ClickBtnPurchaseStaminaMsg{.PriceType = ePriceType::Diamond}); });
+        _purchaseBtn->Clicked.Add(this,
+                                  [] { Message::Send(ClickBtnPurchaseStaminaMsg{.PriceType = ePriceType::Diamond}); });
         _adsBtn->Clicked.Add(this, [this] {
             Message::Send(ClickBtnPurchaseStaminaMsg{.PriceType = ePriceType::AD});
             _adsBtn->SetInteractable(false);
@@ -23,7 +24,8 @@ class PurchaseStaminaPopup final : public APopup {
     {
         const bool isDue = msg.StaminaAdTotalSecond <= 0;
         _adsBtn->SetInteractable(isDue);
-        _adBtnTxt->SetText(isDue ? Util::GetLocalizingText("showad") : Products::MinutesAndSeconds(msg.StaminaAdTotalSecond));
+        _adBtnTxt->SetText(isDue ? Util::GetLocalizingText("showad")
+                                 : Products::MinutesAndSeconds(msg.StaminaAdTotalSecond));
     }
 
     Bound<Button> _closeBtn{this, "_closeBtn"};
