@@ -36,7 +36,7 @@ class GlobalScene final : public AScene {
     void AddPopupList() override
     {
         _popupList
-            .Add<CheckPopup, AlertPopup, LoadingPopup, PushAlertPopup, AdvertSettingPopup, ChangePlayerNamePopup>();
+            .Add<CheckPopup, AlertPopup, LoadingPopup, ChangePlayerNamePopup, PushAlertPopup, AdvertSettingPopup>();
     }
 
     void OnLoadComplete() override { _vibration.emplace(); }
