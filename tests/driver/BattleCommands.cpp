@@ -1,8 +1,10 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
+#include "combat/pickups/NetworkWealthBox.h"
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
 #include "engine/scene/Fields.h"
+#include "match/session/NimbraLauncher.h"
 #include "match/table/GameInfoAdmin.h"
 
 namespace Velk::Drive {
@@ -62,6 +64,19 @@ VELK_COMMAND("slay [N]")
             enemies[i]->rpcAttackHit(hero.PlayerID, hero.Hero(), hero.Weapon(), FatalDamage, false, Vec3(0));
         driver.Wait(0.1);
     }
+}
+
+// Puts the player's character at one closed box after another, until it has opened one undisturbed.
+VELK_COMMAND("take-box")
+{
+    for (const NetworkWealthBox* box : NimbraLauncher::Runner()->FindAll<NetworkWealthBox>()) {
+        if (!box->IsLife)
+            continue;
+        RequireHero().CharacterTeleport(box->GetNode().Position() + Axis::Forward);
+        if (driver.RunUntil([box] { return !box->GetNode().IsShown(); }, 3.5))
+            return;
+    }
+    Fatal("no box opened");
 }
 
 // Gives the player's character more HP than a script can lose.

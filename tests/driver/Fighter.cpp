@@ -2,6 +2,7 @@
 
 #include "combat/NetworkCharacter.h"
 #include "combat/input/AttackBtn.h"
+#include "combat/input/NotifableJoyStick.h"
 #include "combat/pickups/NetworkWealthBox.h"
 #include "data/Models.h"
 #include "engine/device/Screen.h"
@@ -136,7 +137,7 @@ void Fighter::Decide(const NetworkCharacter& hero)
     if (hero.CurrPotionCnt > 0 && hero.Hp < hero.OriginHp / 2)
         Tap("_potionBtn");
     else if (isFacing && Engine::RealTime() >= _nextSkillTime)
-        UseSkill(hero, aim);
+        UseReadySkill(hero, aim);
 }
 
 void Fighter::Steer(Vec3 direction)
@@ -147,6 +148,10 @@ void Fighter::Steer(Vec3 direction)
             _left.Move(*_left.PressedAt);
         return;
     }
+    // A thumb that came down on the curtain never reached the stick.
+    const NotifableJoyStick& stick = *Node::Root().FindInTree<NotifableJoyStick>();
+    if (_left.PressedAt && _left.Point != *_left.PressedAt && stick.Direction() == Vec2(0))
+        return _left.Lift();
     if (!_left.PressedAt)
         _left.Press(StickCenter());
     _left.Move(*_left.PressedAt + Pull(direction));
@@ -160,13 +165,19 @@ void Fighter::HoldAttack(bool isHeld)
         _right.Press(CenterOf<AttackBtn>());
 }
 
-// By its button where the player has chosen buttons, and otherwise by its gesture on the stick.
-void Fighter::UseSkill(const NetworkCharacter& hero, Vec3 direction)
+void Fighter::UseReadySkill(const NetworkCharacter& hero, Vec3 direction)
 {
-    const bool isDoubleTap = !hero.IsCooling(eNetworkButtonID::DoubleTab);
-    if (!isDoubleTap && hero.IsCooling(eNetworkButtonID::Swipe))
-        return;
-    _nextSkillTime = Engine::RealTime() + 2;
+    for (const eNetworkButtonID button : {eNetworkButtonID::DoubleTab, eNetworkButtonID::Swipe})
+        if (!hero.IsCooling(button)) {
+            _nextSkillTime = Engine::RealTime() + 2;
+            return UseSkill(button, direction);
+        }
+}
+
+// By its button where the player has chosen buttons, and otherwise by its gesture on the stick.
+void Fighter::UseSkill(eNetworkButtonID button, Vec3 direction)
+{
+    const bool isDoubleTap = button == eNetworkButtonID::DoubleTab;
     if (Tap(isDoubleTap ? "_doubletabBtn" : "_swipeBtn"))
         return;
 

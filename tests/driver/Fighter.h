@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "driver/Driver.h"
 #include "engine/device/Input.h"
 
@@ -20,6 +21,7 @@ public:
     bool Fight(double seconds);
     // One decision, and the moment that passes until the next.
     void Act();
+    void UseSkill(Mobile::eNetworkButtonID button, Vec3 direction);
 
     static bool IsResultShown();
     // Null outside a battle.
@@ -41,7 +43,7 @@ private:
     void Decide(const Mobile::NetworkCharacter& hero);
     void Steer(Vec3 direction);
     void HoldAttack(bool isHeld);
-    void UseSkill(const Mobile::NetworkCharacter& hero, Vec3 direction);
+    void UseReadySkill(const Mobile::NetworkCharacter& hero, Vec3 direction);
     bool Tap(std::string_view path);
 
     Driver& _driver;

@@ -3,7 +3,10 @@
 #include "combat/NetworkCharacter.h"
 #include "core/registries/SceneManager.h"
 #include "data/Models.h"
+#include "data/characters/AIDataModel.h"
+#include "data/characters/SkillDataModel.h"
 #include "driver/Fighter.h"
+#include "engine/device/Preferences.h"
 #include "match/session/NimbraLauncher.h"
 
 namespace Velk::Drive {
@@ -56,6 +59,7 @@ MatchSeries::MatchSeries(Driver& driver) : _driver(driver)
 void MatchSeries::PlayNext()
 {
     const auto& [mode, mapPath] = _fixtures[_played++ % _fixtures.size()];
+    TakeAnyHero();
     Start(mode, mapPath);
     MapsPlayed.insert(*NimbraLauncher::SessionMapPath());
 
@@ -93,6 +97,32 @@ void MatchSeries::Leave()
     _driver.Wait(0.2);
     const auto isLobby = [](eSceneName scene) { return scene == eSceneName::LobbyScene; };
     Require([&] { return !NimbraLauncher::Runner() && IsSettledIn(isLobby); }, "the lobby did not return");
+}
+
+void MatchSeries::TakeHero(eCharacterID id, int doubleTapSkill, int swipeSkill, bool usesSkillButtons)
+{
+    const CharacterInfoPtr model = DataModelManager::Require<AIDataModel>().CreateAICharacter(id, 1);
+    CharacterInfoData& hero = Models::CurrentHero();
+    hero.CharacterID = id;
+    hero.SkinCode = BasicSkinCode(id);
+    hero.WeaponKind = model->WeaponKind;
+    hero.WeaponData = model->WeaponData;
+    hero.DoubletabSkillCode = doubleTapSkill;
+    hero.SwipeSkillCode = swipeSkill;
+    Preferences::SetInt(Constants::PREFS_SKILL_USE_MODE, usesSkillButtons);
+}
+
+void MatchSeries::TakeAnyHero()
+{
+    Random& random = _driver.GetRandom();
+    const std::vector<eCharacterID> heroes = EnumValues<eCharacterID>();
+    const eCharacterID id = random.Pick(heroes);
+    const auto anySkill = [&](eNetworkButtonID button) {
+        const std::vector<int> codes = DataModelManager::Require<SkillDataModel>().GetSkillCodes(id, button);
+        return random.Pick(codes);
+    };
+    const int doubleTapSkill = anySkill(eNetworkButtonID::DoubleTab);
+    TakeHero(id, doubleTapSkill, anySkill(eNetworkButtonID::Swipe), _played % 2 == 0);
 }
 
 void MatchSeries::Require(const std::function<bool()>& condition, std::string_view failure)

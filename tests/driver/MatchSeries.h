@@ -7,8 +7,8 @@
 
 namespace Velk::Drive {
 
-// Plays match after match against bots, from the lobby and back, going through every map of every mode in turn. A
-// match that does not end is a failure, as is any logged error.
+// Plays match after match against bots, from the lobby and back, going through every map of every mode in turn, with
+// any hero and skills. A match that does not end is a failure, as is any logged error.
 class MatchSeries {
 public:
     explicit MatchSeries(Driver& driver);
@@ -17,6 +17,9 @@ public:
     // Returns when the battle scene is shown. Only a versus match can be had on a map of one's choice.
     void Start(Mobile::eGameMode mode, const std::string& mapPath = {});
     void Leave();
+
+    // Turns the player's current hero into one of another kind, on this device only.
+    static void TakeHero(Mobile::eCharacterID id, int doubleTapSkill, int swipeSkill, bool usesSkillButtons);
 
     int Wins = 0;
     double BattleSeconds = 0;
@@ -31,6 +34,7 @@ private:
     };
 
     void Require(const std::function<bool()>& condition, std::string_view failure);
+    void TakeAnyHero();
     void WatchBots();
 
     Driver& _driver;

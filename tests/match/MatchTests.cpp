@@ -136,6 +136,29 @@ TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)
     EXPECT_THAT(Fighter::EnemiesOf(*Fighter::Hero()), IsEmpty());
 }
 
+TEST_F(MatchTest, EverySkillAnswersItsGestureAndItsButton)
+{
+    using enum eCharacterID;
+    constexpr std::pair<eCharacterID, int> DoubleTapSkills[]{{Rurur, 1000}, {Ariel, 1001}, {Hanjo, 1002}, {Ridav, 1003},
+                                                             {Rurur, 1500}, {Ariel, 1501}, {Hanjo, 1502}, {Ridav, 1503},
+                                                             {Freya, 1504}, {Freya, 1505}};
+    for (const bool usesButtons : {false, true})
+        for (int round = 0; const auto& [hero, doubleTapSkill] : DoubleTapSkills) {
+            const int swipeSkill = 2000 + round++ % 5;
+            SCOPED_TRACE(fmt::format("{} and {}, buttons: {}", doubleTapSkill, swipeSkill, usesButtons));
+            _series.TakeHero(hero, doubleTapSkill, swipeSkill, usesButtons);
+            _series.Start(eGameMode::Survival);
+            Play("wait 1.5");
+            EXPECT_EQ(IsShown("_swipeBtn"), usesButtons);
+            for (const eNetworkButtonID button : {eNetworkButtonID::DoubleTab, eNetworkButtonID::Swipe}) {
+                Fighter(_driver).UseSkill(button, Axis::Forward);
+                EXPECT_TRUE(_driver.RunUntil([button] { return Fighter::Hero()->IsCooling(button); }, 5));
+                Play("wait 2");
+            }
+            _series.Leave();
+        }
+}
+
 TEST_F(MatchTest, TheRegionIsRemembered)
 {
     for (const eNimbraRegion region : {eNimbraRegion::eu, eNimbraRegion::auto_}) {

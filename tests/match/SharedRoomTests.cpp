@@ -53,7 +53,7 @@ TEST(SharedRoom, TheMatchCanBeWonAfterTheMasterHasLeft)
 {
     SharedRoom room(3, "BattleRoyal");
     room.Add(Script({IntoBattle, "perish\nuntil ResultPopup\n", BackToLobby, "signal left\n"}));
-    room.Add(Winner("await left\nfight 4\n"));
+    room.Add(Winner("await left\nwait 1\ntake-box\nfight 2\n"));
     room.Add(Loser());
     for (const int device : {0, 1, 2})
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
