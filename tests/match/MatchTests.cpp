@@ -152,8 +152,9 @@ TEST_F(MatchTest, EverySkillAnswersItsGestureAndItsButton)
             EXPECT_EQ(IsShown("_swipeBtn"), usesButtons);
             for (const eNetworkButtonID button : {eNetworkButtonID::DoubleTab, eNetworkButtonID::Swipe}) {
                 Fighter(_driver).UseSkill(button, Axis::Forward);
-                EXPECT_TRUE(_driver.RunUntil([button] { return Fighter::Hero()->IsCooling(button); }, 5));
-                Play("wait 2");
+                EXPECT_TRUE(_driver.RunUntil([button] { return Fighter::Hero()->IsCooling(button); }, 5))
+                    << EnumName(button);
+                Play("wait 4");
             }
             _series.Leave();
         }
