@@ -103,6 +103,8 @@ void Driver::Step()
         _window->Present();
     }
     _stats.EndFrame(seconds);
+    if (!_filmFolder.empty())
+        Screenshot(_filmFolder / fmt::format("{:04}.png", _filmedFrames++));
     CheckErrors();
 }
 
@@ -147,6 +149,14 @@ void Driver::Screenshot(const Path& png)
     Draw();
     Draw();
     _window->SaveScreenshot(png).Require();
+}
+
+void Driver::Film(Path folder)
+{
+    _filmFolder = std::move(folder);
+    _filmedFrames = 0;
+    if (!_filmFolder.empty())
+        create_directories(_filmFolder);
 }
 
 Node* Driver::FindShown(std::string_view path)

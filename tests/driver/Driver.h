@@ -47,6 +47,8 @@ public:
     void SetClock(DateTime utc) { _clock.Set(utc); }
     void Rotate();
     void Screenshot(const Path& png);
+    // Saves every frame from now on as a numbered picture in that folder; an empty path stops.
+    void Film(Path folder);
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
 
     // Names joined by '/', each a shown descendant of the one before; NAME[i] is the i-th shown match, from 0.
@@ -72,6 +74,8 @@ private:
     FramePacer _pacer;
     FrameStats _stats;
     Path _script;
+    Path _filmFolder;
+    int _filmedFrames = 0;
 
     std::mutex _errorMutex;
     std::vector<std::string> _errors, _allowedErrors;

@@ -129,5 +129,17 @@ TEST_F(Lobby, WaitingWithoutARoomEndsInTheSixteenthSecond)
     EXPECT_FALSE(NimbraLauncher::Runner());
 }
 
+TEST_F(Lobby, AMatchNeedsFiveStamina)
+{
+    Models::User().UserInfo().Stamina = 4;
+    Play("tap _gameStartBtn\nuntil PurchaseStaminaPopup");
+    EXPECT_FALSE(NimbraLauncher::Runner());
+    PopupManager::ExitPopup<class PurchaseStaminaPopup>();
+
+    Models::User().UserInfo().Stamina = 5;
+    Play("tap _gameStartBtn\nuntil MatchingPopup");
+    EXPECT_TRUE(NimbraLauncher::Runner());
+}
+
 } // namespace
 } // namespace Velk::Mobile

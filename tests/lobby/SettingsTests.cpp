@@ -1,0 +1,87 @@
+#include "core/registries/ControllerManager.h"
+#include "core/registries/PopupManager.h"
+#include "core/registries/SceneManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/Models.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "lobby/guide/Messages.h"
+#include "lobby/notices/Messages.h"
+#include "support/GameTest.h"
+
+class TierDirectionPopup;
+
+namespace Velk::Mobile {
+namespace {
+
+class LobbyPopups : public GameTest {
+protected:
+    LobbyPopups() : GameTest("--lang en") { Play("include steps/first-lobby.steps"); }
+};
+
+TEST_F(LobbyPopups, SettingsTakeEffectAtOnceAndOutlastARestart)
+{
+    const auto expectChanged = [] {
+        const GameSettingData& settings = Models::Game().GameSettingData();
+        EXPECT_FALSE(settings.IsBGM || settings.IsViberation || settings.IsPush || settings.IsPersonalAD);
+        EXPECT_TRUE(settings.IsEffectSound);
+        EXPECT_EQ(SoundManager::PlayingCount(eSoundName::BGM_Intro), 0);
+        EXPECT_EQ(Engine::TargetFrameRate(), 45);
+        EXPECT_EQ(Preferences::GetInt(Constants::PREFS_SKILL_USE_MODE), 1);
+    };
+    Play("tap _gameSettingBtn\ntap BGM\ntap Haptic\ntap Push\ntap SoundEffect\ntap SoundEffect");
+    Play("tap _midiumTgl\ntap _btnModeTgl\ntap Advert\ntap AdvertSettingPopup/_deniedBtn");
+    expectChanged();
+
+    Play("restart\ninclude steps/lobby.steps\ntap _gameSettingBtn\nuntil _midiumTgl/_on 0\nuntil _btnModeTgl/_on 0");
+    expectChanged();
+    Play("tap BGM");
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::BGM_Intro), 1);
+}
+
+TEST_F(LobbyPopups, AnAddressOpensOnlyWhenItIsSet)
+{
+    Play("tap _gameSettingBtn\ntap Enquiry\nexpect AlertPopup \"not available\"\nuntil-gone AlertPopup");
+    EXPECT_EQ(Engine::Get<Device>().LastAddress(), "");
+
+    const_cast<Settings&>(Engine::GetSettings()).Set("links.support_mail", "help@example.com");
+    Play("tap Enquiry");
+    EXPECT_THAT(Engine::Get<Device>().LastAddress(),
+                testing::StartsWith("mailto:help@example.com?subject=Report%20/%20Enquiry&body=%0A%0A%0A%0A________UUID%20"));
+}
+
+TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilenced)
+{
+    Models::User().UserInfo().Level = 4;
+    Models::Game().IsTierUp = true;
+    SceneManager::ChangeScene(eSceneName::TitleScene);
+    Play("until TitleUI");
+    Play("set UserDB Level 4\nuntil TierDirectionPopup\nuntil-gone TierDirectionPopup/_okBtn 0");
+    Play("until-gone _fadeMainImg\ntap EventExpPopup/_isToggle\ntap EventExpPopup/_closeBtn");
+    Play("if-shown AttendancePopup tap AttendancePopup/_closeBtn");
+    Play("until TierDirectionPopup/_okBtn\nscreenshot /tmp/store-shots/b8.png\ntap TierDirectionPopup/_okBtn");
+    EXPECT_FALSE(Models::Game().IsTierUp);
+
+    Message::Send(InitTierDirectionPopupMsg{.CurrLevel = 99});
+    PopupManager::EnterPopup<TierDirectionPopup>();
+    EXPECT_TRUE(IsShown("TierDirectionPopup/_okBtn"));
+
+    Play("restart\nuntil LobbyMainUI");
+    EXPECT_FALSE(IsShown("EventExpPopup"));
+}
+
+TEST_F(LobbyPopups, EachHintShowsOnceAndUpgradingOnlyAfterSkills)
+{
+    using enum eLobbyGuideType;
+    ControllerManager::LoadAsyncController("LobbyGuideController", Node::Root(), &ControllerManager::EnterController<class LobbyGuideController>);
+    Play("wait 0.5");
+    Message::Send(SetLobbyGuideTypeMsg{.ShowTypeList = std::queue<LobbyGuideBatch>({{ReinforceInfo}, {EditSkill}, {EditSkill, ReinforceInfo}})});
+    EXPECT_FALSE(IsShown("ReinforceInfo"));
+    Play("tap EditSkill/_closeBtn\nscreenshot /tmp/store-shots/b9.png");
+    EXPECT_FALSE(IsShown("LobbyGuideUI/EditSkill"));
+    EXPECT_TRUE(IsShown("ReinforceInfo"));
+    EXPECT_EQ(Preferences::GetInt("LobbyGuideValue"), 12);
+}
+
+} // namespace
+} // namespace Velk::Mobile
