@@ -1,3 +1,4 @@
+#include "core/Message.h"
 #include "core/registries/ControllerManager.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/SceneManager.h"
@@ -46,8 +47,9 @@ TEST_F(LobbyPopups, AnAddressOpensOnlyWhenItIsSet)
 
     const_cast<Settings&>(Engine::GetSettings()).Set("links.support_mail", "help@example.com");
     Play("tap Enquiry");
-    EXPECT_THAT(Engine::Get<Device>().LastAddress(),
-                testing::StartsWith("mailto:help@example.com?subject=Report%20/%20Enquiry&body=%0A%0A%0A%0A________UUID%20"));
+    EXPECT_THAT(
+        Engine::Get<Device>().LastAddress(),
+        testing::StartsWith("mailto:help@example.com?subject=Report%20/%20Enquiry&body=%0A%0A%0A%0A________UUID%20"));
 }
 
 TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilenced)
@@ -59,7 +61,7 @@ TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilence
     Play("set UserDB Level 4\nuntil TierDirectionPopup\nuntil-gone TierDirectionPopup/_okBtn 0");
     Play("until-gone _fadeMainImg\ntap EventExpPopup/_isToggle\ntap EventExpPopup/_closeBtn");
     Play("if-shown AttendancePopup tap AttendancePopup/_closeBtn");
-    Play("until TierDirectionPopup/_okBtn\nscreenshot /tmp/store-shots/b8.png\ntap TierDirectionPopup/_okBtn");
+    Play("until TierDirectionPopup/_okBtn\ntap TierDirectionPopup/_okBtn");
     EXPECT_FALSE(Models::Game().IsTierUp);
 
     Message::Send(InitTierDirectionPopupMsg{.CurrLevel = 99});
@@ -73,11 +75,13 @@ TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilence
 TEST_F(LobbyPopups, EachHintShowsOnceAndUpgradingOnlyAfterSkills)
 {
     using enum eLobbyGuideType;
-    ControllerManager::LoadAsyncController("LobbyGuideController", Node::Root(), &ControllerManager::EnterController<class LobbyGuideController>);
+    ControllerManager::LoadAsyncController("LobbyGuideController", Node::Root(),
+                                           &ControllerManager::EnterController<class LobbyGuideController>);
     Play("wait 0.5");
-    Message::Send(SetLobbyGuideTypeMsg{.ShowTypeList = std::queue<LobbyGuideBatch>({{ReinforceInfo}, {EditSkill}, {EditSkill, ReinforceInfo}})});
+    Message::Send(SetLobbyGuideTypeMsg{
+        .ShowTypeList = std::queue<LobbyGuideBatch>({{ReinforceInfo}, {EditSkill}, {EditSkill, ReinforceInfo}})});
     EXPECT_FALSE(IsShown("ReinforceInfo"));
-    Play("tap EditSkill/_closeBtn\nscreenshot /tmp/store-shots/b9.png");
+    Play("tap EditSkill/_closeBtn");
     EXPECT_FALSE(IsShown("LobbyGuideUI/EditSkill"));
     EXPECT_TRUE(IsShown("ReinforceInfo"));
     EXPECT_EQ(Preferences::GetInt("LobbyGuideValue"), 12);

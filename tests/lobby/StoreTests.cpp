@@ -1,3 +1,4 @@
+#include "core/Messages.h"
 #include "data/Models.h"
 #include "data/rules/PurchaseAdmin.h"
 #include "engine/device/Input.h"
@@ -22,7 +23,8 @@ protected:
     void Choose(eProductKey key)
     {
         constexpr std::array Tabs{"_itemTabTg", "_characterTabTg", "_ingredientTabTg", "_goldTabTg", "_diamondTabTg"};
-        Play(fmt::format("tap {0}\ntap {1}/_labelBtn", Tabs.at(ToInt(ShopDataModel::GetStoreType(key))), EnumName(key)));
+        Play(
+            fmt::format("tap {0}\ntap {1}/_labelBtn", Tabs.at(ToInt(ShopDataModel::GetStoreType(key))), EnumName(key)));
     }
 
     void Buy(eProductKey key)
@@ -43,7 +45,10 @@ protected:
     static int GearCount() { return static_cast<int>(Bag().WeaponItems.size() + Bag().ArmorItems.size()); }
     static UserInventoryData& Bag() { return Models::User().UserInventory(); }
     static int HeroCount() { return static_cast<int>(Models::User().UserCharacters().Characters.size()); }
-    static const ProductData& Product(eProductKey key) { return *DataModelManager::Require<ShopDataModel>().GetProductData(key); }
+    static const ProductData& Product(eProductKey key)
+    {
+        return *DataModelManager::Require<ShopDataModel>().GetProductData(key);
+    }
 
     static int StackedCount()
     {
@@ -69,7 +74,8 @@ TEST_F(Store, EveryProductCostsItsPriceAndGivesItsGoodsAlsoAfterARestart)
         if (offer.PurchaseID == ePurchaseID::AD) {
             Choose(key);
             Play("until HouseCard/_claimBtn\ntap HouseCard/_claimBtn\nuntil LobbyRewardCheckPopup");
-            Play(fmt::format("expect LobbyRewardCheckPopup \"x {}\"\ntap LobbyRewardCheckPopup/_getBtn", offer.RewardCount));
+            Play(fmt::format("expect LobbyRewardCheckPopup \"x {}\"\ntap LobbyRewardCheckPopup/_getBtn",
+                             offer.RewardCount));
         } else {
             Buy(key);
         }
