@@ -60,10 +60,10 @@ void MyCharacterItem::SetFrame(int awakeningCount)
 
 void MyCharacterItem::SetCharacterImg(eCharacterID id)
 {
-    _currentCharacterImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, "character_icon_" + ToLower(ToString(id))));
+    _currentCharacterImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, "character_icon_" + ToLower(EnumName(id))));
 }
 
 void MyCharacterItem::SetNameTxt(eCharacterID id, int level)
 {
-    _currentCharacterTxt->SetText(Format("{0} Lv {1}", Util::GetLocalizingText(ToLower(ToString(id))), level));
+    _currentCharacterTxt->SetText(Format("{0} Lv {1}", Util::GetLocalizingText(ToLower(EnumName(id))), level));
 }

@@ -48,7 +48,7 @@ void StatusInfo::SetStatText(std::string_view value, bool isModify)
 
 void StatusInfo::SetStatInfo()
 {
-    _statusIDImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, "icon_stats_" + ToLower(ToString(_statID))));
+    _statusIDImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, "icon_stats_" + ToLower(EnumName(_statID))));
     _statusIDTxt->SetText(std::string(SetStatusIDToString()));
 }
 
