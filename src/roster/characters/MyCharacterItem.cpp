@@ -32,6 +32,7 @@ void MyCharacterItem::Unload()
 void MyCharacterItem::Enter(CharacterInfoPtr info, bool isSelected)
 {
     Enter(info->CharacterID, info->AwakeningCount, info->Level, isSelected);
+    _mainBtn->SetActive(true);
     _openAwakeningPopupBtn->SetActive(CharacterDataModel::IsAwakening(*info));
     _info = std::move(info);
 }
@@ -42,6 +43,7 @@ void MyCharacterItem::Enter(eCharacterID id, int awakeningCount, int level, bool
     SetFrame(awakeningCount);
     SetCharacterImg(id);
     SetNameTxt(id, level);
+    _mainBtn->SetActive(false);
     _openAwakeningPopupBtn->SetActive(false);
     Select(isSelected);
     SetActive(true);
