@@ -3,6 +3,7 @@
 #include "base/Action.h"
 #include "core/badges/RedDot.h"
 #include "data/characters/CharacterInfoData.h"
+#include "engine/scene/Bound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
