@@ -19,16 +19,6 @@ void OpenWealthBoxes(const RewardAdmin& rewards, eWealthID wealth, int total, in
     BackendFunction::TransactionWriteAsync(transaction, packet, std::move(completion));
 }
 
-std::optional<int> BlueprintOf(eAccessoriesKind kind)
-{
-    switch (kind) {
-    case eAccessoriesKind::Ring: return Constants::RING_BLUEPRINT;
-    case eAccessoriesKind::Earring: return Constants::EARRING_BLUEPRINT;
-    case eAccessoriesKind::Necklace: return Constants::NECKLACE_BLUEPRINT;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void BackendManager::OpenEquipBox(int boxCode, int boxNumber, int count, Completion<OpenBoxPacket> completion)

@@ -50,6 +50,17 @@ struct ArmorItemData final : EquipItemData {
     eArmorKind KindID() const { return static_cast<eArmorKind>(KindNum); }
 };
 
+// The blueprint from which an accessory is crafted; none for an unknown kind.
+constexpr std::optional<int> BlueprintOf(eAccessoriesKind kind)
+{
+    switch (kind) {
+    case eAccessoriesKind::Ring: return Constants::RING_BLUEPRINT;
+    case eAccessoriesKind::Earring: return Constants::EARRING_BLUEPRINT;
+    case eAccessoriesKind::Necklace: return Constants::NECKLACE_BLUEPRINT;
+    }
+    return std::nullopt;
+}
+
 // Items are shared: the bag, a hero's slot and a screen all see the one record, and a screen may outlast its sale.
 using ItemPtr = std::shared_ptr<ItemDataBase>;
 using GeneralItemPtr = std::shared_ptr<GeneralItemData>;
