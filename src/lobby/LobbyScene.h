@@ -5,6 +5,9 @@
 #include "lobby/profile/Messages.h"
 #include "lobby/settings/Messages.h"
 #include "lobby/store/Messages.h"
+#include "roster/awakening/Messages.h"
+#include "roster/skills/Messages.h"
+#include "roster/skins/Messages.h"
 
 #include <map>
 
@@ -12,6 +15,8 @@ class LobbyCharacter;
 class StaminaAdmin;
 
 namespace Velk::Mobile {
+
+struct AwakeningPacket;
 
 // Where the player stays between matches; every visit is a new instance. It shows one of five panels at a time and
 // answers the requests that belong to none of them, each topic in a file of its own.
@@ -48,6 +53,17 @@ private:
     void OnChangeGameSetting(const ChangeGameSettingMsg& msg);
     void OnClickBtnLogin(const ClickBtnLoginMsg& msg);
     void OnClickBtnAccountWithdraw(const ClickBtnAccountWithdrawMsg&);
+    // LobbySceneRoster.cpp
+    void OnClickBtnOpenSelectSkillPopup(const ClickBtnOpenSelectSkillPopupMsg& msg);
+    void UpdateSelectSkillPopup(eNetworkButtonID skillType, int currSkillCode) const;
+    void OnClickBtnChangeSkill(const ClickBtnChangeSkillMsg& msg);
+    void OnClickBtnOpenAwakeningPopup(const ClickBtnOpenAwakeningPopupMsg& msg);
+    void OnClickBtnAwakening(const ClickBtnAwakeningMsg& msg);
+    void ApplyAwakening(const CharacterInfoPtr& hero, int gold, const AwakeningPacket& packet);
+    void OnClickBtnPreviewSkin(const ClickBtnPreviewSkinMsg& msg);
+    void OnClickBtnEquipSkin(const ClickBtnEquipSkinMsg& msg);
+    void OnResetSkin(const ResetSkinMsg&);
+    void ShowSkin(int skinCode) const;
 
     // LobbySceneHero.cpp
     void OnSetLobbyCharacter(const SetLobbyCharacterMsg&);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "data/Constants.h"
 #include "data/items/OptionData.h"
 
 #include <memory>

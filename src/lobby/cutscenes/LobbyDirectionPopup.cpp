@@ -1,6 +1,7 @@
 #include "core/elements/APopup.h"
 #include "lobby/cutscenes/BoxDirection.h"
 #include "lobby/cutscenes/Messages.h"
+#include "roster/awakening/AwakeningDirection.h"
 
 // The smith's hammer at work. It needs nothing beyond what every cut-scene does.
 class CraftingDirection final : public DirectionView {};
@@ -11,7 +12,7 @@ class LobbyDirectionPopup final : public APopup {
 
     void AddInitializeMessage() override
     {
-        Listen(&LobbyDirectionPopup::OnOpenBoxDirection, &LobbyDirectionPopup::OnCraftingDirection);
+        Listen(&LobbyDirectionPopup::OnOpenBoxDirection, &LobbyDirectionPopup::OnCraftingDirection, &LobbyDirectionPopup::OnAwakeningDirection);
     }
     void OnEnter() override { CurrentView().Enter(); }
     void OnExit() override { CurrentView().Exit(); }
@@ -26,6 +27,12 @@ class LobbyDirectionPopup final : public APopup {
     {
         _craftingDirection->Init(CloseThen(msg.Callback));
         Play(eDirectionID::Crafting);
+    }
+
+    void OnAwakeningDirection(const AwakeningDirectionMsg& msg)
+    {
+        _awakeningDirection->Init(*msg.ChracterInfoData, CloseThen(msg.Callback));
+        Play(eDirectionID::Awakening);
     }
 
     void Play(eDirectionID id)
@@ -46,11 +53,14 @@ class LobbyDirectionPopup final : public APopup {
     {
         if (_currDirectionID == eDirectionID::Crafting)
             return *_craftingDirection;
+        if (_currDirectionID == eDirectionID::Awakening)
+            return *_awakeningDirection;
         return *_boxDirection;
     }
 
     Bound<BoxDirection> _boxDirection{this, "_boxDirection"};
     Bound<CraftingDirection> _craftingDirection{this, "_craftingDirection"};
+    Bound<AwakeningDirection> _awakeningDirection{this, "_awakeningDirection"};
     eDirectionID _currDirectionID = eDirectionID::OpenBox;
 };
 

@@ -31,7 +31,7 @@ void Crafting::UpdateByCount()
 {
     const ClickBtnCraftingMsg order = Order();
     const std::array isEnough{
-        _blueprintViewer->Init(BlueprintCode(_accessoriesKind), order.BlueprintCount, true),
+        _blueprintViewer->Init(BlueprintOf(_accessoriesKind).value(), order.BlueprintCount, true),
         _accessoriesIngredientViewer->Init(Constants::ACCESSORIES_INGREDIENT, order.AccessoriesIngredientCount, true),
         _abrasiveViewer->Init(Constants::ABRASIVE, order.AbrasiveCount, true),
         _goldViewer->Init(ItemViewer::GoldCode, order.GoldCount, true)};

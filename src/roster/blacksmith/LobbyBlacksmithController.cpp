@@ -137,7 +137,7 @@ class LobbyBlacksmithController final : public AController {
 
     static void OnCrafting(eAccessoriesKind kind, const CraftingAccessoriesPacket& packet)
     {
-        SetStackCount(BlueprintCode(kind), packet.BlueprintCnt);
+        SetStackCount(BlueprintOf(kind).value(), packet.BlueprintCnt);
         SetStackCount(Constants::ACCESSORIES_INGREDIENT, packet.AccessoriesIngredientCnt);
         SetStackCount(Constants::ABRASIVE, packet.AbrasiveCnt);
         Models::User().SetWealth(eWealthID::Gold, packet.Gold, true);
