@@ -20,7 +20,7 @@ void AwakeningDirection::Init(const CharacterInfoData& hero, Action onComplete)
 
 void AwakeningDirection::Enter()
 {
-    SetActive(true);
+    GetNode().SetActive(true);
     SoundManager::PlaySound2D(eSoundName::sfx_awakening);
 }
 
