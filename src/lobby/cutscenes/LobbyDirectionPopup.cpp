@@ -12,7 +12,8 @@ class LobbyDirectionPopup final : public APopup {
 
     void AddInitializeMessage() override
     {
-        Listen(&LobbyDirectionPopup::OnOpenBoxDirection, &LobbyDirectionPopup::OnCraftingDirection, &LobbyDirectionPopup::OnAwakeningDirection);
+        Listen(&LobbyDirectionPopup::OnOpenBoxDirection, &LobbyDirectionPopup::OnCraftingDirection,
+               &LobbyDirectionPopup::OnAwakeningDirection);
     }
     void OnEnter() override { CurrentView().Enter(); }
     void OnExit() override { CurrentView().Exit(); }

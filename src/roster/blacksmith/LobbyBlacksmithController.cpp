@@ -75,7 +75,8 @@ class LobbyBlacksmithController final : public AController {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
         const EquipItemData& piece = *msg.EquipItemData;
         const ItemDataModel& items = Models::Items();
-        SetTextSellOrDisassemblyMsg yields{.EquipItemData = msg.EquipItemData, .Gold = items.GetSellToGold(piece.Code, piece.ReinforceCount)};
+        SetTextSellOrDisassemblyMsg yields{.EquipItemData = msg.EquipItemData,
+                                           .Gold = items.GetSellToGold(piece.Code, piece.ReinforceCount)};
         if (piece.Categroy == eItemCategory::Accessories)
             yields.Abrasive = items.GetDisassemblyToStone(piece.Code, 0);
         else
@@ -89,7 +90,9 @@ class LobbyBlacksmithController final : public AController {
         std::vector<std::string> guids;
         for (const EquipItemPtr& piece : msg.EquipItemDataList)
             guids.push_back(piece->GUID);
-        const auto onSold = [pieces = msg.EquipItemDataList](const SellEquipItemPacket& packet) { OnSold(pieces, packet.Gold); };
+        const auto onSold = [pieces = msg.EquipItemDataList](const SellEquipItemPacket& packet) {
+            OnSold(pieces, packet.Gold);
+        };
         BackendManager::Instance()->SellEquipItemProcess(guids, BehindOverlay<SellEquipItemPacket>(onSold));
     }
 
@@ -108,14 +111,16 @@ class LobbyBlacksmithController final : public AController {
     {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
         const auto onDismantled = [msg](const DismantleEquipItemPacket&) { OnDismantled(msg); };
-        BackendManager::Instance()->DismantleEquipItem(msg.EquipItemDataList, msg.TotalReinforceStone, msg.TotalAbrasive,
+        BackendManager::Instance()->DismantleEquipItem(msg.EquipItemDataList, msg.TotalReinforceStone,
+                                                       msg.TotalAbrasive,
                                                        BehindOverlay<DismantleEquipItemPacket>(onDismantled));
     }
 
     static void OnDismantled(const DismantleItemMsg& order)
     {
         RemoveFromBag(order.EquipItemDataList);
-        std::vector<RewardCheckData> yields{{Constants::STONE_CODE, order.TotalReinforceStone}, {Constants::ABRASIVE, order.TotalAbrasive}};
+        std::vector<RewardCheckData> yields{{Constants::STONE_CODE, order.TotalReinforceStone},
+                                            {Constants::ABRASIVE, order.TotalAbrasive}};
         std::erase_if(yields, [](const RewardCheckData& yield) { return yield.Cnt <= 0; });
         for (const auto& [code, count] : yields)
             Models::User().AddGeneralItem(Models::Items().CreateGeneralItem(code, count));
@@ -132,7 +137,8 @@ class LobbyBlacksmithController final : public AController {
         const auto playCutScene = [kind = msg.AccessoriesKind](const CraftingAccessoriesPacket& packet) {
             Message::Send(CraftingDirectionMsg{.Callback = [kind, packet] { OnCrafting(kind, packet); }});
         };
-        BackendManager::Instance()->CraftingAccessories(msg.AccessoriesKind, msg.BlueprintCount, BehindOverlay<CraftingAccessoriesPacket>(playCutScene));
+        BackendManager::Instance()->CraftingAccessories(msg.AccessoriesKind, msg.BlueprintCount,
+                                                        BehindOverlay<CraftingAccessoriesPacket>(playCutScene));
     }
 
     static void OnCrafting(eAccessoriesKind kind, const CraftingAccessoriesPacket& packet)

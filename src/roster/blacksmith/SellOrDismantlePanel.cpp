@@ -9,7 +9,8 @@ void SellOrDismantlePanel::Load()
 {
     _sellBtn->Clicked.Add(this, [this] { Message::Send(SellItemMsg{.EquipItemDataList = _selectItemList}); });
     _dismantleBtn->Clicked.Add(this, [this] {
-        Message::Send(DismantleItemMsg{.EquipItemDataList = _selectItemList, .TotalReinforceStone = _totalStone, .TotalAbrasive = _totalAbrasive});
+        Message::Send(DismantleItemMsg{
+            .EquipItemDataList = _selectItemList, .TotalReinforceStone = _totalStone, .TotalAbrasive = _totalAbrasive});
     });
 }
 

@@ -18,8 +18,9 @@ bool Precedes(const ItemSlot& a, const ItemSlot& b, eSortType sortType)
 
 void SortSlots(std::vector<ItemSlot*> slots, eSortType sortType)
 {
-    std::ranges::stable_sort(slots, [sortType](const ItemSlot* a, const ItemSlot* b) { return Precedes(*a, *b, sortType); });
-    for (int index = 0; ItemSlot* slot : slots)
+    std::ranges::stable_sort(slots,
+                             [sortType](const ItemSlot* a, const ItemSlot* b) { return Precedes(*a, *b, sortType); });
+    for (int index = 0; ItemSlot * slot : slots)
         slot->GetNode().SetSiblingIndex(index++);
 }
 

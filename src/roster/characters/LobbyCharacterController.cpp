@@ -80,7 +80,8 @@ class LobbyCharacterController final : public AController {
         const CharacterInfoData& hero = Models::CurrentHero();
         const int points = hero.Status.at(msg.StatusID).AddStatusPoint + pending;
         const float value = CharacterDataModel::PreviewStatusValueFloat(hero, msg.StatusID, points);
-        Message::Send(SetStatusMsg{.StatusID = msg.StatusID, .Value = Util::FloatToString(value), .IsModify = pending != 0});
+        Message::Send(
+            SetStatusMsg{.StatusID = msg.StatusID, .Value = Util::FloatToString(value), .IsModify = pending != 0});
         Message::Send(SetBonusStatusMsg{.BonusStatCount = _tempBonusStatusPoint,
                                         .IsInit = _tempBonusStatusPoint == hero.BonusStatusPoint});
     }

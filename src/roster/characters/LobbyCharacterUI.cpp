@@ -19,7 +19,8 @@ class LobbyCharacterUI final : public AUI {
 
     void AddMessage() override
     {
-        Listen(&LobbyCharacterUI::OnSetBonusStatus, &LobbyCharacterUI::OnSetStatus, &LobbyCharacterUI::OnChangeSkillComplete);
+        Listen(&LobbyCharacterUI::OnSetBonusStatus, &LobbyCharacterUI::OnSetStatus,
+               &LobbyCharacterUI::OnChangeSkillComplete);
     }
 
     void OnLoadComplete() override
@@ -34,8 +35,10 @@ class LobbyCharacterUI final : public AUI {
         });
         _skinBtn->Clicked.Add(this, [] { PopupManager::EnterPopup<class CharacterSkinPopup>(); });
         _addCharacterBtn->Clicked.Add(this, [] { Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Character)); });
-        _doubletabSkillBtn->Init([](int) { Message::Send(ClickBtnOpenSelectSkillPopupMsg{.SkillType = eNetworkButtonID::DoubleTab}); });
-        _swipeSkillBtn->Init([](int) { Message::Send(ClickBtnOpenSelectSkillPopupMsg{.SkillType = eNetworkButtonID::Swipe}); });
+        _doubletabSkillBtn->Init(
+            [](int) { Message::Send(ClickBtnOpenSelectSkillPopupMsg{.SkillType = eNetworkButtonID::DoubleTab}); });
+        _swipeSkillBtn->Init(
+            [](int) { Message::Send(ClickBtnOpenSelectSkillPopupMsg{.SkillType = eNetworkButtonID::Swipe}); });
 
         for (StatusInfo* row : GetNode().FindAllInTree<StatusInfo>()) {
             const eCharacterStatusID stat = row->StatID();
@@ -80,7 +83,8 @@ class LobbyCharacterUI final : public AUI {
     void ShowProfile(const CharacterInfoData& hero)
     {
         const std::string_view name = EnumName(hero.CharacterID);
-        _profileFrameImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, Format("profile_frame_{0}", hero.AwakeningCount)));
+        _profileFrameImg->SetSprite(
+            AtlasManager::GetSprite(eAtlasID::UIs, Format("profile_frame_{0}", hero.AwakeningCount)));
         _characterImg->SetTexture(AtlasManager::GetTexture(Format("{0}RT", name)));
         _characterInfoTxt->SetText(Format("{0} Lv{1}", Util::GetLocalizingText(ToLower(name)), hero.Level));
         _doubletabSkillBtn->Enter(eNetworkButtonID::DoubleTab, hero.DoubletabSkillCode);
@@ -101,7 +105,8 @@ class LobbyCharacterUI final : public AUI {
         ShowBonusCount(hero.BonusStatusPoint);
         for (const auto& [stat, row] : _statInfos)
             row->Enter(hero, hero.BonusStatusPoint > 0);
-        _statInitBtn->SetInteractable(std::ranges::any_of(hero.Status, [](const auto& stat) { return stat.second.AddStatusPoint > 0; }));
+        _statInitBtn->SetInteractable(
+            std::ranges::any_of(hero.Status, [](const auto& stat) { return stat.second.AddStatusPoint > 0; }));
         _statDecideBtn->SetActive(false);
     }
 

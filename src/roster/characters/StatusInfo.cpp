@@ -33,7 +33,8 @@ void StatusInfo::Enter(std::string_view value, std::string itemValue, bool canSu
 
 void StatusInfo::Enter(const CharacterInfoData& hero, bool canSum)
 {
-    const OptionTotals totals = Util::DictionaryPlus(hero.OptionValues, CharacterDataModel::GetSetItemOptionDatas(hero));
+    const OptionTotals totals =
+        Util::DictionaryPlus(hero.OptionValues, CharacterDataModel::GetSetItemOptionDatas(hero));
     const auto stats = totals.find(eOptionCategory::Stat);
     const float bonus = stats == totals.end() ? 0 : Util::GetStatusOptionValue(hero, stats->second, _statID, false);
     const float value = CharacterDataModel::GetStatusValueFloat(hero, _statID);

@@ -16,7 +16,8 @@ public:
     void Load()
     {
         _previewBtn->Clicked.Add(this, [this] { Message::Send(ClickBtnPreviewSkinMsg{.SkinCode = _skinCode}); });
-        _equipBtn->Clicked.Add(this, [this] { Message::Send(ClickBtnEquipSkinMsg{.State = _state, .SkinCode = _skinCode}); });
+        _equipBtn->Clicked.Add(this,
+                               [this] { Message::Send(ClickBtnEquipSkinMsg{.State = _state, .SkinCode = _skinCode}); });
     }
 
     void Enter(eState state, int skinCode)
@@ -40,7 +41,8 @@ private:
         const bool canPress = !isForSale || Models::User().GetWealth(eWealthID::Diamond) >= Constants::SkinPrice;
         _diaObj->SetActive(isForSale);
         _wornMark->SetActive(isWorn);
-        _stateTxt->SetText(isForSale ? std::to_string(Constants::SkinPrice) : Util::GetLocalizingText(isWorn ? "skin_current" : "wear"));
+        _stateTxt->SetText(isForSale ? std::to_string(Constants::SkinPrice)
+                                     : Util::GetLocalizingText(isWorn ? "skin_current" : "wear"));
         _stateTxt->SetColor(canPress ? Colors::White : Colors::Red);
         _equipBtn->SetInteractable(canPress);
     }
@@ -76,10 +78,12 @@ class CharacterSkinPopup final : public APopup {
     void SetPopup()
     {
         const CharacterInfoData& hero = Models::CurrentHero();
-        _profileFrameImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, Format("profile_frame_{0}", hero.AwakeningCount)));
+        _profileFrameImg->SetSprite(
+            AtlasManager::GetSprite(eAtlasID::UIs, Format("profile_frame_{0}", hero.AwakeningCount)));
         _characterImg->SetTexture(AtlasManager::GetTexture(Format("{0}RT", EnumName(hero.CharacterID))));
 
-        const std::vector<int> codes = DataModelManager::Require<CharacterSkinDataModel>().GetDataList(hero.CharacterID);
+        const std::vector<int> codes =
+            DataModelManager::Require<CharacterSkinDataModel>().GetDataList(hero.CharacterID);
         for (std::size_t i = 0; i < _cards.size(); ++i) {
             _cards[i]->SetActive(i < codes.size());
             if (i < codes.size())
