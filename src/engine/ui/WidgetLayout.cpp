@@ -83,19 +83,20 @@ std::vector<Widget*> Widget::FlowChildren()
 }
 
 // Children that grow share what the others leave. Where there is too little, those give way that can: whatever has no
-// set width in a row, and what scrolls in a column.
+// set width in a row, and what scrolls in a column, which also leaves those that grow their least height.
 std::vector<float> Widget::LineLengths(std::span<Widget* const> children, int axis, Vec2 space)
 {
     const bool isBounded = space[axis] != Unbounded;
     std::vector<float> lengths(children.size()), yielding(children.size());
     float slack = space[axis] - Gaps(_box.Gap[axis], children.size());
-    float growth = 0;
+    float growth = 0, reserved = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         Widget& child = *children[i];
         const Box& box = child._box;
         const Vec2 room = space - box.Margin.Total();
         if (box.Grow > 0 && isBounded) {
             growth += box.Grow;
+            reserved += axis == Down ? box.MinSize[Down] : 0;
         } else if (axis == Across) {
             lengths[i] = child.WidthIn(room, eAlign::Start);
             yielding[i] = box.Size[Across].IsGiven() || box.Aspect > 0 ? 0 : lengths[i];
@@ -107,11 +108,12 @@ std::vector<float> Widget::LineLengths(std::span<Widget* const> children, int ax
     }
 
     const float totalYield = std::reduce(yielding.begin(), yielding.end());
+    const float given = isBounded ? std::clamp(reserved - slack, 0.0f, totalYield) : 0;
     for (std::size_t i = 0; isBounded && i < children.size(); ++i) {
         if (const float grow = children[i]->_box.Grow; grow > 0)
-            lengths[i] = std::min(std::max(slack, 0.0f) * grow / growth, children[i]->_box.MaxSize[axis]);
-        else if (slack < 0 && yielding[i] > 0)
-            lengths[i] = std::max(lengths[i] + slack * yielding[i] / totalYield, 0.0f);
+            lengths[i] = std::min(std::max(slack + given, 0.0f) * grow / growth, children[i]->_box.MaxSize[axis]);
+        else if (yielding[i] > 0)
+            lengths[i] -= given * yielding[i] / totalYield;
     }
     return lengths;
 }

@@ -22,7 +22,7 @@ private:
     ItemSlot& GetItemSlot();
     void InventorySorting();
 
-    Bound<ScrollView> _scrollRect{this};
+    Bound<ScrollView> _scrollRect{this, "_scrollRect"};
     Bound<Node> _content{this, "_content"};
     Bound<Node> _empty{this, "_empty"};
     Bound<Toggle> _craftingToggle{this, "_craftingToggle"};
