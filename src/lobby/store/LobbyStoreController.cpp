@@ -144,7 +144,10 @@ bool& OwnsPass(eBattlepassKind kind)
 // Turns the requests of the store's buttons into purchases, and their results into changes of the models.
 class LobbyStoreController final : public AController {
     void AddUIList() override { _uiList.Add<LobbyStoreUI>(); }
-    void AddPopupList() override { _popupList.Add<PurchaseCheckPopup, StoreOpenBoxItemListPopup>(); }
+    void AddPopupList() override
+    {
+        _popupList.Add<PurchaseCheckPopup, StoreOpenBoxItemListPopup, StoreItemInfoPopup>();
+    }
 
     void AddMessage() override
     {
