@@ -1,4 +1,5 @@
 #include "core/Namespaces.h"
+#include "engine/scene/Bound.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -13,7 +13,7 @@ void TestSound::Configure(Fields& fields)
 {
     for (const char* name : {"BGM", "BowHit", "BowShot", "Footstep", "Rolling", "RifleHit", "RifleShot", "SpearHit",
                              "SpearShot", "ShurikenShot"})
-        _clips.push_back(fields.Require<std::shared_ptr<const AudioClip>>(name));
+        _clips.push_back(Resources::Require<AudioClip>(fields.Require<std::string>(name)));
 }
 
 void TestSound::OnCreate()
