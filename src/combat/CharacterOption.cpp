@@ -1,8 +1,13 @@
 #include "combat/CharacterOption.h"
 
+#include "base/Rounding.h"
 #include "engine/scene/Engine.h"
 
 namespace Velk::Mobile {
+
+int PercentOf(int whole, float percent) { return RoundToInt(static_cast<double>(percent) * whole / 100); }
+
+std::string CooldownKey(eNetworkButtonID button) { return fmt::format("{}Cooldown", EnumName(button)); }
 
 void CharacterOption::Init(OptionTotals values)
 {
@@ -22,6 +27,16 @@ std::optional<float> CharacterOption::SetMovementOption(float deltaTime)
         return std::nullopt;
     _moveTimer = 0;
     return Find(eOptionCategory::Movement, ToInt(eMovementOptionKind::RecoveryHP_Duration));
+}
+
+std::vector<std::pair<eKillOptionKind, float>> CharacterOption::KillRewards() const
+{
+    std::vector<std::pair<eKillOptionKind, float>> rewards;
+    if (const OptionKindTotals* totals = Category(eOptionCategory::Kill))
+        for (const auto& [number, percent] : *totals)
+            if (const auto kind = EnumFromInt<eKillOptionKind>(number); kind && percent != 0)
+                rewards.emplace_back(*kind, percent);
+    return rewards;
 }
 
 const OptionKindTotals* CharacterOption::Category(eOptionCategory category) const

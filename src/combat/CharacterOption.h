@@ -4,6 +4,10 @@
 
 namespace Velk::Mobile {
 
+int PercentOf(int whole, float percent);
+// What a skill's cool-down is timed under.
+std::string CooldownKey(eNetworkButtonID button);
+
 // What a player's equipment options and set bonuses do during a match. Other characters' holders stay empty.
 class CharacterOption {
 public:
@@ -13,8 +17,8 @@ public:
     float GetSkillCooldwonOption(eSkillCooldownOptionKind kind) const;
     // Counts time spent running. After every full second it gives the percentage of HP to restore, if there is one.
     std::optional<float> SetMovementOption(float deltaTime);
-    // By eKillOptionKind; null without any.
-    const OptionKindTotals* GetKillOptions() const { return Category(eOptionCategory::Kill); }
+    // What a kill brings, each with its percentage.
+    std::vector<std::pair<eKillOptionKind, float>> KillRewards() const;
 
 private:
     const OptionKindTotals* Category(eOptionCategory category) const;

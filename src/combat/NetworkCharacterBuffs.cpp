@@ -29,10 +29,6 @@ constexpr std::array StatPads{
     StatPad{eBuffID::MoveSpd, "BuffMoveSpd", &NetworkCharacter::Buff_MoveSpd},
 };
 
-int PercentOf(int whole, float percent) { return RoundToInt(static_cast<double>(percent) * whole / 100); }
-
-std::string CooldownKey(eNetworkButtonID button) { return fmt::format("{}Cooldown", EnumName(button)); }
-
 } // namespace
 
 bool NetworkCharacter::Heal(int value)
@@ -170,17 +166,11 @@ void NetworkCharacter::EnterKillOption()
 {
     if (IsMine())
         Message::Send(EnterVibrationMsg{.VibrationType = eVibrationType::Kill});
-    const OptionKindTotals* rewards = _characterOption.GetKillOptions();
-    if (!rewards)
-        return;
 
     using enum eKillOptionKind;
-    for (const auto& [number, value] : *rewards) {
-        const std::optional<eKillOptionKind> kind = EnumFromInt<eKillOptionKind>(number);
-        if (!kind || value == 0)
-            continue;
-        const std::string key(EnumName(*kind));
-        switch (*kind) {
+    for (const auto& [kind, value] : _characterOption.KillRewards()) {
+        const std::string key(EnumName(kind));
+        switch (kind) {
         case AttackSkillCooldown: CutCooldown(eNetworkButtonID::DoubleTab, value); break;
         case DefenceSkillCooldown: CutCooldown(eNetworkButtonID::Swipe, value); break;
         case RecoveryHP_Once: IncreaseHp(PercentOf(OriginHp, value)); break;

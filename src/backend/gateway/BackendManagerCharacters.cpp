@@ -67,6 +67,8 @@ void BackendManager::TutorialSelectCharacter(eCharacterID id, Completion<Tutoria
 
 bool BackendManager::ClearTutorialChapter(int chapter)
 {
+    if (!_bFunc)
+        return false;
     std::optional<UserDB> user = BackendFunction::GetRowFromDB<UserDB>();
     if (!user)
         return false;

@@ -57,6 +57,8 @@ Opening OpeningOf(eTileSpawnType kind)
 
 } // namespace
 
+eFxID OpeningEffectOf(eTileSpawnType kind) { return OpeningOf(kind).Effect; }
+
 NetworkWealthBox::NetworkWealthBox() : _searchBox(this), _craftingBox(this) {}
 
 void NetworkWealthBox::Spawned()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/FxID.h"
 #include "combat/NetworkCharacter.h"
 
 namespace Velk::Mobile {
@@ -38,5 +39,7 @@ private:
     Ref<NetworkCharacter> _currTarget;
     Subscriptions _subscriptions;
 };
+
+eFxID OpeningEffectOf(eTileSpawnType kind);
 
 } // namespace Velk::Mobile

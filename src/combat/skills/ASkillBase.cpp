@@ -38,49 +38,6 @@ void ASkillBase::Release()
     OnRelease();
 }
 
-void ASkillBase::UpdateByTime(float deltaTime)
-{
-    if (!_isUseUpdateByTime || !_isEnter)
-        return;
-    if (_durationTimer >= _durationTime) {
-        ExitByTime();
-        return;
-    }
-    _durationTimer += deltaTime;
-    if (_executeTimer < _executeTime) {
-        _executeTimer += deltaTime;
-    } else {
-        OnExectueByUpdate();
-        _executeTimer = 0;
-    }
-}
-
-void ASkillBase::UpdateByFrame()
-{
-    if (_isUseUpdateByFrame && _isEnter)
-        OnUpdateByFrame();
-}
-
-void ASkillBase::ExitByTime()
-{
-    _durationTimer = _executeTimer = 0;
-    _isEnter = false;
-    OnExitByTime();
-}
-
-void ASkillBase::ExitForce()
-{
-    Exit();
-    ExitByTime();
-    OnExitForce();
-}
-
-void ASkillBase::Begin()
-{
-    _durationTimer = _executeTimer = 0;
-    _isEnter = true;
-}
-
 void ASkillBase::ReturnToIdle() const { _character->SetCharacterStateIdx(eCharacterState::Idle); }
 
 void ASkillBase::EndAfterAnimation(std::string_view animatorState) const
