@@ -21,7 +21,6 @@ class CharacterStatTool final : public Velk::Component {
     void OnCreate() override
     {
         InitCamera();
-        InitJoystick();
         InitEnemy();
         _userCharacter = ArrCharacter[Velk::ToInt(_currCharacterID)];
         _userCharacter->Init();
@@ -39,13 +38,11 @@ class CharacterStatTool final : public Velk::Component {
 
     void InitCamera()
     {
-        _mainCam = Velk::Camera::Main();
         _mainCam->SetFieldOfView(_fov);
         _mainCam->GetNode().SetPosition(_originPos);
         _mainCam->GetNode().LookAt(Vec3(0));
     }
 
-    void InitJoystick() { _joystick = Velk::Node::Root().FindInTree<Velk::Mobile::NotifableJoyStick>(); }
     void InitEnemy() { _enemy->HP = _enemyHP; }
     void UpdateJoystick() { _currDir = {_joystick->Direction().x, 0, _joystick->Direction().y}; }
     void UpdateCharacterStat() { _userCharacter->UpdateCharacterStat(_stats); }
@@ -96,10 +93,10 @@ class CharacterStatTool final : public Velk::Component {
     float _fov = 25;
     float _lerpValue = 0.08f;
     float _diff = 2.1f;
-    Velk::Camera* _mainCam = nullptr;
+    Velk::Bound<Velk::Camera> _mainCam{this};
 
     Vec3 _currDir{0};
-    Velk::Mobile::NotifableJoyStick* _joystick = nullptr;
+    Velk::Bound<Velk::Mobile::NotifableJoyStick> _joystick{this};
 };
 
 VELK_COMPONENT(CharacterStatTool);

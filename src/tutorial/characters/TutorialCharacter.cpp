@@ -6,6 +6,7 @@
 #include "combat/models/CharacterModel.h"
 #include "core/effects/FxManager.h"
 #include "core/sound/SoundManager.h"
+#include "data/EnumExtention.h"
 #include "data/Models.h"
 #include "data/characters/SkillDataModel.h"
 #include "engine/animation/Animator.h"
