@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/effects/FxID.h"
 #include "combat/NetworkCharacter.h"
+#include "core/effects/FxID.h"
 
 namespace Velk::Mobile {
 

@@ -51,7 +51,8 @@ class CharacterStatTool final : public Velk::Component {
     {
         Velk::Node& camera = _mainCam->GetNode();
         _mainCam->SetFieldOfView(_fov);
-        camera.SetPosition(Velk::Lerp(camera.Position(), target.Position() + _originPos + _currDir * _diff, _lerpValue));
+        camera.SetPosition(
+            Velk::Lerp(camera.Position(), target.Position() + _originPos + _currDir * _diff, _lerpValue));
     }
 
     // Each name is both an attribute of the template and a row of the panel.

@@ -129,8 +129,10 @@ void TestCharacter::OnFrame()
     if (!_isEnter)
         return;
     const Vec2 strip = Screen::Size() * Vec2(1, 1.0f / 50);
-    CanvasSystem::ShowLabel(
-        {.Area = {Vec2(0), strip}, .Text = fmt::format("{:.2f}", _deltaTime), .FontSize = strip.y, .Tint = {0, 1, 1, 1}});
+    CanvasSystem::ShowLabel({.Area = {Vec2(0), strip},
+                             .Text = fmt::format("{:.2f}", _deltaTime),
+                             .FontSize = strip.y,
+                             .Tint = {0, 1, 1, 1}});
 }
 
 } // namespace Velk::CharacterStatTool

@@ -48,7 +48,8 @@ class TestLogin final : public Component {
 
     void SignInByFederation()
     {
-        const Online::Outcome answer = Backend().SignIn({.Token = GetTokens(), .Type = Protocol::eFederationType::Google});
+        const Online::Outcome answer =
+            Backend().SignIn({.Token = GetTokens(), .Type = Protocol::eFederationType::Google});
         Write(fmt::format("{}: {}", answer ? "True" : "False", Describe(answer)));
     }
 

@@ -57,10 +57,11 @@ class TestSession final : public Component {
             input.Set(InputData{.Direction = {_joystick->Direction().x, 0, _joystick->Direction().y}});
         });
         _runner->CreateSession({.Name = "TestPlayerCtrl", .Size = 1}, Guard([this](const Status& opened) {
-            if (!opened)
-                return Log::Error("No test session: {}", opened.Reason());
-            _runner->Spawn("Prefabs/Network/TestPlayer", {.Position = Vec3(0), .InputAuthority = _runner->LocalPlayer()});
-        }));
+                                   if (!opened)
+                                       return Log::Error("No test session: {}", opened.Reason());
+                                   _runner->Spawn("Prefabs/Network/TestPlayer",
+                                                  {.Position = Vec3(0), .InputAuthority = _runner->LocalPlayer()});
+                               }));
     }
 
     Bound<Online::SessionRunner> _runner{this};

@@ -8,7 +8,16 @@
 class TestSound final : public Velk::Component {
 public:
     enum class eSoundID {
-        BGM, BowHit, BowShot, Footstep, Rolling, RifleHit, RifleShot, SpearHit, SpearShot, ShurikenShot
+        BGM,
+        BowHit,
+        BowShot,
+        Footstep,
+        Rolling,
+        RifleHit,
+        RifleShot,
+        SpearHit,
+        SpearShot,
+        ShurikenShot
     };
 
     static TestSound& Instance();

@@ -165,8 +165,8 @@ class TutorialGameUI final : public AUI {
     void OnRequestTutorialGuidePos(const RequestTutorialGuidePosMsg& msg)
     {
         const auto answer = [&msg](const WidgetPart& part) {
-            Message::Send(
-                SetTutorialGuidePosMsg{.GuidePos = part.GetWidget().ScreenCenter(), .TutorialGuide = msg.TutorialGuide});
+            Message::Send(SetTutorialGuidePosMsg{.GuidePos = part.GetWidget().ScreenCenter(),
+                                                 .TutorialGuide = msg.TutorialGuide});
         };
         switch (msg.TutorialGuide) {
         case eTutorialGuidePos::SkillIcon_Swipe: return answer(*_swipeObj);

@@ -1,5 +1,5 @@
-#include "base/Rounding.h"
 #include "backend/BackendManager.h"
+#include "base/Rounding.h"
 #include "core/Messages.h"
 #include "core/elements/AScene.h"
 #include "core/registries/PopupManager.h"
@@ -104,8 +104,9 @@ class TutorialScene final : public AScene {
 
     void CreateTutorialCharacterAI(Vec3 position)
     {
-        const Placement facingPlayer{
-            .Parent = _objectRoot, .Position = position, .Rotation = LookRotation(_characterUser->Position() - position)};
+        const Placement facingPlayer{.Parent = _objectRoot,
+                                     .Position = position,
+                                     .Rotation = LookRotation(_characterUser->Position() - position)};
         _characterAI = &Instantiate("Prefabs/Tutorial/Opponent", facingPlayer).Get<TutorialCharacter>();
         SetUp(*_characterAI, eCharacterID::Ridav, eWeaponKind::Rifle);
         _characterAI->IsPlayer = false;
@@ -220,7 +221,10 @@ class TutorialScene final : public AScene {
     }
 
     eTutorialGuideAnim MoveGuide() const { return static_cast<eTutorialGuideAnim>(_movePosIdx); }
-    static void RequestGuide(eTutorialGuidePos guide) { Message::Send(RequestTutorialGuidePosMsg{.TutorialGuide = guide}); }
+    static void RequestGuide(eTutorialGuidePos guide)
+    {
+        Message::Send(RequestTutorialGuidePosMsg{.TutorialGuide = guide});
+    }
 
     // Particles start afresh when they are shown.
     static void Play(Node& effect)

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Rounding.h"
-#include "engine/scene/Engine.h"
 #include "combat/models/CharacterModel.h"
 #include "core/effects/FxManager.h"
 #include "core/sound/SoundManager.h"
@@ -13,6 +12,7 @@
 #include "engine/navigation/FogOfWar.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshVisual.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "match/DurationSystem.h"
 #include "match/Messages.h"
@@ -27,8 +27,13 @@
 namespace Velk::Mobile {
 
 TutorialCharacter::TutorialCharacter()
-    : _characterHUD(this), _searchTarget(this), _minimapIcon(this, "_minimapIcon"), _anim(this), _rb(this),
-      _characterModel(this), _hideInFog(this)
+    : _characterHUD(this),
+      _searchTarget(this),
+      _minimapIcon(this, "_minimapIcon"),
+      _anim(this),
+      _rb(this),
+      _characterModel(this),
+      _hideInFog(this)
 {}
 
 TutorialCharacter::~TutorialCharacter() = default;

@@ -1,6 +1,5 @@
 #include "tutorial/characters/TutorialCharacterUser.h"
 
-#include "engine/scene/Engine.h"
 #include "combat/input/NotifableJoyStick.h"
 #include "combat/models/CharacterModel.h"
 #include "core/Messages.h"
@@ -8,6 +7,7 @@
 #include "data/Models.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "match/displays/RangeRender.h"
 
 namespace Velk::Mobile {
