@@ -1,3 +1,4 @@
+#include "online/Services.h"
 #include "online/session/SessionTest.h"
 #include "protocol/backend/HostPort.h"
 #include "protocol/relay/Messages.h"
@@ -135,6 +136,25 @@ TEST_F(UdpSessionTest, ALeaversLastCallStillArrives)
     devices[0].Runner->Shutdown(eShutdownReason::GameClosed);
     ASSERT_TRUE(PlayUntil([&] { return devices[1].Runner->Host() == 1; }));
     EXPECT_EQ(devices[1].Take(), (Lines{"Ann spawned", "Ann dies", "Ann despawned", "0 left"}));
+}
+
+TEST_F(UdpSessionTest, ARegionPlaysOnItsOwnRelay)
+{
+    const TemporaryFolder folder;
+    const Path secret = folder.Get() / "relay.key";
+    ASSERT_TRUE(WriteFile(secret, std::string(32, 's')));
+    ServerProcess relay({"relay", "--listen", "127.0.0.1:0", "--relay-secret", secret});
+    const std::string region = ReplaceAll(relay.FirstLine(), "udp://", "eu=");
+    const ServerProcess home(ServerProcess::Serving(folder.Get(), {"--relay-secret", secret, "--region", region}));
+
+    BackendClient& backend = Engine::Add<Services>(Services::Setup{.ServerAddress = home.FirstLine()}).Backend();
+    backend.Start(ShippedKeys(), {});
+    ASSERT_TRUE(backend.SignInAsGuest());
+    Engine::Get<SessionSystem>().Finder = nullptr;
+    Engine::Get<SessionSystem>().FixedRegion = "eu";
+    const std::vector<Device> devices = Meet(2);
+    EXPECT_EQ(devices[0].Runner->Players().size(), 2u);
+    EXPECT_EQ("udp://" + backend.Call(Protocol::IssueTicket{"eu"})->Address, relay.FirstLine());
 }
 
 } // namespace Velk::Online
