@@ -1,3 +1,4 @@
+# For the targets that have no code of their own.
 set(VELK_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/generated/Empty.cpp)
 file(CONFIGURE OUTPUT ${VELK_EMPTY_SOURCE} CONTENT "")
 
@@ -30,7 +31,7 @@ function(velk_glob result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    set(${result} ${sources} ${VELK_EMPTY_SOURCE} PARENT_SCOPE)
+    set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 # Components, recipes and commands register themselves and are named by no other code, so a program links every
@@ -50,9 +51,6 @@ endfunction()
 
 function(velk_program name)
     cmake_parse_arguments(arg "UNOPTIMIZED;TEST" "" "SOURCES;FOLDERS;LINK" ${ARGN})
-    if(arg_SOURCES AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SOURCES})
-        return()
-    endif()
     if(arg_FOLDERS)
         velk_glob(sources ${arg_FOLDERS})
     endif()
