@@ -22,7 +22,7 @@ void Play(const LaunchOptions& options, Window& window)
 
     FramePacer pacer;
     while (!Device::IsQuitting()) {
-        const double seconds = pacer.WaitForFrame(Engine::TargetFrameRate());
+        const double seconds = pacer.WaitForFrame(FramePacer::NextFrameRate());
         window.PumpEvents();
         game.Step(seconds);
         window.Draw();

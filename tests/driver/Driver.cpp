@@ -90,7 +90,7 @@ void Driver::Include(const Path& file)
 
 void Driver::Step()
 {
-    const int rate = Engine::TargetFrameRate();
+    const int rate = FramePacer::NextFrameRate();
     const double seconds = IsRealTime() ? _pacer.WaitForFrame(rate) : 1.0 / rate;
     _clock.Advance(std::chrono::duration<double>(seconds));
 

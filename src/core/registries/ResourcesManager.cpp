@@ -1,5 +1,7 @@
 #include "core/registries/ResourcesManager.h"
 
+#include "engine/device/FramePacer.h"
+
 namespace Velk::Mobile {
 
 VELK_COMPONENT(ResourcesManager);
@@ -10,6 +12,7 @@ Routine ResourcesManager::Acquire(std::string path, Reader read, bool isInBackgr
         co_await WaitUntil([this, &path] { return !_inProgressOperations.contains(path); });
         if (!_loadedResources.contains(path)) {
             _inProgressOperations.insert(path);
+            FramePacer::Hurry();
             co_await NextFrame();
             _inProgressOperations.erase(path);
         }

@@ -1,8 +1,27 @@
 #include "engine/device/FramePacer.h"
 
+#include "engine/scene/Engine.h"
+
 #include <thread>
 
 namespace Velk {
+namespace {
+
+constexpr int HurriedFrameRate = 240;
+
+struct HurriedFrame {
+    std::optional<std::uint64_t> Number;
+};
+
+} // namespace
+
+void FramePacer::Hurry() { Engine::Get<HurriedFrame>().Number = Engine::FrameCount(); }
+
+int FramePacer::NextFrameRate()
+{
+    const bool isHurried = Engine::Get<HurriedFrame>().Number == Engine::FrameCount();
+    return std::max(Engine::TargetFrameRate(), isHurried ? HurriedFrameRate : 0);
+}
 
 // Deadlines follow one another, so oversleeping does not lower the rate; a late frame is not made up for.
 double FramePacer::WaitForFrame(int framesPerSecond)

@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/device/FramePacer.h"
 #include "engine/scene/Engine.h"
 
 namespace Velk {
@@ -61,6 +62,10 @@ void Resources::AddCached(std::type_index type, std::string_view path, std::shar
     Engine::Get<Resources>()._cache[{type, std::string(path)}] = std::move(resource);
 }
 
-void Resources::Enqueue(Action load) { Engine::Get<Resources>()._backgroundLoads.push_back(std::move(load)); }
+void Resources::Enqueue(Action load)
+{
+    Engine::Get<Resources>()._backgroundLoads.push_back(std::move(load));
+    FramePacer::Hurry();
+}
 
 } // namespace Velk

@@ -2,6 +2,8 @@
 #include "engine/audio/Speakers.h"
 #include "support/EngineTest.h"
 
+#include <sndfile.h>
+
 #include <numbers>
 
 namespace Velk {
@@ -117,6 +119,25 @@ TEST_F(AudioTest, WholeAndStreamedSoundsEndLoopAndStop)
         source.Stop();
         EXPECT_LT(Hear().x, 0.001f);
     }
+}
+
+TEST_F(AudioTest, AnOggFileIsHeardToItsEnd)
+{
+    const Path file = _dataFolder / "Tone.ogg";
+    SF_INFO format{.samplerate = 44100, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    std::vector<double> halfSecond(format.samplerate / 2);
+    for (std::size_t frame = 0; frame < halfSecond.size(); ++frame)
+        halfSecond[frame] = std::sin(2 * std::numbers::pi * 480 * static_cast<double>(frame) / format.samplerate) / 2;
+    SNDFILE* writer = sf_open(file.c_str(), SFM_WRITE, &format);
+    sf_write_double(writer, halfSecond.data(), std::ssize(halfSecond));
+    sf_close(writer);
+
+    ASSERT_TRUE(Engine::Get<Speakers>().OpenMemory());
+    AudioSource& source = Build("<AudioSource/>").Get<AudioSource>();
+    source.SetClip(*AudioClip::Load({"Tone", file}));
+    source.Play();
+    EXPECT_GT(Hear(0.4).x, 0.1f);
+    EXPECT_LT(Hear(0.2).x, 0.001f);
 }
 
 TEST_F(AudioTest, DamagedFilesAreErrors)

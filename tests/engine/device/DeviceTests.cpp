@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/FramePacer.h"
 #include "engine/device/Input.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
@@ -23,6 +24,15 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndADamagedFileIsSetAside)
     EXPECT_FALSE(Preferences::Has("volume"));
     EXPECT_EQ(*ReadFile(_dataFolder / "preferences.json.damaged"), "{\"volume\":");
     EXPECT_EQ(_log.Errors.size(), 1u);
+}
+
+TEST_F(DeviceTest, ABackgroundLoadBringsOneFrameForward)
+{
+    Engine::SetTargetFrameRate(30);
+    Resources::LoadInBackground<Template>("Samples/Shelf", [](std::shared_ptr<Template>) {});
+    EXPECT_GT(FramePacer::NextFrameRate(), 60);
+    Step();
+    EXPECT_EQ(FramePacer::NextFrameRate(), 30);
 }
 
 TEST_F(DeviceTest, TheScreenTurnsOnlyWhileRotationIsAllowed)
