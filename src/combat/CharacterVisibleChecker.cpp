@@ -8,12 +8,13 @@ namespace Velk::Mobile {
 
 VELK_COMPONENT(CharacterVisibleChecker);
 
-void CharacterVisibleChecker::Init(Node& character, std::vector<Ref<CharacterVisibleChecker>> enemies)
+void CharacterVisibleChecker::Init(Node& character, Node& effectRoot, std::vector<Ref<CharacterVisibleChecker>> enemies)
 {
     _drawList.clear();
     for (Component* part : character.FindAllInTree<Component>(eSearch::IncludeHidden))
         if (dynamic_cast<Visual*>(part) || dynamic_cast<Canvas*>(part))
             _drawList.emplace_back(part);
+    _effectRoot = effectRoot;
     _visibleCheckerList = std::move(enemies);
 }
 
@@ -47,6 +48,8 @@ void CharacterVisibleChecker::SetVisible(bool isVisible)
     for (const Ref<Component>& part : _drawList)
         if (part)
             part->SetEnabled(isVisible);
+    if (_effectRoot)
+        _effectRoot->SetActive(isVisible);
 }
 
 } // namespace Velk::Mobile

@@ -9,7 +9,7 @@ namespace Velk::Mobile {
 class CharacterVisibleChecker final : public Component {
 public:
     // Only the local player's character has enemies to check.
-    void Init(Node& character, std::vector<Ref<CharacterVisibleChecker>> enemies);
+    void Init(Node& character, Node& effectRoot, std::vector<Ref<CharacterVisibleChecker>> enemies);
     // Drawn again, and checking nobody.
     void Reset();
     void Check();
@@ -22,6 +22,8 @@ private:
 
     float _viewAngle = 60;
     std::vector<Ref<Component>> _drawList;
+    // Effects come and go, so they are hidden by their parent and not one by one.
+    Ref<Node> _effectRoot;
     std::vector<Ref<CharacterVisibleChecker>> _visibleCheckerList;
     bool _isVisible = true;
 };

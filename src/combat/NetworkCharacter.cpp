@@ -315,7 +315,7 @@ void NetworkCharacter::SetHideInFog()
         for (const NetworkCharacter* other : Runner().FindAll<NetworkCharacter>())
             if (!other->IsSameTeam)
                 enemies.emplace_back(other->_visibleChecker.Get());
-    _visibleChecker->Init(GetNode(), std::move(enemies));
+    _visibleChecker->Init(GetNode(), EffectRoot(), std::move(enemies));
     _fogUnit->SetData(SightRange, IsSameTeam ? 0 : 1);
 }
 

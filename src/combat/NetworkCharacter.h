@@ -127,8 +127,10 @@ public:
     WeaponModel& GetWeaponModel() const;
     SearchTarget& GetSearchTarget() const { return *_searchTarget; }
     CharacterOption& GetCharacterOption() { return _characterOption; }
-    // All that others see of it, and what its effects are attached to.
+    // All that others see of it.
     Node& ModelRoot() const { return GetNode().Child(0); }
+    // What its effects are attached to, so that they go out of sight with it.
+    Node& EffectRoot() const { return *_effectRoot; }
     // Null when the button's code names no skill.
     ASkillBase* GetSkillObj(eNetworkButtonID button) const { return SlotOf(button).Skill.get(); }
     bool IsCooling(eNetworkButtonID button) const { return SlotOf(button).IsCool; }
@@ -247,6 +249,7 @@ private:
     Bound<SearchTarget> _searchTarget{this};
     Bound<CharacterHUD> _characterHUD{this};
     Bound<Indicator> _indicator{this};
+    Bound<Node> _effectRoot{this, "_effectRoot"};
     Ref<WeaponModel> _weaponModel;
 
     eCharacterState _currState = eCharacterState::Idle;

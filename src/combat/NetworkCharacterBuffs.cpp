@@ -127,7 +127,7 @@ void NetworkCharacter::OnActiveFx(eFxID id, bool isActive, bool isLoop)
             FxManager::EnterFx3D(id, Position());
     } else if (isActive) {
         if (!_loopFxs.contains(id))
-            _loopFxs.emplace(id, FxManager::EnterFx3DLoop(id, ModelRoot()));
+            _loopFxs.emplace(id, FxManager::EnterFx3DLoop(id, EffectRoot()));
     } else if (const auto running = _loopFxs.extract(id)) {
         FxManager::ExitFx3D(id, running.mapped().Get());
     }

@@ -1,6 +1,7 @@
 #include "combat/models/AfterImage.h"
 #include "combat/models/CharacterModel.h"
 #include "combat/models/WeaponModel.h"
+#include "core/effects/FxBase.h"
 #include "support/ArenaTest.h"
 
 namespace Velk::Mobile {
@@ -170,6 +171,8 @@ TEST_F(CharacterTest, InFogOnlyEnemiesAheadWithAClearLineAreDrawn)
     for (const auto& [other, isSeen] : cases) {
         EXPECT_EQ(other->IsVisible(), isSeen) << other->PlayerID.Get();
         EXPECT_EQ(other->GetNode().FindNode("_baseMR")->Get<Visual>().IsWorking(), isSeen);
+        other->EnterBuff(eBuffID::Atk);
+        EXPECT_EQ(other->GetNode().FindInTree<FxBase>() != nullptr, isSeen) << "the buff's glow";
     }
 }
 

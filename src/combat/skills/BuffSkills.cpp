@@ -25,7 +25,7 @@ void AStatBuffSkill::ExecuteByEnter()
         if (IsCasterHere())
             AddBonus();
         for (auto& [id, effect] : _fxs)
-            effect = FxManager::EnterFx3DLoop(id, _character->ModelRoot());
+            effect = FxManager::EnterFx3DLoop(id, _character->EffectRoot());
     }
     SoundManager::PlaySound3D(_sound, _character->Position());
     Begin();
@@ -93,7 +93,7 @@ void HpBuffSkill::OnInit()
 void HpBuffSkill::ExecuteByEnter()
 {
     Begin();
-    FxManager::EnterFx3D(eFxID::FX_IncreaseHP, _character->ModelRoot());
+    FxManager::EnterFx3D(eFxID::FX_IncreaseHP, _character->EffectRoot());
     if (IsCasterHere())
         _character->IncreaseHp(FloorToInt(double{_executeValue} * _character->OriginHp / 100));
     ReturnToIdle();
