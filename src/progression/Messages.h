@@ -33,6 +33,11 @@ struct ChangeRankingTitleMsg : BaseMessage {
     eRankingTitle RankingTitle = eRankingTitle::Slayer;
 };
 
+struct ClickBtnRankingIconEquipMsg : BaseMessage {
+    eRankingTitle RankingTitle = eRankingTitle::Slayer;
+    int Ranking = 0;
+};
+
 struct InitPostPopupMsg : BaseMessage {
     std::vector<GetPostData> PostList;
 };

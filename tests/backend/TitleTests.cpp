@@ -148,6 +148,19 @@ TEST_F(Account, ALinkedGuestKeepsItsAccountAndSignsInThroughTheProvider)
     EXPECT_TRUE(Models::Quests().QuestAdmin().GetIsClearQuest(41800, false));
 }
 
+TEST_F(Account, AFailedLinkLeavesTheGuestAsItWas)
+{
+    for (const auto& [request, context] : {std::pair{1, "in_backend"}, {2, "changefederation"}}) {
+        SCOPED_TRACE(context);
+        Play(fmt::format("fail {}", request));
+        BackendManager::Instance()->StartRoutine(LoginAdmin::LoginGoogleProcess([this] { ++_linkedCount; }));
+        Play("wait 0.5\nif-shown IdentityChooser tap IdentityChooser/_newBtn\nuntil AlertPopup\nuntil-gone AlertPopup");
+        EXPECT_THAT(SentEvents(), HasSubstr(fmt::format("error_login_google_{}_67", context)));
+        EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+        EXPECT_EQ(_linkedCount, 0);
+    }
+}
+
 TEST_F(Account, ALinkedPlayerMustSignOutBeforeLinkingAnotherProvider)
 {
     Link(LoginAdmin::LoginGoogleProcess, "_newBtn");

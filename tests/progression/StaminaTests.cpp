@@ -1,3 +1,4 @@
+#include "data/rewards/RewardTimeDataModel.h"
 #include "progression/stamina/StaminaAdmin.h"
 #include "support/BackendTest.h"
 
@@ -42,6 +43,17 @@ TEST_F(Stamina, EnteringChargesTheMatchAndAddsWhatIsOverdue)
         EXPECT_EQ(Stored<UserDB>().Stamina, c.After);
         EXPECT_FALSE(Models::Game().IsPlayGame);
     }
+}
+
+TEST_F(Stamina, AnUnreadableStampDoesNotRefundTheMatch)
+{
+    DataModelManager::Require<RewardTimeDataModel>().SetCurrRewardTime(eRewardTimeID::Stamina,
+                                                                       BackendManager::GetFirstDateToString());
+    EnterWith(20, 900, false);
+    Models::Game().IsPlayGame = true;
+    Client().Faults().FailNth(2);
+    _admin.Enter();
+    EXPECT_EQ(User().UserInfo().Stamina, 15);
 }
 
 TEST_F(Stamina, APointArrivesEachMinuteUntilItIsFull)

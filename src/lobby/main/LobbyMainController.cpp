@@ -47,7 +47,8 @@ void LobbyMainController::AddMessage()
 {
     Listen(&LobbyMainController::OnClickBtnMatchingStart, &LobbyMainController::OnClickBtnMatchingClose);
     Listen(&LobbyMainController::OnClickLobbySideBtn, &LobbyMainController::OnClickPostReceiveBtn);
-    Listen(&LobbyMainController::OnChangeRankingPage, &LobbyMainController::OnChangeRankingTitle);
+    Listen(&LobbyMainController::OnChangeRankingPage, &LobbyMainController::OnChangeRankingTitle,
+           &LobbyMainController::OnClickBtnRankingIconEquip);
 }
 
 void LobbyMainController::OnEnter()

@@ -6,6 +6,7 @@
 namespace Velk::Mobile {
 struct ChangeRankingPageMsg;
 struct ChangeRankingTitleMsg;
+struct ClickBtnRankingIconEquipMsg;
 struct ClickPostReceiveBtnMsg;
 struct RewardByCountPacket;
 struct UserInfoData;
@@ -33,6 +34,8 @@ class LobbyMainController final : public AController {
     void EnterRankingPopup(eRankingTitle title, int startRank);
     void OnChangeRankingPage(const ChangeRankingPageMsg& msg);
     void OnChangeRankingTitle(const ChangeRankingTitleMsg& msg);
+    // A ranking icon cannot be worn, so the request has no effect.
+    void OnClickBtnRankingIconEquip(const ClickBtnRankingIconEquipMsg&) {}
 
     // LobbyMainControllerRewards.cpp
     void ClaimKillReward();

@@ -51,6 +51,8 @@ void StaminaAdmin::CheckGamePlayToLobby()
     const bool wasFull = IsFull();
     Models::User().SubStamina(Constants::StaminaPerMatch);
     const bool startsClock = wasFull && !IsFull();
+    if (startsClock)
+        RewardTimes().SetCurrRewardTime(eRewardTimeID::Stamina, BackendManager::GetNowDateToString());
     BackendManager::Instance()->SetStamina(Stamina(), startsClock);
 }
 
