@@ -127,6 +127,28 @@ TEST_F(MatchTest, ASessionMayEndAtAnyMomentOfTheWayIntoBattle)
         }
 }
 
+TEST_F(MatchTest, AFailedStartLeavesTheLobbyUsableAndCostsNothing)
+{
+    for (const char* mode : {"Survival", "Team_2"}) {
+        Play(fmt::format("choose-mode {}\nfail 1\ntap _gameStartBtn\nwait 3\nuntil-gone _fadeMainImg 1", mode));
+        EXPECT_FALSE(IsShown("MatchingPopup"));
+        ExpectLobby();
+    }
+    Play("expect-row UserDB Stamina 20\ninclude steps/battle.steps");
+}
+
+TEST_F(MatchTest, ARoomWhoseMapBelongsToAnotherModeIsLeft)
+{
+    Models::Game().SetGameMode(eGameMode::Team_2);
+    NimbraLauncher::ConnectNimbra(eGameMode::Team_2);
+    // By then the launcher has chosen the map.
+    NimbraLauncher::Runner()->SessionListUpdated.Add(
+        NimbraLauncher::Instance(), [](const auto&) { Models::Game().SetGameMode(eGameMode::BattleRoyal); });
+    Inbox<CreateMapRequestMsg> mapRequests;
+    ExpectLobby();
+    EXPECT_THAT(mapRequests.Records, IsEmpty());
+}
+
 TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)
 {
     _series.Start(eGameMode::Survival);

@@ -73,6 +73,16 @@ TEST(SharedRoom, ABotTakesThePlaceOfAJoinerKilledDuringMatching)
     ExpectAgreement(room.LastReport(0), room.LastReport(1), 12);
 }
 
+TEST(SharedRoom, ALostConnectionEndsInTheLobby)
+{
+    SharedRoom room(1, "Team_5");
+    room.Add(Script({"allow-error Failed\n", IntoBattle,
+                     "toughen\nsignal fighting\nuntil LobbyMainUI\nuntil-gone _fadeMainImg\n"}));
+    ASSERT_TRUE(room.Await("fighting"));
+    room.KillServer();
+    EXPECT_TRUE(room.Finish(0));
+}
+
 TEST(SharedRoom, TheOthersLeaveWithAMasterWhoCancels)
 {
     SharedRoom room(2, "Team_2");

@@ -62,6 +62,8 @@ public:
         Finish(device);
     }
 
+    void KillServer() { _server.Stop(SIGKILL); }
+
     // False when no script gives that signal in time.
     bool Await(std::string_view signal) const
     {
