@@ -6,6 +6,7 @@
 #include "data/Models.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/video/VideoPlayer.h"
 #include "lobby/guide/Messages.h"
 #include "lobby/notices/Messages.h"
 #include "support/GameTest.h"
@@ -70,6 +71,21 @@ TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilence
 
     Play("restart\nuntil LobbyMainUI");
     EXPECT_FALSE(IsShown("EventExpPopup"));
+}
+
+TEST_F(LobbyPopups, EveryTopicOfTheGuidePlaysItsClip)
+{
+    Play("tap _guideBtn\nwait 1");
+    const VideoPlayer& player = Drive::Driver::RequireShown("GuidePopup/_videoTarget").Get<VideoPlayer>();
+    for (const char* topic : {"Move", "Attack", "Skill", "CharacterStat", "Awakening"}) {
+        const std::string tap = fmt::format("tap GuidePopup/{}", topic);
+        Play(tap);
+        EXPECT_TRUE(_driver.RunUntil([&] { return player.IsPlaying(); })) << topic;
+        Play(tap);
+        EXPECT_TRUE(player.IsPlaying()) << "a second tap does not start it again";
+    }
+    Play("tap GuidePopup/_closeBtn\ntap _guideBtn\nexpect GuidePopup \"Pick a topic\"");
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(LobbyPopups, EachHintShowsOnceAndUpgradingOnlyAfterSkills)

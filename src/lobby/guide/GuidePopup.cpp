@@ -112,8 +112,18 @@ class GuidePopup final : public APopup {
 
     void PrepareVideo(eVideoName video)
     {
-        if (const auto address = _urlDic.find(video); address != _urlDic.end())
-            _vp->Prepare(VideoAddress{address->second});
+        const auto address = _urlDic.find(video);
+        if (address == _urlDic.end())
+            return;
+        if (!address->second.starts_with("file://"))
+            return _vp->Prepare(VideoAddress{address->second});
+
+        // The player streams only from the web, so a clip that came with the game is read for it.
+        const auto play = [this, video](Result<std::string> contents) {
+            if (contents && IsActive() && video == _currVideoName)
+                _vp->Prepare(VideoBytes{std::move(*contents)});
+        };
+        Engine::Get<Online::Services>().Storage().Download(address->second, Guard(play));
     }
 
     void OnPrepare()
