@@ -41,7 +41,7 @@ TEST(SharedRoom, ThreeDevicesAgreeOnKillsAndWinner)
 {
     SharedRoom room(3, "BattleRoyal");
     room.Add(Loser());
-    room.Add(Winner("fight 4\n"));
+    room.Add(Winner("take-box\nfight 4\n"));
     room.Add(Loser());
     for (const int device : {1, 0, 2})
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
