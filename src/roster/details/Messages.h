@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseMessage.h"
+#include "core/Message.h"
 #include "data/items/ItemData.h"
 
 // The details of a piece of equipment, and what the player can do from there.
@@ -10,6 +10,12 @@ struct ClickBtnOpenItemInfoMsg : BaseMessage {
     EquipItemPtr EquipItemData;
     bool IsWear = false;
 };
+
+// What a cell does when its equipment is tapped.
+inline void OpenItemDetails(EquipItemPtr item, bool isWear)
+{
+    Message::Send(ClickBtnOpenItemInfoMsg{.EquipItemData = std::move(item), .IsWear = isWear});
+}
 
 struct InitInventoryItemInfoPopupMsg : BaseMessage {
     EquipItemPtr SelectEquipItemData;
