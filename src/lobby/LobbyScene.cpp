@@ -46,7 +46,7 @@ void ApplyBattlepassSeason(const CheckBattlepassSeasonPacket& packet)
 
 void LobbyScene::AddControllerList()
 {
-    _ctrlList.Add<class LobbyCharacterController, class LobbyBlacksmithController>();
+    _ctrlList.Add<class LobbyCharacterController, class LobbyInventoryController, class LobbyBlacksmithController>();
     _ctrlList.Add<class LobbyMainController>();
 
     _ctrlList.Add<class LobbyStoreController>();
@@ -61,6 +61,7 @@ void LobbyScene::AddPopupList()
     _popupList.Add<TierDirectionPopup, EventExpPopup, class LobbyDirectionPopup>();
     _popupList.Add<class LaunchingRewardPopup>();
     _popupList.Add<class SelectGameModePopup>();
+    _popupList.Add<class InventoryItemInfoPopup, class GetItemListPopup>();
     _popupList.Add<class SelectSkillPopup, class CharacterAwakeningPopup, class AwakeningCompletePopup>();
     _popupList.Add<class LobbyRewardCheckPopup>();
     _popupList.Add<class QuestPopup>();
@@ -90,6 +91,7 @@ void LobbyScene::AddMessage()
     Listen(&LobbyScene::OnClickBtnGameSetting, &LobbyScene::OnChangeGameSetting, &LobbyScene::OnClickBtnLogin,
            &LobbyScene::OnClickBtnAccountWithdraw);
 
+    Listen(&LobbyScene::OnClickBtnOpenItemInfo, &LobbyScene::OnClickBtnWear);
     Listen(&LobbyScene::OnClickBtnOpenSelectSkillPopup, &LobbyScene::OnClickBtnChangeSkill);
     Listen(&LobbyScene::OnClickBtnOpenAwakeningPopup, &LobbyScene::OnClickBtnAwakening);
     Listen(&LobbyScene::OnClickBtnPreviewSkin, &LobbyScene::OnClickBtnEquipSkin, &LobbyScene::OnResetSkin);

@@ -6,6 +6,7 @@
 #include "lobby/settings/Messages.h"
 #include "lobby/store/Messages.h"
 #include "roster/awakening/Messages.h"
+#include "roster/details/Messages.h"
 #include "roster/skills/Messages.h"
 #include "roster/skins/Messages.h"
 
@@ -64,6 +65,14 @@ private:
     void OnClickBtnEquipSkin(const ClickBtnEquipSkinMsg& msg);
     void OnResetSkin(const ResetSkinMsg&);
     void ShowSkin(int skinCode) const;
+
+    // LobbySceneEquipment.cpp
+    void OnClickBtnOpenItemInfo(const ClickBtnOpenItemInfoMsg& msg);
+    static void UpdateInventoryItemInfoPopup(const EquipItemPtr& item, bool isWear);
+    void OnClickBtnWear(const ClickBtnWearMsg& msg);
+    void EquipWeaponItem(const EquipItemPtr& item);
+    void EquipArmorItem(const EquipItemPtr& item);
+    void EquipAccessoriesItem(const EquipItemPtr& item);
 
     // LobbySceneHero.cpp
     void OnSetLobbyCharacter(const SetLobbyCharacterMsg&);

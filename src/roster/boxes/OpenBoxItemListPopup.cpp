@@ -35,7 +35,10 @@ class OpenBoxItemListPopup final : public APopup {
         _multiOpenTxt->SetText(Boxes::MultiOpenText(_boxCnt));
     }
 
-    void OnUpdateGetItem(const UpdateGetItemMsg& msg) { _itemListTr->UpdateEquipItemData(msg.EquipItemData, msg.IsWear); }
+    void OnUpdateGetItem(const UpdateGetItemMsg& msg)
+    {
+        _itemListTr->UpdateEquipItemData(msg.EquipItemData, msg.IsWear);
+    }
     void Open(int count) { Message::Send(ClickOpenBoxBtnMsg{.GeneralItemData = _currBoxItemData, .UseCount = count}); }
 
     Bound<Button> _closeBtn{this, "_closeBtn"};

@@ -11,7 +11,7 @@
 // One row of a comparison: a section's title, or one value of both pieces with the difference.
 class CompareItem final : public WidgetPart {
 public:
-    void EnterTitlePanel(eLocalzingCode title)
+    void EnterTitlePanel(std::string_view title)
     {
         _titleTxt->SetText(Util::GetLocalizingText(title));
         ShowPanel(true);
@@ -84,7 +84,7 @@ class ItemComparePopup final : public APopup {
         _selectItemData = msg.SelectItemData;
 
         _itemList.HideAll();
-        GetItem().EnterTitlePanel(eLocalzingCode::baseoption);
+        GetItem().EnterTitlePanel("baseoption");
         const bool isWeapon = worn.Categroy == eItemCategory::Weapon;
         GetItem().EnterInfoPanel(static_cast<float>(worn.TotalValue()), static_cast<float>(selected.TotalValue()),
                                  isWeapon ? "item_option_info_101_c" : "item_option_info_100_c");
@@ -106,7 +106,7 @@ class ItemComparePopup final : public APopup {
         for (const OptionData& option : selected.OptionDataList)
             valuesByDigit[option.Digit].Selected = option.Value;
 
-        std::map<int, eLocalzingCode> titlesToCome{{1, eLocalzingCode::addoption}, {6, eLocalzingCode::killeffect}};
+        std::map<int, std::string_view> titlesToCome{{1, "addoption"}, {6, "killeffect"}};
         for (const auto& [digit, values] : valuesByDigit) {
             if (const auto title = titlesToCome.extract(digit / 100))
                 GetItem().EnterTitlePanel(title.mapped());
