@@ -2,8 +2,10 @@
 #include "data/Models.h"
 #include "data/rules/PurchaseAdmin.h"
 #include "engine/device/Input.h"
+#include "engine/scene/Template.h"
 #include "lobby/store/Products.h"
 #include "lobby/store/ShopProductBtn.h"
+#include "lobby/store/StoreCharacterStatusInfo.h"
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
@@ -180,6 +182,16 @@ TEST_F(Store, AnAdvertisementPaysOnlyWhenWatchedAndThenRests)
     Play("wait 1");
     EXPECT_FALSE(IsShown("HouseCard"));
     EXPECT_FALSE(IsShown("_goldTabTg/Badge"));
+}
+
+TEST_F(Store, ThePreviewStartsAtRidavAndAStatWithoutAMaximumHasAnEmptyBar)
+{
+    Play("tap _characterTabTg\ntap shop_character_ariel\nexpect LobbyStoreUI/_characterNameTxt Ariel");
+    Play("tap _goldTabTg\ntap _characterTabTg\nexpect LobbyStoreUI/_characterNameTxt Ridav");
+
+    Node& row = Instantiate("DefenceRow");
+    row.Get<StoreCharacterStatusInfo>().SetStatValue(eCharacterID::Ridav, 5);
+    EXPECT_EQ(row.FindInTree<Slider>()->Value(), 0);
 }
 
 TEST_F(Store, APassIsBoughtOnceAndThenOpened)

@@ -26,5 +26,6 @@ void StoreCharacterStatusInfo::SetStatInfo(eCharacterStatusID statID)
 void StoreCharacterStatusInfo::SetStatValue(eCharacterID characterID, float value)
 {
     _statValueTxt->SetText(ToText(value));
-    _statValueSd->SetValue(value / Util::GetStatMaxValueAtLev1(characterID, _statID));
+    const float maximum = Util::GetStatMaxValueAtLev1(characterID, _statID);
+    _statValueSd->SetValue(maximum > 0 ? value / maximum : 0);
 }
