@@ -100,6 +100,9 @@ TEST_F(Lobby, TheRewardSummaryListsWealthFirstAndStartsEmptyEachTime)
     LobbyRewardCheckPopup::Show({.Dia = 9});
     Play("expect RewardSlot[0] \"x 9\"");
     EXPECT_FALSE(IsShown("RewardSlot[1]"));
+
+    LobbyRewardCheckPopup::Show({.AddRewardList = std::vector<RewardCheckData>(30, {Constants::FREEBOX_CODE, 1})});
+    Play("wait 0.3\ntap LobbyRewardCheckPopup/_getBtn\nuntil-gone LobbyRewardCheckPopup");
 }
 
 TEST_F(Lobby, ANewSeasonForgetsTheClaimedSteps)
