@@ -53,7 +53,7 @@ VELK_BENCHMARK("match-traffic")
     constexpr int Players = 12;
     SharedRoom room(Players, "Team_3");
     for (int device = 0; device < Players; ++device)
-        room.Add("until GameUI 90\nwait 3\nstats\nfight 15\nstats\nwait 3\n");
+        room.Add("until GameUI 90\nwait 3\ntoughen\nstats\nfight 15\nstats\nwait 3\n");
 
     double most = 0;
     for (int device = 0; device < Players; ++device) {

@@ -1,3 +1,5 @@
+#include "engine/device/Traffic.h"
+#include "engine/scene/Engine.h"
 #include "online/session/RelayRoute.h"
 #include "protocol/relay/UdpHost.h"
 
@@ -41,6 +43,7 @@ public:
     std::optional<Bytes> Receive() override
     {
         const std::scoped_lock lock(_mutex);
+        CountTraffic();
         if (_arrived.empty())
             return std::nullopt;
         Bytes packet = std::move(_arrived.front());
@@ -76,6 +79,15 @@ private:
         _host->Wait(ServiceMilliseconds);
         const std::scoped_lock lock(_mutex);
         _host->Service(_handlers);
+    }
+
+    void CountTraffic()
+    {
+        if (_state != eLinkState::Connected)
+            return;
+        Traffic& traffic = Engine::Get<Traffic>();
+        traffic.BytesSent += _host->TakeBytesSent();
+        traffic.BytesReceived += _host->TakeBytesReceived();
     }
 
     void OnConnected(PeerId relay)

@@ -60,6 +60,12 @@ void HurryResends(ENetPeer& peer)
     }
 }
 
+std::uint64_t TakeTotal(enet_uint32& bytes, enet_uint32& datagrams)
+{
+    constexpr std::uint64_t IpAndUdpHeaders = 28;
+    return std::exchange(bytes, 0) + IpAndUdpHeaders * std::exchange(datagrams, 0);
+}
+
 } // namespace
 
 Result<std::unique_ptr<UdpHost>> UdpHost::Listen(const std::string& host, std::uint16_t port, std::size_t maxPeers)
@@ -144,6 +150,9 @@ void UdpHost::Send(PeerId id, eChannel channel, ByteView packet)
 }
 
 void UdpHost::Flush() { enet_host_flush(&_host); }
+
+std::uint64_t UdpHost::TakeBytesSent() { return TakeTotal(_host.totalSentData, _host.totalSentPackets); }
+std::uint64_t UdpHost::TakeBytesReceived() { return TakeTotal(_host.totalReceivedData, _host.totalReceivedPackets); }
 
 void UdpHost::Close(PeerId id)
 {

@@ -41,6 +41,10 @@ public:
     // Hangs up once everything sent has been acknowledged.
     void Close(PeerId peer);
 
+    // What went over the wire since the last call, with all headers.
+    std::uint64_t TakeBytesSent();
+    std::uint64_t TakeBytesReceived();
+
 private:
     PeerId IdOf(const _ENetPeer& peer) const;
     _ENetPeer* Find(PeerId id) const;
