@@ -7,6 +7,7 @@
 #include "data/characters/SkillDataModel.h"
 #include "driver/Fighter.h"
 #include "engine/device/Preferences.h"
+#include "match/Messages.h"
 #include "match/session/NimbraLauncher.h"
 
 namespace Velk::Drive {
@@ -91,12 +92,16 @@ void MatchSeries::Start(eGameMode mode, const std::string& mapPath)
     Require([] { return IsSettledIn(SceneManager::IsBattleScene); }, "the battle did not begin");
 }
 
+// As by the result's button, or a versus scene would take the end of the session for a lost connection.
 void MatchSeries::Leave()
 {
+    Message::Send(ClickBtnGoToLobbyMsg{});
     NimbraLauncher::LeaveSession();
     _driver.Wait(0.2);
     const auto isLobby = [](eSceneName scene) { return scene == eSceneName::LobbyScene; };
     Require([&] { return !NimbraLauncher::Runner() && IsSettledIn(isLobby); }, "the lobby did not return");
+    if (Driver::FindShown("CheckPopup"))
+        Fatal("a dialog was left open");
 }
 
 void MatchSeries::TakeHero(eCharacterID id, int doubleTapSkill, int swipeSkill, bool usesSkillButtons)
