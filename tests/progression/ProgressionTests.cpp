@@ -31,7 +31,7 @@ protected:
 
 TEST_F(Progression, FiveWeeksOfDailyVisits)
 {
-    constexpr int FirstLoginQuest = 10000, LoggedInToday = 20000;
+    constexpr int FirstLoginQuest = 10000, LoggedInToday = 20000, FirstAmongSlayers = 42101;
     Play(R"(set UserDB BattlepassTrophy 60
             set UserDB IsBuyBattlepass true
             set UserDB FreeBattlepassRewardList "\"1,\"")");
@@ -77,7 +77,31 @@ TEST_F(Progression, FiveWeeksOfDailyVisits)
                     tap PostInfoPopup/_getBtn
                     until LobbyRewardCheckPopup
                     until PostPopup/_alertTxt)");
+        EXPECT_EQ(Quest(FirstAmongSlayers).canGetReward, day >= 4);
     }
+}
+
+TEST_F(Progression, ARankThatMovedLightsItsBadgesUntilItIsLookedAt)
+{
+    BackendManager::Instance()->RankingAdmin().UpdateRankingDataByGameResult(eGameMode::BattleRoyal, 4, true);
+    Play(R"(wait 1
+            rivals 10
+            restart
+            include steps/lobby.steps
+            until _rankingBtn/Badge 2
+            tap _rankingBtn
+            until _immortalToggle/Badge 2
+            until-gone _slayerToggle/Badge 0
+            tap RankingPopup/_closeBtn
+            until-gone RankingPopup
+            until _rankingBtn/Badge 0
+            tap _rankingBtn
+            tap _immortalToggle
+            until-gone LoadingPopup
+            tap _rulerToggle
+            until-gone LoadingPopup
+            tap RankingPopup/_closeBtn
+            until-gone _rankingBtn/Badge 1)");
 }
 
 TEST_F(Progression, AFailedQuestClaimCanBeMadeAgain)
