@@ -6,6 +6,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Button.h"
 #include "match/displays/CharacterHUD.h"
+#include "match/displays/Indicator.h"
 #include "match/screens/BattleAlerts.h"
 #include "match/screens/KillLog.h"
 #include "match/session/NimbraLauncher.h"
@@ -124,6 +125,23 @@ TEST_F(BattleScreenTest, TheSkillKeysAskOnceInEitherModeAndCooldownsCanBeShorten
     Play("wait 0.5\nexpect _swipeBtn/_cooldownTxt 5");
     Message::Send(SkillCooldownEnterMsg{.ButtonID = eNetworkButtonID::Swipe, .Cooldown = 2, .IsRecovery = true});
     Play("wait 0.1\nexpect _swipeDisplay/_cooldownTxt 3\nuntil-gone _swipeBtn/_cooldownTxt 2.6");
+}
+
+TEST_F(BattleScreenTest, AnAttackerIsPointedOutAgainOnlyOnceItHasLeftTheQueue)
+{
+    Start(eGameMode::BattleRoyal);
+    Indicator& indicator = *Fighter::Hero()->GetNode().FindInTree<Indicator>();
+    const auto isPointedOut = [&indicator](int attackerID) {
+        const auto count = [] { return Drive::Driver::FindAllShown("FX_Indicator").size(); };
+        const std::size_t before = count();
+        indicator.Show(attackerID, Vec3(0), Vec3(0));
+        return count() > before;
+    };
+    EXPECT_TRUE(isPointedOut(3) && isPointedOut(7));
+    EXPECT_FALSE(isPointedOut(3));
+    _driver.Wait(1.6);
+    EXPECT_TRUE(isPointedOut(3));
+    EXPECT_FALSE(isPointedOut(7));
 }
 
 TEST_F(BattleScreenTest, DamageNumbersAreMadeOnlyWhenAllAreRunning)

@@ -61,13 +61,15 @@ const Flow Flows[]{
     {"Store",
      R"(include steps/first-lobby.steps
         set UserDB Diamond 9000
-        set UserDB Gold 90000
+        set UserDB InventorySlotCount 100
         restart
         include steps/lobby.steps
         tap LobbyBottomUI/Store
         tap _itemTabTg
         tap shop_etc_upscale_weaponbox_10/_labelBtn
         tap PurchaseCheckPopup/_purchaseBtn
+        tap _boxDirection
+        until StoreOpenBoxItemListPopup
         wait 1
         restart
         include steps/lobby.steps)",
@@ -77,7 +79,7 @@ const Flow Flows[]{
         tap _profileBtn
         tap _editBtn
         tap _inputField
-        type Fox
+        type Foxglove
         tap ChangePlayerNamePopup/_okBtn
         until-gone ChangePlayerNamePopup
         tap UserProfilePopup/_closeBtn
@@ -90,6 +92,7 @@ const Flow Flows[]{
      {EditNickname, LinkAccount}},
     {"Skill",
      R"(include steps/first-lobby.steps
+        tap LobbyBottomUI/Character
         tap _swipeSkillBtn
         tap _skillListTr/SkillSlotBtn[1]
         tap _selectBtn
