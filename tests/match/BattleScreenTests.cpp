@@ -132,10 +132,10 @@ TEST_F(BattleScreenTest, AnAttackerIsPointedOutAgainOnlyOnceItHasLeftTheQueue)
     Start(eGameMode::BattleRoyal);
     Indicator& indicator = *Fighter::Hero()->GetNode().FindInTree<Indicator>();
     const auto isPointedOut = [&indicator](int attackerID) {
-        const auto count = [] { return Drive::Driver::FindAllShown("FX_Indicator").size(); };
-        const std::size_t before = count();
+        const auto shownParts = [] { return Node::Root().FindAllInTree<Component>().size(); };
+        const std::size_t before = shownParts();
         indicator.Show(attackerID, Vec3(0), Vec3(0));
-        return count() > before;
+        return shownParts() > before;
     };
     EXPECT_TRUE(isPointedOut(3) && isPointedOut(7));
     EXPECT_FALSE(isPointedOut(3));
