@@ -97,7 +97,8 @@ void CanvasSystem::DrawLabels(Brush& brush) const
 {
     for (const Label& label : _labels) {
         const TextLayout layout(label.Text, {}, {});
-        DrawGlyphs(brush, layout, label.Area.Min,
+        const float indent = label.IsCentered ? (label.Area.Size().x - layout.Size().x * label.FontSize) / 2 : 0;
+        DrawGlyphs(brush, layout, label.Area.Min + Vec2(indent, 0),
                    {.FontSize = label.FontSize, .Tint = label.Tint, .Outline = 2, .OutlineColor = Colors::Black});
     }
 }

@@ -21,6 +21,7 @@ public:
         std::string Text;
         float FontSize = 32;
         Color Tint;
+        bool IsCentered = false;
     };
 
     CanvasSystem();

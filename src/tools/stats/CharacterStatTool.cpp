@@ -14,7 +14,6 @@ class CharacterStatTool final : public Velk::Component {
     {
         fields.Read("currCharacterID", _currCharacterID);
         fields.Read("enemyHP", _enemyHP);
-        fields.Read("originPos", _originPos);
         ForEachEditable([&](std::string_view name, auto& value) { fields.Read(name, value); });
     }
 
@@ -69,6 +68,9 @@ class CharacterStatTool final : public Velk::Component {
         visit("fov", _fov);
         visit("lerpValue", _lerpValue);
         visit("diff", _diff);
+        visit("originX", _originPos.x);
+        visit("originY", _originPos.y);
+        visit("originZ", _originPos.z);
     }
 
     template <class Number>

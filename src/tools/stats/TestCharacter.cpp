@@ -132,7 +132,8 @@ void TestCharacter::OnFrame()
     CanvasSystem::ShowLabel({.Area = {Vec2(0), strip},
                              .Text = fmt::format("{:.2f}", _deltaTime),
                              .FontSize = strip.y,
-                             .Tint = {0, 1, 1, 1}});
+                             .Tint = Colors::Cyan,
+                             .IsCentered = true});
 }
 
 } // namespace Velk::CharacterStatTool

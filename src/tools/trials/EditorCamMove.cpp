@@ -25,7 +25,8 @@ private:
     void Reset()
     {
         GetNode().SetPosition(Vec3(0));
-        _cam->GetNode().SetPose(OriginPos, FromEuler({60, 0, 0}));
+        _cam->GetNode().SetLocalPosition(OriginPos);
+        _cam->GetNode().SetLocalRotation(FromEuler({60, 0, 0}));
         _cam->SetFieldOfView(28);
     }
 

@@ -15,8 +15,19 @@ class TutorialView final : public WidgetPart, public PointerListener {
 public:
     eTutorialChapter Chapter() const { return _tutorialChapter; }
 
-    void SetTitleTxt(std::string text) { _titleTxt->SetText(std::move(text)); }
-    void SetInfoTxt(std::string text) { _infoTxt->SetText(std::move(text)); }
+    // A card may go without its title or its text.
+    void SetTitleTxt(std::string text)
+    {
+        _ribbon->SetActive(!text.empty());
+        _titleTxt->SetText(std::move(text));
+    }
+
+    void SetInfoTxt(std::string text)
+    {
+        _infoTxt->SetActive(!text.empty());
+        _infoTxt->SetText(std::move(text));
+    }
+
     void SetExitTxt(std::string text) { _exitTxt->SetText(std::move(text)); }
 
     void Enter()
@@ -68,6 +79,7 @@ private:
 
     eTutorialChapter _tutorialChapter = eTutorialChapter::StartTutorial;
     bool _isEnterComplete = false;
+    Bound<Node> _ribbon{this, "_ribbon"};
     Bound<Text> _titleTxt{this, "_titleTxt"};
     Bound<Text> _infoTxt{this, "_infoTxt"};
     Bound<Text> _exitTxt{this, "_exitTxt"};
