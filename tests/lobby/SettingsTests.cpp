@@ -77,7 +77,8 @@ TEST_F(LobbyPopups, EveryTopicOfTheGuidePlaysItsClip)
 {
     Play("tap _guideBtn\nwait 1");
     const VideoPlayer& player = Drive::Driver::RequireShown("GuidePopup/_videoTarget").Get<VideoPlayer>();
-    for (const char* topic : {"Move", "Attack", "Skill", "CharacterStat", "Awakening"}) {
+    for (const char* topic :
+         {"Move", "Attack", "Skill", "ItemEquip", "ItemReinforce", "CharacterStat", "Awakening", "Sell", "Crafting"}) {
         const std::string tap = fmt::format("tap GuidePopup/{}", topic);
         Play(tap);
         EXPECT_TRUE(_driver.RunUntil([&] { return player.IsPlaying(); })) << topic;

@@ -156,6 +156,14 @@ TEST_F(Store, AFreeBoxIsFreeOnlyOnceUntilItsTimerRunsOut)
     EXPECT_TRUE(IsShown("shop_etc_upscale_equipbox/Badge"));
 }
 
+TEST_F(Store, APieceFromABoxIsComparedButNotWornThere)
+{
+    Buy(eProductKey::shop_etc_upscale_armorbox);
+    Play("until StoreOpenBoxItemListPopup\ntap StoreOpenBoxItemListPopup/ItemSlot");
+    Play("tap StoreItemInfoPopup/_compareBtn\nuntil ItemComparePopup 0");
+    EXPECT_FALSE(IsShown("ItemComparePopup/_equipBtn"));
+}
+
 TEST_F(Store, ADoubleTapBuysOnce)
 {
     OpenWith(0, 100);
