@@ -4,6 +4,8 @@
 #include "driver/MatchSeries.h"
 #include "support/SharedRoom.h"
 
+#include <ctime>
+
 namespace Velk::Bench {
 namespace {
 
@@ -39,11 +41,15 @@ VELK_BENCHMARK("match-drawn")
 {
     Driver driver({.DrawsEveryFrame = true});
     EnterFight(driver);
-    Fighter(driver).Fight(FightSeconds);
+    const std::clock_t before = std::clock();
+    const double mainThread = CpuMilliseconds([&] { Fighter(driver).Fight(FightSeconds); });
+    const double allThreads = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
     const Json stats = driver.Stats().TakeReport();
     const double rate = stats["frames"].get<double>() / stats["wall_seconds"].get<double>();
     Report("fight of twelve at 540 x 960", rate, "frames/s", Goal::AtLeast(50));
     Report("its frame, p99", stats["frame_ms_p99"], "ms", Goal::AtMost(33));
+    Report("its frame on the main thread", mainThread / stats["frames"].get<double>(), "ms");
+    Report("its frame on all threads", allThreads / stats["frames"].get<double>(), "ms");
     Report("its draw calls, at most", stats["draw_calls"], "");
     Report("its memory", stats["peak_rss_mb"], "MB", Goal::AtMost(300));
 }
