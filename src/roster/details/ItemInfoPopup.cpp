@@ -7,13 +7,6 @@ VELK_COMPONENT(OptionInfo);
 
 namespace {
 
-std::string DifferenceText(float difference)
-{
-    if (difference == 0)
-        return "<color=gray> (-)</color>";
-    return Format("<color={0}> ({1:+#0.##;-#0.##;0})</color>", difference > 0 ? "green" : "red", difference);
-}
-
 float ToHundredths(float value) { return std::nearbyint(value * 100) / 100; }
 
 std::string MainLine(const EquipItemData& selected, const EquipItemData* worn)
@@ -25,6 +18,15 @@ std::string MainLine(const EquipItemData& selected, const EquipItemData* worn)
     return line;
 }
 
+} // namespace
+
+std::string DifferenceText(float difference)
+{
+    if (difference == 0)
+        return "<color=gray> (-)</color>";
+    return Format("<color={0}> ({1:+#0.##;-#0.##;0})</color>", difference > 0 ? "green" : "red", difference);
+}
+
 float DifferenceTo(const OptionData& option, const std::vector<OptionData>& worn)
 {
     const auto same = std::ranges::find_if(worn, [&](const OptionData& other) {
@@ -32,8 +34,6 @@ float DifferenceTo(const OptionData& option, const std::vector<OptionData>& worn
     });
     return same == worn.end() ? option.Value : ToHundredths(option.Value) - ToHundredths(same->Value);
 }
-
-} // namespace
 
 void OptionInfo::Enter(const OptionData& option, float difference, bool showDifference)
 {

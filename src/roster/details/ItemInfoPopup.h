@@ -5,6 +5,11 @@
 #include "roster/cells/ItemInfo.h"
 #include "roster/details/SetItemPannel.h"
 
+// " (+3)" in green, " (-3)" in red, or a grey dash.
+std::string DifferenceText(float difference);
+// How much more the option gives than its like on the worn piece; all of it where that has none.
+float DifferenceTo(const OptionData& option, const std::vector<OptionData>& worn);
+
 // One line of what a piece of equipment grants.
 class OptionInfo final : public WidgetPart {
 public:

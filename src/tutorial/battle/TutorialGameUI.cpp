@@ -10,7 +10,7 @@
 #include "match/screens/BattleAlerts.h"
 #include "match/screens/KillLog.h"
 #include "match/screens/Pictures.h"
-#include "tutorial/Messages.h"
+#include "tutorial/GuidePosition.h"
 
 // A skill's icon and its cool-down. It only shows; the character keeps the time that counts.
 class TutorialSkillDisplay final : public WidgetPart {
@@ -164,14 +164,10 @@ class TutorialGameUI final : public AUI {
 
     void OnRequestTutorialGuidePos(const RequestTutorialGuidePosMsg& msg)
     {
-        const auto answer = [&msg](const WidgetPart& part) {
-            Message::Send(SetTutorialGuidePosMsg{.GuidePos = part.GetWidget().ScreenCenter(),
-                                                 .TutorialGuide = msg.TutorialGuide});
-        };
         switch (msg.TutorialGuide) {
-        case eTutorialGuidePos::SkillIcon_Swipe: return answer(*_swipeObj);
-        case eTutorialGuidePos::SkillIcon_DoubleTab: return answer(*_doubletabObj);
-        case eTutorialGuidePos::UsePotionBtn: return answer(*_potionBtn);
+        case eTutorialGuidePos::SkillIcon_Swipe: return SendGuidePosition(msg.TutorialGuide, *_swipeObj);
+        case eTutorialGuidePos::SkillIcon_DoubleTab: return SendGuidePosition(msg.TutorialGuide, *_doubletabObj);
+        case eTutorialGuidePos::UsePotionBtn: return SendGuidePosition(msg.TutorialGuide, *_potionBtn);
         default: return;
         }
     }
