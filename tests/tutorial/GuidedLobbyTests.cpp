@@ -5,6 +5,8 @@
 #include "core/registries/UIManager.h"
 #include "data/Models.h"
 #include "driver/TestScene.h"
+#include "engine/scene/Template.h"
+#include "lobby/hero/LobbyCharacter.h"
 #include "roster/boxes/Messages.h"
 #include "roster/details/Messages.h"
 #include "support/GameTest.h"
@@ -24,7 +26,7 @@ namespace {
 // A new account's hero and boxes, in a scene that lists the screens which no scene of the game does.
 class GuidedLobby : public GameTest {
 protected:
-    GuidedLobby()
+    GuidedLobby() : GameTest("--lang ko")
     {
         Play("include steps/first-lobby.steps");
         auto& content = Engine::Get<Drive::TestSceneContent>();
@@ -64,6 +66,10 @@ protected:
 
 TEST_F(GuidedLobby, TheScreensShowWhatTheyAreSentAndPointAtTheirControls)
 {
+    LobbyCharacter& stand = *Instantiate("GuidedLobbyStand").FindInTree<LobbyCharacter>(eSearch::IncludeHidden);
+    stand.Load();
+    stand.Enter();
+    stand.ChangeWeapon();
     const auto hero = std::make_shared<CharacterInfoData>(Models::CurrentHero());
     const GeneralItemPtr box = Models::Items().CreateGeneralItem(300001000, 3);
 
