@@ -2,8 +2,11 @@
 #include "backend/ranking/RankingAdmin.h"
 #include "data/Models.h"
 #include "driver/TestScene.h"
+#include "progression/Messages.h"
 #include "progression/mail/MailPopup.h"
 #include "support/GameTest.h"
+
+class PostInfoPopup;
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
 
 TEST_F(Progression, FiveWeeksOfDailyVisits)
 {
-    constexpr int FirstLoginQuest = 10000, LoggedInToday = 20000, FirstAmongSlayers = 42101;
+    constexpr int FirstLoginQuest = 10000, LoggedInToday = 20000, LoginsThisWeek = 30000, FirstAmongSlayers = 42101;
     Play(R"(set UserDB BattlepassTrophy 60
             set UserDB IsBuyBattlepass true
             set UserDB FreeBattlepassRewardList "\"1,\"")");
@@ -50,6 +53,7 @@ TEST_F(Progression, FiveWeeksOfDailyVisits)
 
         EXPECT_TRUE(Quest(LoggedInToday).canGetReward) << "the daily quests start anew";
         EXPECT_EQ(Stored<QuestDB>().WeeklyStartDateTime, today.StartOfWeek().ToIsoText());
+        EXPECT_EQ(Quest(LoginsThisWeek).currCnt, day < 5 ? day + 1 : (day - 5) % 7 + 1) << "day 5 is a Monday";
         if (day < 19)
             EXPECT_TRUE(Quest(FirstLoginQuest + day).canGetReward && !Quest(FirstLoginQuest + day + 1).canGetReward);
         Play(R"(tap _questBtn
@@ -119,6 +123,36 @@ TEST_F(Progression, AFailedQuestClaimCanBeMadeAgain)
     const int gold = Stored<UserDB>().Gold;
     Play("tap QuestPopup/_getRewardBtn\nuntil-gone _loginQuestTabTg/Badge");
     EXPECT_EQ(Stored<UserDB>().Gold, gold + 500);
+}
+
+TEST_F(Progression, ClaimingACompletionQuestStoresTheAchievementThatItCounted)
+{
+    constexpr int SixDailyQuests = 29900, DailyBonusesEarned = 49900;
+    QuestAdmin& quests = Models::Quests().QuestAdmin();
+    for (int done = 0; done < 6; ++done)
+        quests.CheckQuestSuccessQuest(SixDailyQuests);
+    Play(R"(tap _questBtn
+            tap _dailyQuestTabTg
+            tap QuestPopup/_getRewardBtn
+            until-gone LoadingPopup
+            tap QuestPopup/_getRewardBtn
+            until-gone _dailyQuestTabTg/Badge)");
+    ComeBackOn(DateTime(2025, 3, 5, 10, 0));
+    EXPECT_EQ(Quest(DailyBonusesEarned).currCnt, 1);
+}
+
+TEST_F(Progression, AMailShowsOnlyTheAttachmentsThatMakeSense)
+{
+    GetPostData post;
+    for (const auto& [code, count] : {std::pair("x", "1"), {"1", "many"}, {"999", "1"}, {"303000000", "5"}}) {
+        AttachedFileInfo& attachment = post.items.emplace_back();
+        attachment.item.referencecode = code;
+        attachment.itemCount = count;
+    }
+    Message::Send(InitPostInfoPopupMsg{.PostData = post});
+    PopupManager::EnterPopup<PostInfoPopup>();
+    Play(R"(expect _attachedItemRoot "x 5")");
+    EXPECT_EQ(_driver.RequireShown("_attachedItemRoot").ChildCount(), 1);
 }
 
 TEST_F(Progression, AnUnlistedMailPopupStillWorksWhenASceneListsIt)

@@ -28,9 +28,8 @@ private:
         _closeBtn->Clicked.Add(this, PopupManager::ExitPopup<RankingPopup>);
         _nextPageBtn->Clicked.Add(this, [this] { TurnPage(true); });
         _prevPageBtn->Clicked.Add(this, [this] { TurnPage(false); });
-        AskOnSelect(*_slayerToggle, eRankingTitle::Slayer);
-        AskOnSelect(*_immortalToggle, eRankingTitle::Immortal);
-        AskOnSelect(*_rulerToggle, eRankingTitle::Ruler);
+        for (const eRankingTitle title : EnumValues<eRankingTitle>())
+            AskOnSelect(title);
     }
 
     void AddInitializeMessage() override { Listen(&RankingPopup::OnInitRankingPopup); }
@@ -48,11 +47,19 @@ private:
             Message::Send(SetActiveRedDotMsg{.Type = eRedDotType::RankingBtn, .IsActive = false});
     }
 
-    void AskOnSelect(Toggle& tab, eRankingTitle title)
+    Toggle& TabOf(eRankingTitle title) const
     {
-        tab.Changed.Add(this, [title](bool isOn) {
-            if (isOn)
-                Message::Send(ChangeRankingTitleMsg{.RankingTitle = title});
+        return *std::array{_slayerToggle.Get(), _immortalToggle.Get(), _rulerToggle.Get()}[ToInt(title)];
+    }
+
+    // The lit tab moves only with the answer: a ranking that is empty or cannot be read leaves the old list showing.
+    void AskOnSelect(eRankingTitle title)
+    {
+        TabOf(title).Changed.Add(this, [this, title](bool isOn) {
+            if (!isOn)
+                return;
+            TabOf(_currTitle).SetOnSilently(true);
+            Message::Send(ChangeRankingTitleMsg{.RankingTitle = title});
         });
     }
 
@@ -65,6 +72,7 @@ private:
     {
         _currTitle = msg.RankingTitle;
         _endTime = msg.EndTime;
+        TabOf(_currTitle).SetOnSilently(true);
         const UserInfoData& me = Models::User().UserInfo();
         _myUserInfoView->Enter(
             _currTitle, msg.MyUserData.value_or(RankingUserData{.PlayerName = me.PlayerName, .PlayerLevel = me.Level}));
