@@ -47,9 +47,7 @@ void ApplyBattlepassSeason(const CheckBattlepassSeasonPacket& packet)
 void LobbyScene::AddControllerList()
 {
     _ctrlList.Add<class LobbyCharacterController, class LobbyInventoryController, class LobbyBlacksmithController>();
-    _ctrlList.Add<class LobbyMainController>();
-
-    _ctrlList.Add<class LobbyStoreController>();
+    _ctrlList.Add<class LobbyMainController, class LobbyStoreController>();
     _ctrlList.Add<BattlePassPopupController, AttendanceController>();
 }
 

@@ -10,8 +10,6 @@ namespace {
 template <class Controller>
 void SetEntered(bool isEntered)
 {
-    if (!ControllerManager::IsExistController<Controller>())
-        return;
     if (isEntered)
         ControllerManager::EnterController<Controller>();
     else

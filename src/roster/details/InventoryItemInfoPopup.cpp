@@ -1,6 +1,7 @@
 #include "data/DataModelManager.h"
 #include "data/items/BlackSmithDataModel.h"
 #include "lobby/Messages.h"
+#include "roster/blacksmith/Messages.h"
 #include "roster/details/ItemInfoPopup.h"
 #include "roster/details/Messages.h"
 
@@ -55,9 +56,12 @@ class InventoryItemInfoPopup final : public ItemInfoPopup {
         PopupManager::ExitPopup<InventoryItemInfoPopup>();
         PopupManager::ExitPopup<class GetItemListPopup>();
         PopupManager::ExitPopup<class OpenBoxItemListPopup>();
-        Blacksmith().SelectItemData = _selectItemData;
         Message::Send(
             OpenLobbyPanelMsg{.LobbyPanelType = eLobbyPanelType::Blacksmith, .CallbackType = SellOrDismantleTab});
+        // A piece fresh from the anvil is shown at the blacksmith already. The request above then reopens the panel,
+        // which forgets the selection, or is ignored as a repeat; so the piece and the tab are set afterwards.
+        Blacksmith().SelectItemData = _selectItemData;
+        Message::Send(UpdateLobbyBlacksmithUIMsg{.UpdateCategory = eToggleCategory::SellOrDismantle});
     }
 
     Bound<Button> _compareBtn{this, "_compareBtn"};
