@@ -5,7 +5,7 @@
 #include "data/Enums.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "engine/scene/Node.h"
-#include "match/table/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 
 // What the battle scenes and their rules tell the battle screens, and what those answer.
 namespace Velk::Mobile {

@@ -1,5 +1,5 @@
 #include "data/rewards/SurvivalDataModel.h"
-#include "match/table/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "support/BackendTest.h"
 
 namespace Velk::Mobile {

@@ -2,7 +2,7 @@
 #include "data/tables/CharacterTables.h"
 #include "data/tables/MiscTables.h"
 #include "data/tables/RewardTables.h"
-#include "match/table/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "support/BackendTest.h"
 
 namespace Velk::Mobile {

@@ -1,4 +1,4 @@
-#include "match/table/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 #include "support/BackendTest.h"
 
 namespace Velk::Mobile {

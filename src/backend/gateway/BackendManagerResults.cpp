@@ -5,7 +5,7 @@
 #include "data/Models.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "data/rules/UserLevelAdmin.h"
-#include "match/table/PlayerInfo.h"
+#include "data/player/PlayerInfo.h"
 
 namespace Velk::Mobile {
 namespace {
