@@ -3,9 +3,9 @@
 #include "base/OrderedMap.h"
 #include "core/BaseMessage.h"
 #include "data/Enums.h"
+#include "data/player/PlayerInfo.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "engine/scene/Node.h"
-#include "data/player/PlayerInfo.h"
 
 // What the battle scenes and their rules tell the battle screens, and what those answer.
 namespace Velk::Mobile {

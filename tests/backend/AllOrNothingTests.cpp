@@ -1,5 +1,5 @@
-#include "data/rewards/SurvivalDataModel.h"
 #include "data/player/PlayerInfo.h"
+#include "data/rewards/SurvivalDataModel.h"
 #include "support/BackendTest.h"
 
 namespace Velk::Mobile {

@@ -1,8 +1,8 @@
+#include "data/player/PlayerInfo.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "data/tables/CharacterTables.h"
 #include "data/tables/MiscTables.h"
 #include "data/tables/RewardTables.h"
-#include "data/player/PlayerInfo.h"
 #include "support/BackendTest.h"
 
 namespace Velk::Mobile {

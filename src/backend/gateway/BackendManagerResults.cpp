@@ -3,9 +3,9 @@
 #include "backend/ranking/RankingAdmin.h"
 #include "base/Rounding.h"
 #include "data/Models.h"
+#include "data/player/PlayerInfo.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "data/rules/UserLevelAdmin.h"
-#include "data/player/PlayerInfo.h"
 
 namespace Velk::Mobile {
 namespace {
