@@ -46,23 +46,20 @@ void ApplyBattlepassSeason(const CheckBattlepassSeasonPacket& packet)
 
 void LobbyScene::AddControllerList()
 {
-    _ctrlList.Add<class LobbyCharacterController, class LobbyInventoryController, class LobbyBlacksmithController>();
-    _ctrlList.Add<class LobbyMainController, class LobbyStoreController>();
-    _ctrlList.Add<BattlePassPopupController, AttendanceController>();
+    _ctrlList.Add<class LobbyMainController, class LobbyCharacterController, class LobbyStoreController,
+                  class LobbyInventoryController, class LobbyBlacksmithController, class BattlePassPopupController,
+                  class AttendanceController>();
 }
 
 void LobbyScene::AddUIList() { _uiList.Add<LobbyUI, LobbyTopUI, LobbyBottomUI>(); }
 
 void LobbyScene::AddPopupList()
 {
-    _popupList.Add<class UserProfilePopup, class GameSettingPopup, class GuidePopup, class PurchaseStaminaPopup>();
-    _popupList.Add<TierDirectionPopup, EventExpPopup, class LobbyDirectionPopup>();
-    _popupList.Add<class LaunchingRewardPopup>();
-    _popupList.Add<class SelectGameModePopup>();
-    _popupList.Add<class InventoryItemInfoPopup, class GetItemListPopup>();
-    _popupList.Add<class SelectSkillPopup, class CharacterAwakeningPopup, class AwakeningCompletePopup>();
-    _popupList.Add<class LobbyRewardCheckPopup>();
-    _popupList.Add<class QuestPopup>();
+    _popupList.Add<class LaunchingRewardPopup, class SelectSkillPopup, class UserProfilePopup, class TierDirectionPopup,
+                   class GameSettingPopup, class GuidePopup, class SelectGameModePopup, class GetItemListPopup,
+                   class LobbyRewardCheckPopup, class PurchaseStaminaPopup, class LobbyDirectionPopup,
+                   class CharacterAwakeningPopup, class AwakeningCompletePopup, class QuestPopup,
+                   class InventoryItemInfoPopup, class EventExpPopup>();
 }
 
 void LobbyScene::OnLoadStart()

@@ -55,6 +55,13 @@ TEST_F(BattleTutorial, ThePotionLessonHalvesTheHpAndAPotionGivesAQuarterBack)
     Play(fmt::format("expect Player/_hpTxt {}", player.Hp));
 }
 
+TEST_F(BattleTutorial, TheKillLogNamesTheZone)
+{
+    AdvanceTo(Kill);
+    Message::Send(ShowKillLogMsg{.IsMagnetic = true, .VictimName = "Stray"});
+    Play("expect attackerText 자기장\nexpect victimText Stray");
+}
+
 class SignedInTutorial : public GameTest {
 protected:
     void SkipWithStoredChapter(int chapter)

@@ -183,7 +183,17 @@ class TutorialGameUI final : public AUI {
         _aliveCountText->SetText(fmt::format("{} / ", msg.ActivePlayerCount));
     }
 
-    void OnShowKillLog(const ShowKillLogMsg& msg) { _killLog->Add(msg); }
+    void OnShowKillLog(const ShowKillLogMsg& msg)
+    {
+        ShowKillLogMsg row = msg;
+        if (msg.IsMagnetic) { // The lessons name the zone as the attacker.
+            row.IsMagnetic = false;
+            row.AttackerName = "자기장";
+            row.AttackerCharacterID = msg.VictimCharacterID;
+        }
+        _killLog->Add(row);
+    }
+
     void OnSetBoxText(const SetBoxTextMsg&) {}
     void OnUpdateMapCenterPos(const UpdateMapCenterPosMsg& msg) { _alerts->OnUpdateMapCenterPos(msg); }
     void OnUpdateHitPlayerPos(const UpdateHitPlayerPosMsg& msg) { _alerts->OnUpdateHitPlayerPos(msg); }
