@@ -1,5 +1,7 @@
 #include "data/Models.h"
 #include "driver/Driver.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "online/Services.h"
 
 #include <set>
@@ -78,6 +80,21 @@ private:
 
 bool IsBlocked() { return Driver::FindShown("LoadingPopup") || Driver::FindShown("_fadeMainImg"); }
 
+// What a cutscene celebrates is already stored, but may reach the models only when it ends.
+void TapThroughCutscene(Driver& driver)
+{
+    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    for (int taps = 0; Driver::FindShown("LobbyDirectionPopup"); ++taps) {
+        if (taps == 30)
+            Fatal("the cutscene never ended");
+        for (const eTouchPhase phase : {eTouchPhase::Began, eTouchPhase::Ended}) {
+            Input::Push(TouchEvent{phase, 0, middle});
+            driver.Step();
+        }
+        driver.Wait(1);
+    }
+}
+
 bool IsPlaying()
 {
     UserDataModel* user = DataModelManager::Find<UserDataModel>();
@@ -91,6 +108,7 @@ VELK_COMMAND("expect-saved")
     Engine::Get<Online::Services>().Backend().Faults() = {};
     if (!driver.RunUntil([] { return !IsBlocked(); }))
         Fatal("the overlay or the curtain never lifted");
+    TapThroughCutscene(driver);
     if (!IsPlaying()) {
         driver.Restart();
         return;
