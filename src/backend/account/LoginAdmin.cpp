@@ -105,6 +105,9 @@ void LoginAdmin::Logout(eLoginType loginType)
 void LoginAdmin::ReturnToTitle(eLoginType nextLoginType)
 {
     UserDataModel::SetLoginType(nextLoginType);
+    // A second touch can land before the curtain falls, and two title sequences would load every stack twice.
+    if (!DataModelManager::IsExistDataModel<UserDataModel>() || SceneManager::IsChanging())
+        return;
     DataModelManager::UnloadDataModel<UserDataModel>();
     DataModelManager::LoadAsyncDataModel<UserDataModel>([] { SceneManager::ChangeScene(eSceneName::TitleScene); });
 }
