@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "core/atlas/AtlasManager.h"
 #include "data/Constants.h"
+#include "data/Models.h"
 
 namespace Products {
 
@@ -79,6 +80,13 @@ std::optional<eCharacterID> HeroOf(eProductKey key)
         if (EnumName(key) == "shop_character_" + ToLower(EnumName(hero)))
             return hero;
     return std::nullopt;
+}
+
+bool IsOwnedHero(eProductKey key)
+{
+    const std::optional<eCharacterID> hero = HeroOf(key);
+    return hero && std::ranges::any_of(Models::User().UserCharacters().CharacterList(),
+                                       [&](const CharacterInfoPtr& owned) { return owned->CharacterID == *hero; });
 }
 
 SpritePtr Picture(eProductKey key)
