@@ -85,8 +85,12 @@ std::optional<eCharacterID> HeroOf(eProductKey key)
 bool IsOwnedHero(eProductKey key)
 {
     const std::optional<eCharacterID> hero = HeroOf(key);
-    return hero && std::ranges::any_of(Models::User().UserCharacters().CharacterList(),
-                                       [&](const CharacterInfoPtr& owned) { return owned->CharacterID == *hero; });
+    if (!hero)
+        return false;
+    for (const auto& [guid, owned] : Models::User().UserCharacters().Characters)
+        if (owned->CharacterID == *hero)
+            return true;
+    return false;
 }
 
 SpritePtr Picture(eProductKey key)
