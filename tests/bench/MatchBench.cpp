@@ -87,6 +87,13 @@ VELK_BENCHMARK("match-series")
     Report("bots that were stuck", static_cast<double>(series.StuckBots.size()), "", Goal::AtMost(0));
     Report("matches won by the plain player", series.Wins, "");
     Report("length of a battle", series.BattleSeconds / Matches, "s");
+    for (const auto& [mode, tally] : series.ByMode) {
+        // An Infinity Challenge is never won: it lasts as long as the player does.
+        if (mode != eGameMode::Survival)
+            Report(fmt::format("{}: won by the plain player", mode), 100.0 * tally.Wins / tally.Played, "%");
+        Report(fmt::format("{}: the player's result after", mode), tally.ResultSeconds / tally.Played, "s");
+        Report(fmt::format("{}: the battle over after", mode), tally.BattleSeconds / tally.Played, "s");
+    }
     Report("memory after them", driver.Stats().TakeReport()["peak_rss_mb"], "MB");
 }
 
