@@ -91,8 +91,8 @@ VELK_BENCHMARK("match-series")
     Report("memory after them", driver.Stats().TakeReport()["peak_rss_mb"], "MB");
 }
 
-// A map's first match loads what later ones share, so memory rises until every map has been played once: 29 in the
-// first 30 matches. Beyond that it should not grow at all.
+// Effects are pooled for good, and icons and models stay with what uses them, so memory rises while matches show things
+// for the first time: the first 30 visit 29 maps with random heroes and skills. Beyond that it should not grow at all.
 VELK_BENCHMARK("match-memory")
 {
     constexpr std::array Checkpoints{3, 30, 60};
