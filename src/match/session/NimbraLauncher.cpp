@@ -214,8 +214,11 @@ void NimbraLauncher::OnConnectFailed(eConnectFailure failure)
 void NimbraLauncher::OnDisconnected() { LeaveSession(eShutdownReason::ServerDisconnect); }
 
 // The runner has despawned every object by now, and destroys itself afterwards.
-void NimbraLauncher::OnShutdown(eShutdownReason)
+void NimbraLauncher::OnShutdown(eShutdownReason reason)
 {
+    // A lost connection ends a match at once, before the battle's own check could say why.
+    _tellsLostConnection =
+        reason == eShutdownReason::ServerDisconnect && SceneManager::CurrentScene() != eSceneName::LobbyScene;
     if (_networkInputCtrlInstance)
         _networkInputCtrlInstance->Destroy();
     _networkMatchingInstance = nullptr;
@@ -232,6 +235,11 @@ Routine NimbraLauncher::ReturnOnceSettled()
     co_await WaitUntil([] { return !SceneManager::IsChanging(); });
     if (SceneManager::CurrentScene() != eSceneName::LobbyScene) {
         SceneManager::ChangeScene(eSceneName::LobbyScene);
+        if (std::exchange(_tellsLostConnection, false)) {
+            co_await WaitUntil([] { return !SceneManager::IsChanging(); });
+            Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alertid_error"),
+                                            .Info = Util::GetLocalizingText("error_disconnect_gotolobby")});
+        }
         co_return;
     }
     PopupManager::ExitPopup<MatchingPopup>();

@@ -91,6 +91,7 @@ private:
     bool _isMaster = false;
     int _maxPlayerCount = 0;
     TaskHandle _returning;
+    bool _tellsLostConnection = false;
 };
 
 } // namespace Velk::Mobile
