@@ -44,9 +44,13 @@ struct Outcome {
     Json Standings;
     Json User;
     Json Fight;
+    std::string Printed;
+
+    bool IsWhole() const { return User.is_object() && Standings.is_object() && Fight.is_object(); }
 
     Outcome(const SharedRoom& room, int device)
     {
+        Printed = room.Output(device);
         for (const Json& report : room.Reports(device)) {
             if (report.is_array() && !report.empty())
                 User = report[0];
@@ -95,6 +99,7 @@ void PlayThroughBadWeather(int deviceCount)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const Outcome winner(room, 0);
+    ASSERT_TRUE(winner.IsWhole()) << winner.Printed;
     ASSERT_EQ(winner.Standings.size(), Seats);
     ExpectStored(winner, true);
     std::size_t together = 1;
@@ -102,6 +107,7 @@ void PlayThroughBadWeather(int deviceCount)
     for (int device = 1; device < deviceCount; ++device) {
         const Outcome outcome(room, device);
         SCOPED_TRACE(fmt::format("device {}", device));
+        ASSERT_TRUE(outcome.IsWhole()) << outcome.Printed;
         const bool isApart = std::ranges::none_of(winner.Standings.items(), [&](const auto& place) {
             return place.value()["Name"] == outcome.User["PlayerName"];
         });

@@ -88,11 +88,14 @@ public:
     // The last thing that the device's script printed.
     Json LastReport(int device) const { return Reports(device).back(); }
 
+    std::string Output(int device) const { return *ReadFile(OutputOf(device)); }
+
     // Every line that the device's script printed, oldest first.
     std::vector<Json> Reports(int device) const
     {
         std::vector<Json> reports;
-        for (const std::string_view line : Split(Trim(*ReadFile(OutputOf(device))), '\n'))
+        const std::string output = Output(device);
+        for (const std::string_view line : Split(Trim(output), '\n'))
             reports.push_back(ParseJson(line).value_or(Json()));
         return reports;
     }
