@@ -42,7 +42,7 @@ public:
         }
     }
 
-    Bytes Say(ByteView packet)
+    Bytes Say(eChannel channel, ByteView packet)
     {
         std::optional<std::vector<Message>> messages = Decode(packet);
         if (!messages || Mode == eHostility::Quiet)
@@ -65,7 +65,8 @@ public:
                 ++Garbled;
             }
         }
-        for (int more = static_cast<int>(Chance() % 3); more > 0 && !_wordCounts.empty(); --more) {
+        const bool isReliable = channel == eChannel::Reliable;
+        for (int more = isReliable ? static_cast<int>(Chance() % 3) : 0; more > 0 && !_wordCounts.empty(); --more) {
             messages->push_back(Invent());
             ++Invented;
         }
@@ -256,7 +257,7 @@ public:
 
     void Send(eChannel channel, ByteView packet) override
     {
-        const Bytes said = Hostility::Get().Say(packet);
+        const Bytes said = Hostility::Get().Say(channel, packet);
         if (!said.empty())
             _link->Send(channel, said);
     }

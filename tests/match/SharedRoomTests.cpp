@@ -183,34 +183,56 @@ TEST(SharedRoom, TheOthersLeaveWithAMasterWhoCancels)
 }
 
 // A peer garbles what its game sends, makes up more, and at last sends what the relay cannot read or will not take.
-// The others take no value that its declaration forbids, and play on to a result on which they agree.
-TEST(SharedRoom, AHostilePeerHarmsNoOtherDevice)
+// Within their ranges its calls may still kill anyone, so who wins is open; but the others take no value that a
+// declaration forbids, play on to a result, and agree on kills and winner. The order of near deaths may differ.
+void PlayAgainstAHostilePeer(int hostileSeconds)
 {
-    constexpr std::string_view Watch = "toughen\nfight 12\nexpect-declared-values\nawait dropped\nfight 3\n"
-                                       "expect-declared-values\n";
-    SharedRoom room(4, "BattleRoyal");
-    room.Add(
-        Script({IntoBattle, Watch, "slay\nuntil ResultPopup\nstandings\nsignal won\n", BackToLobby, "rows UserDB\n"}));
-    room.Add(Script({"allow-error Failed\n", IntoBattle,
-                     "toughen\nhostile within\nfight 12\nhostile outside\nuntil LobbyMainUI 60\n"
-                     "until-gone _fadeMainImg\nsignal dropped\nhostility\n"}),
-             "hostile quiet 7\n");
-    for (int device = 2; device < 4; ++device)
-        room.Add(Script({IntoBattle, Watch, "fight\nawait won\nwait 3\nstandings\n", BackToLobby, "rows UserDB\n"}));
-    for (int device = 0; device < 4; ++device)
+    constexpr int Devices = 4, Hostile = 1;
+    const std::vector<int> honest{0, 2, 3};
+    SharedRoom room(Devices, "BattleRoyal");
+    for (int device = 0; device < Devices; ++device) {
+        if (device == Hostile) {
+            room.Add(Script({"allow-error Failed\n", IntoBattle,
+                             fmt::format("toughen\nhostile within\nfight {}\nhostile outside\nuntil LobbyMainUI 60\n"
+                                         "until-gone _fadeMainImg\nsignal dropped\nhostility\n",
+                                         hostileSeconds)}),
+                     "hostile quiet 7\n");
+            continue;
+        }
+        room.Add(Script({IntoBattle,
+                         fmt::format("fight {}\nexpect-declared-values\nawait dropped\nexpect-declared-values\nstats\n"
+                                     "fight\nsignal done{}\nawait done0\nawait done2\nawait done3\nwait 3\n"
+                                     "standings\n",
+                                     hostileSeconds, device),
+                         BackToLobby, "rows UserDB\n"}));
+    }
+    for (int device = 0; device < Devices; ++device)
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
 
-    const Json hostility = room.LastReport(1);
+    const Json hostility = room.LastReport(Hostile);
     EXPECT_GT(hostility["garbled"], 100);
     EXPECT_GT(hostility["invented"], 100);
     EXPECT_GT(hostility["malformed"], 0);
-    const Outcome winner(room, 0);
-    ExpectStored(winner, true);
-    for (const int device : {2, 3}) {
+    const Outcome first(room, honest[0]);
+    ASSERT_TRUE(first.IsWhole()) << first.Printed;
+    for (const int device : honest) {
+        SCOPED_TRACE(fmt::format("device {}", device));
         const Outcome outcome(room, device);
-        ExpectAgreement(winner.Standings, outcome.Standings, 12);
-        ExpectStored(outcome, false);
+        ASSERT_TRUE(outcome.IsWhole()) << outcome.Printed;
+        ExpectStored(outcome, (*outcome.Place())["Rank"] == 1);
+        for (const auto& [id, place] : first.Standings.items()) {
+            const Json& seen = outcome.Standings.at(id);
+            EXPECT_EQ(seen["Name"], place["Name"]) << "place " << id;
+            EXPECT_EQ(seen["Kills"], place["Kills"]) << "place " << id;
+            EXPECT_EQ(seen["Rank"] <= 1, place["Rank"] <= 1) << "place " << id;
+        }
     }
+}
+
+TEST(SharedRoom, AHostilePeerHarmsNoOtherDevice)
+{
+    const char* seconds = std::getenv("VELK_HOSTILE_SECONDS");
+    PlayAgainstAHostilePeer(seconds ? std::stoi(seconds) : 12);
 }
 
 // The full form, with a thirteenth: VELK_ROOM_DEVICES=13 build/bin/game-tests --gtest_filter='SharedRoom.*Weather*'
