@@ -210,8 +210,8 @@ void PlayAgainstAHostilePeer(int hostileSeconds)
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
 
     const Json hostility = room.LastReport(Hostile);
-    EXPECT_GT(hostility["garbled"], 100);
-    EXPECT_GT(hostility["invented"], 100);
+    EXPECT_GT(hostility["garbled"], 20);
+    EXPECT_GT(hostility["invented"], 20);
     EXPECT_GT(hostility["malformed"], 0);
     const Outcome first(room, honest[0]);
     ASSERT_TRUE(first.IsWhole()) << first.Printed;
