@@ -45,7 +45,7 @@ public:
     Bytes Say(eChannel channel, ByteView packet)
     {
         std::optional<std::vector<Message>> messages = Decode(packet);
-        if (!messages || Mode == eHostility::Quiet)
+        if (!messages)
             return {packet.begin(), packet.end()};
         for (const Message& message : *messages) {
             if (const auto* spawn = std::get_if<Spawn>(&message)) {
@@ -56,6 +56,8 @@ public:
                 _own.erase(despawn->Object);
             }
         }
+        if (Mode == eHostility::Quiet)
+            return {packet.begin(), packet.end()};
         if (Mode == eHostility::Outside && Chance() % 8 == 0)
             return Malform(*messages);
 
