@@ -183,6 +183,7 @@ TEST(SharedRoom, TheOthersLeaveWithAMasterWhoCancels)
 }
 
 // A peer garbles what its game sends, makes up more, and at last sends what the relay cannot read or will not take.
+// Meanwhile a stranger pelts the relay's port with noise.
 // Within their ranges its calls may still kill anyone, so who wins is open; but the others take no value that a
 // declaration forbids, play on to a result, and agree on kills and winner. The order of near deaths may differ.
 void PlayAgainstAHostilePeer(int hostileSeconds)
@@ -199,13 +200,17 @@ void PlayAgainstAHostilePeer(int hostileSeconds)
                      "hostile quiet 7\n");
             continue;
         }
-        room.Add(Script({IntoBattle,
-                         fmt::format("fight {}\nexpect-declared-values\nawait dropped\nexpect-declared-values\nstats\n"
-                                     "fight\nsignal done{}\nawait done0\nawait done2\nawait done3\nwait 3\n"
-                                     "standings\n",
-                                     hostileSeconds, device),
-                         BackToLobby, "rows UserDB\n"}));
+        room.Add(Script(
+            {IntoBattle,
+             fmt::format(
+                 "signal fighting{}\nfight {}\nexpect-declared-values\nawait dropped\nexpect-declared-values\nstats\n"
+                 "fight\nsignal done{}\nawait done0\nawait done2\nawait done3\nwait 3\n"
+                 "standings\n",
+                 device, hostileSeconds, device),
+             BackToLobby, "rows UserDB\n"}));
     }
+    ASSERT_TRUE(room.Await("fighting0"));
+    room.SendNoise(hostileSeconds * 1000, 11);
     for (int device = 0; device < Devices; ++device)
         ASSERT_TRUE(room.Finish(device)) << "device " << device;
 

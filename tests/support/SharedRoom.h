@@ -21,7 +21,8 @@ public:
         if (!scout->SignInAsGuest())
             Fatal("The server let nobody in");
         const auto home = scout->Call(Protocol::IssueTicket{"home"});
-        _network.Aim(Protocol::HostPort::Parse(home->Address).value().Port);
+        _relayPort = Protocol::HostPort::Parse(home->Address).value().Port;
+        _network.Aim(_relayPort);
     }
 
     SharedRoom(const SharedRoom&) = delete;
@@ -100,6 +101,23 @@ public:
         return reports;
     }
 
+    // Datagrams of random bytes, a thousand a second, from a stranger straight to the relay's port.
+    void SendNoise(int datagrams, std::uint32_t seed) const
+    {
+        const int noise = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in relay{.sin_family = AF_INET, .sin_port = htons(_relayPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::mt19937 chance(seed);
+        std::vector<std::uint8_t> bytes;
+        for (int sent = 0; sent < datagrams; ++sent) {
+            bytes.resize(1 + chance() % 1400);
+            std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(chance()); });
+            sendto(noise, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&relay), sizeof relay);
+            if (sent % 100 == 0)
+                usleep(100'000);
+        }
+        close(noise);
+    }
+
     // With all headers, to every device together.
     std::size_t MatchBytesReceived() const { return _network.BytesToDevice(); }
 
@@ -135,6 +153,7 @@ private:
     TemporaryFolder _folder;
     UdpProxy _network;
     ServerProcess _server{Serving()};
+    std::uint16_t _relayPort = 0;
     std::vector<pid_t> _devices;
 };
 
