@@ -28,6 +28,8 @@ constexpr std::string_view RegionKey = "NimbraRegion";
 
 GameDataModel& Game() { return DataModelManager::Require<GameDataModel>(); }
 
+constexpr int MaxRefusedJoins = 3;
+
 bool Fits(const SessionInfo& session)
 {
     return Split(session.Name, '_').front() == EnumName(Config::Get().CurrentBuildType) && session.IsOpen &&
@@ -173,10 +175,13 @@ void NimbraLauncher::CreateSession(eGameMode mode)
 void NimbraLauncher::JoinSession(const std::string& name)
 {
     Runner()->JoinSession(name, [this](const Status& joined) {
-        if (joined)
+        if (joined) {
             _isMaster = false;
-        else
-            LeaveSession();
+            _refusedJoins = 0;
+            return;
+        }
+        _isMatchingAgain = ++_refusedJoins <= MaxRefusedJoins;
+        LeaveSession();
     });
 }
 
@@ -226,6 +231,9 @@ void NimbraLauncher::OnShutdown(eShutdownReason reason)
     _runnerInstance = nullptr;
     Message::Send(DeleteMapRequestMsg{});
     Game().SetGameResult(eGameResult::None);
+    if (std::exchange(_isMatchingAgain, false))
+        return ConnectNimbra(Game().GameMode());
+    _refusedJoins = 0;
     ReturnToLobby();
 }
 
