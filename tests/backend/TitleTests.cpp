@@ -201,11 +201,11 @@ TEST_F(Account, SigningOutLeadsToAGuestWhoCanSwitchBack)
     EXPECT_EQ(Models::CurrentHero().CharacterID, eCharacterID::Rurur);
 }
 
-// The second request comes at once, then when the lobby has gone behind the curtain.
+// The second request comes at once, when the lobby has gone behind the curtain, and while the title loads the account.
 TEST_F(Account, ASecondReturnToTheTitleWhileTheFirstIsUnderWayIsIgnored)
 {
     Play("insert GeneralItemDB {\"ItemCode\":302000000,\"Count\":9}\nrestart\ninclude steps/lobby.steps");
-    for (const char* moment : {"", "until-gone LobbyMainUI"}) {
+    for (const char* moment : {"", "until-gone LobbyMainUI", "until TitleUI"}) {
         SCOPED_TRACE(moment);
         const std::size_t titlesBefore = TitleCount();
         LoginAdmin::ReturnToTitle(eLoginType::None);
@@ -218,6 +218,23 @@ TEST_F(Account, ASecondReturnToTheTitleWhileTheFirstIsUnderWayIsIgnored)
         EXPECT_EQ(Models::User().UserInventory().GeneralItems.At(302000000)->Count, 9);
         Play("expect-saved\ninclude steps/lobby.steps");
     }
+}
+
+TEST_F(Account, AnOfferToSwitchThatOutlivesTheLobbyIsIgnored)
+{
+    Link(LoginAdmin::LoginFacebookProcess, "_newBtn");
+    LoginAdmin::Logout(eLoginType::Facebook);
+    ExpectFreshGuest();
+    const std::string guest = BackendManager::GetGamerID();
+    Play("wait 1.5\ntap TutorialPopup/SelectCharacter\nuntil-gone TutorialPopup\ntap _selectCharacterBtn\n"
+         "include steps/lobby.steps");
+
+    Link(LoginAdmin::LoginFacebookProcess, "IdentityRow[0]");
+    LoginAdmin::ReturnToTitle(eLoginType::Guest);
+    Play("until TitleUI\ntap CheckPopup/_okBtn\ninclude steps/lobby.steps\nwait 1");
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+    EXPECT_EQ(BackendManager::GetGamerID(), guest);
+    Play("expect-saved");
 }
 
 TEST_F(Account, AWithdrawnAccountIsGoneButAFailedWithdrawalChangesNothing)
