@@ -24,6 +24,15 @@ class Title : public GameTest {
 protected:
     void ReachLobby() { Play("include steps/first-lobby.steps"); }
     static std::string SentEvents() { return *ReadFile(Engine::DataFolder() / "analytics.jsonl"); }
+    static std::size_t TitleCount()
+    {
+        const std::string events = SentEvents();
+        constexpr std::string_view entered = "enter_scene_2_title";
+        std::size_t count = 0;
+        for (std::size_t at = events.find(entered); at != events.npos; at = events.find(entered, at + 1))
+            ++count;
+        return count;
+    }
 };
 
 class Account : public Title {
@@ -197,6 +206,42 @@ TEST_F(Account, SigningOutLeadsToAGuestWhoCanSwitchBack)
     EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
     ASSERT_EQ(Models::User().UserCharacters().CharacterList().size(), 1u);
     EXPECT_EQ(Models::CurrentHero().CharacterID, eCharacterID::Rurur);
+}
+
+// The second request comes at once, when the lobby has gone behind the curtain, and while the title loads the account.
+TEST_F(Account, ASecondReturnToTheTitleWhileTheFirstIsUnderWayIsIgnored)
+{
+    Play("insert GeneralItemDB {\"ItemCode\":302000000,\"Count\":9}\nrestart\ninclude steps/lobby.steps");
+    for (const char* moment : {"", "until-gone LobbyMainUI", "until TitleUI"}) {
+        SCOPED_TRACE(moment);
+        const std::size_t titlesBefore = TitleCount();
+        LoginAdmin::ReturnToTitle(eLoginType::None);
+        Play(moment);
+        LoginAdmin::ReturnToTitle(eLoginType::None);
+        Play("until TitleUI\ninclude steps/lobby.steps\nwait 1");
+        EXPECT_EQ(TitleCount(), titlesBefore + 1);
+        EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
+        ASSERT_TRUE(Models::User().UserInventory().GeneralItems.Contains(302000000));
+        EXPECT_EQ(Models::User().UserInventory().GeneralItems.At(302000000)->Count, 9);
+        Play("expect-saved\ninclude steps/lobby.steps");
+    }
+}
+
+TEST_F(Account, AnOfferToSwitchThatOutlivesTheLobbyIsIgnored)
+{
+    Link(LoginAdmin::LoginFacebookProcess, "_newBtn");
+    LoginAdmin::Logout(eLoginType::Facebook);
+    ExpectFreshGuest();
+    const std::string guest = BackendManager::GetGamerID();
+    Play("wait 1.5\ntap TutorialPopup/SelectCharacter\nuntil-gone TutorialPopup\ntap _selectCharacterBtn\n"
+         "include steps/lobby.steps");
+
+    Link(LoginAdmin::LoginFacebookProcess, "IdentityRow[0]");
+    LoginAdmin::ReturnToTitle(eLoginType::Guest);
+    Play("until TitleUI\ntap CheckPopup/_okBtn\ninclude steps/lobby.steps\nwait 1");
+    EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
+    EXPECT_EQ(BackendManager::GetGamerID(), guest);
+    Play("expect-saved");
 }
 
 TEST_F(Account, AWithdrawnAccountIsGoneButAFailedWithdrawalChangesNothing)

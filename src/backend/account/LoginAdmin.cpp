@@ -47,7 +47,10 @@ void ReportFailure(const char* alert, std::string_view context)
 
 void OfferSwitch(const LinkingFlow& flow, const std::string& token, eFederationType federation)
 {
+    // The offer can still be answered when the lobby that made it is gone.
     const Action switchAccount = [flow, token, federation] {
+        if (!LoginAdmin::CanReturnToTitle())
+            return;
         if (const Status signedIn = BackendManager::Instance()->AuthFederation(token, federation)) {
             LoginAdmin::ReturnToTitle(flow.LoginType);
         } else {
@@ -105,11 +108,16 @@ void LoginAdmin::Logout(eLoginType loginType)
 void LoginAdmin::ReturnToTitle(eLoginType nextLoginType)
 {
     UserDataModel::SetLoginType(nextLoginType);
-    // A second touch can land before the curtain falls, and two title sequences would load every stack twice.
-    if (!DataModelManager::IsExistDataModel<UserDataModel>() || SceneManager::IsChanging())
+    if (!CanReturnToTitle())
         return;
     DataModelManager::UnloadDataModel<UserDataModel>();
     DataModelManager::LoadAsyncDataModel<UserDataModel>([] { SceneManager::ChangeScene(eSceneName::TitleScene); });
+}
+
+bool LoginAdmin::CanReturnToTitle()
+{
+    return DataModelManager::IsExistDataModel<UserDataModel>() && !SceneManager::IsChanging() &&
+           SceneManager::CurrentScene() != eSceneName::TitleScene;
 }
 
 } // namespace Velk::Mobile

@@ -16,8 +16,10 @@ public:
 
     static void Logout(eLoginType loginType);
 
-    // Forgets the player's data and lets the title sign in by this kind.
+    // Forgets the player's data and lets the title sign in by this kind. Ignored while a return is under way or the
+    // title is loading an account, since two title sequences would load one account twice, or one over another.
     static void ReturnToTitle(eLoginType nextLoginType);
+    static bool CanReturnToTitle();
 };
 
 } // namespace Velk::Mobile
