@@ -1,4 +1,5 @@
 #include "app/LaunchOptions.h"
+#include "base/Files.h"
 #include "base/Strings.h"
 #include "bench/Benchmark.h"
 
@@ -79,11 +80,8 @@ Row ReadRow(std::string_view line, double load)
 // Each benchmark runs in a process of its own, so that the peak of memory is its own and no engine outlives it.
 std::vector<Row> RunAlone(const std::string& name, bool& isFailed)
 {
-    char rowPath[] = "/tmp/velk-bench-XXXXXX";
-    const int rowFile = mkstemp(rowPath);
-    if (rowFile < 0)
-        Fatal("Cannot make a temporary file");
-    close(rowFile);
+    const TemporaryFolder folder;
+    const std::string rowPath = folder.Get() / "rows";
 
     fmt::print(stderr, "{}\n", name);
     const pid_t child = fork();
@@ -92,7 +90,7 @@ std::vector<Row> RunAlone(const std::string& name, bool& isFailed)
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        execl("/proc/self/exe", "velk-bench", name.c_str(), "--rows", rowPath, nullptr);
+        execl("/proc/self/exe", "velk-bench", name.c_str(), "--rows", rowPath.c_str(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -103,7 +101,6 @@ std::vector<Row> RunAlone(const std::string& name, bool& isFailed)
     std::ifstream file(rowPath);
     for (std::string line; std::getline(file, line);)
         rows.push_back(ReadRow(line, load));
-    unlink(rowPath);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         rows.push_back({name, "failed", "", "NO", fmt::format("{:.1f}", load)});
         isFailed = true;
