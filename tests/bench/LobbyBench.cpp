@@ -2,6 +2,8 @@
 #include "bench/Benchmark.h"
 #include "driver/Driver.h"
 
+#include <ctime>
+
 namespace Velk::Bench {
 namespace {
 
@@ -47,7 +49,8 @@ std::string CloseScript(const LobbyScreen& screen)
     return script;
 }
 
-// Every panel and popup of the lobby, drawn at 540 x 960, once it has settled.
+// Every panel and popup of the lobby, drawn at 540 x 960, once it has settled. Most of a frame's work is the software
+// renderer's, spread over its threads, so the frame's length depends on how many cores are free.
 VELK_BENCHMARK("lobby-panels")
 {
     Drive::Driver driver({.DrawsEveryFrame = true});
@@ -58,8 +61,12 @@ VELK_BENCHMARK("lobby-panels")
             screen.Name);
         driver.Wait(1);
         driver.Stats().TakeReport();
+        const std::clock_t before = std::clock();
         driver.Wait(3);
+        const double allThreads = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
         const Json stats = driver.Stats().TakeReport();
+        Report(fmt::format("lobby, {}: frame on all threads", screen.Name), allThreads / stats["frames"].get<double>(),
+               "ms");
         Report(fmt::format("lobby, {}: frame p50", screen.Name), stats["frame_ms_p50"], "ms");
         Report(fmt::format("lobby, {}: frame p99", screen.Name), stats["frame_ms_p99"], "ms", Goal::AtMost(16.7));
         driver.RunScript(CloseScript(screen), screen.Name);
