@@ -55,6 +55,30 @@ VELK_BENCHMARK("match-drawn")
     Report("its memory", stats["peak_rss_mb"], "MB", Goal::AtMost(300));
 }
 
+// The heaviest frame of the first 27 s of the two most crowded views: twelve in a free-for-all, and both teams of five
+// meeting in the middle.
+VELK_BENCHMARK("match-triangles")
+{
+    const std::pair<eGameMode, std::string> matches[]{
+        {eGameMode::BattleRoyal, "Map/Dungeon/Dungeon_2"},
+        {eGameMode::Team_5, "Map/Team/Jungle_Team_5_1"},
+    };
+    double world = 0, whole = 0;
+    for (const auto& [mode, map] : matches) {
+        Driver driver({.DrawsEveryFrame = true});
+        EnterLobby(driver);
+        MatchSeries(driver).Start(mode, map);
+        driver.RunScript("toughen");
+        driver.Stats().TakeReport();
+        Fighter(driver).Fight(27);
+        const Json stats = driver.Stats().TakeReport();
+        world = std::max(world, stats["world_triangles"].get<double>());
+        whole = std::max(whole, stats["triangles"].get<double>());
+    }
+    Report("triangles that the battle camera draws in a real fight, at its peak", world, "", Goal::AtMost(15000));
+    Report("the same with the battle screen", whole, "");
+}
+
 VELK_BENCHMARK("match-traffic")
 {
     constexpr int Players = 12;

@@ -24,6 +24,7 @@ void FrameStats::EndFrame(double gameSeconds)
     _gameSeconds += gameSeconds;
     _drawCalls = std::max(_drawCalls, Engine::Get<DrawCounts>().DrawCalls);
     _triangles = std::max(_triangles, Engine::Get<DrawCounts>().Triangles);
+    _worldTriangles = std::max(_worldTriangles, Engine::Get<DrawCounts>().WorldTriangles);
     const Traffic traffic = std::exchange(Engine::Get<Traffic>(), {});
     _traffic.BytesSent += traffic.BytesSent;
     _traffic.BytesReceived += traffic.BytesReceived;
@@ -41,6 +42,7 @@ Json FrameStats::TakeReport()
         {"frame_ms_p99", RoundToDecimals(Percentile(_frameMilliseconds, 0.99), 3)},
         {"draw_calls", _drawCalls},
         {"triangles", _triangles},
+        {"world_triangles", _worldTriangles},
         {"peak_rss_mb", usage.ru_maxrss / 1024},
         {"rss_mb", RoundToDecimals(ResidentMegabytes(), 1)},
         {"heap_mb", RoundToDecimals(HeapMegabytes(), 1)},

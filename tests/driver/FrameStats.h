@@ -13,7 +13,7 @@ public:
     void BeginFrame();
     void EndFrame(double gameSeconds);
 
-    // Draw calls and triangles are those of the heaviest frame.
+    // Draw calls and triangles are those of the heaviest frame; world triangles leave out the screens.
     Json TakeReport();
 
 private:
@@ -25,6 +25,7 @@ private:
     double _gameSeconds = 0;
     long _drawCalls = 0;
     long _triangles = 0;
+    long _worldTriangles = 0;
     Traffic _traffic;
 };
 

@@ -53,8 +53,12 @@ Script DescribeWeapons(std::span<const Weapon> weapons, const Folders& folders)
 Products BakeWeapon(const Weapon& weapon, const Folders& folders)
 {
     Products products = BakeModels(DescribeWeapons({&weapon, 1}, folders));
-    products[fmt::format("Prefabs/Weapon/{}_{}.xml", weapon.Kind, weapon.Name)] = fmt::format(
-        "<Node template=\"Prefabs/Weapon/{0}\" model=\"Models/Weapons/{0}_{1}\"/>\n", weapon.Kind, weapon.Name);
+    // The lobby's hero is seen from near, and so holds a finer copy than the battle's.
+    for (const std::string_view folder : {"", "Lobby/"}) {
+        products[fmt::format("Prefabs/Weapon/{}{}_{}.xml", folder, weapon.Kind, weapon.Name)] =
+            fmt::format("<Node template=\"Prefabs/Weapon/{0}\" model=\"Models/Weapons/{2}{0}_{1}\"/>\n", weapon.Kind,
+                        weapon.Name, folder);
+    }
     return products;
 }
 

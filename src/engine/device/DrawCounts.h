@@ -6,6 +6,8 @@ namespace Velk {
 struct DrawCounts {
     long DrawCalls = 0;
     long Triangles = 0;
+    // Those of the world's cameras, screens aside.
+    long WorldTriangles = 0;
 };
 
 } // namespace Velk

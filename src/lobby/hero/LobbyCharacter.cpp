@@ -103,7 +103,7 @@ void LobbyCharacter::HoldPlainWeapon(int itemCode)
 {
     const auto kind = static_cast<eWeaponKind>(ItemDataModel::ItemCodeToKindNum(itemCode));
     const std::string name = Models::Items().ItemCodeToName(itemCode);
-    _weapon = Instantiate(fmt::format("Prefabs/Weapon/{}_{}", kind, name), {.Parent = _weaponRoot});
+    _weapon = Instantiate(fmt::format("Prefabs/Weapon/Lobby/{}_{}", kind, name), {.Parent = _weaponRoot});
     _weapon->Get<WeaponModel>().InitFromLobby(/*reinforceCount=*/0);
 }
 

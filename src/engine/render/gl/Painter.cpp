@@ -1,10 +1,12 @@
 #include "engine/render/gl/Painter.h"
 
 #include "base/Strings.h"
+#include "engine/device/DrawCounts.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
 
@@ -195,6 +197,7 @@ void Painter::DrawMesh(const DrawItem& item, const Pass& pass)
     glFrontFace(isMirrored == pass.IsToTexture ? GL_CW : GL_CCW);
     Apply(StateOf(*item.Kind));
     item.Triangles->Uploaded().Draw(0, item.Triangles->Indices().size());
+    Engine::Get<DrawCounts>().WorldTriangles += std::ssize(item.Triangles->Indices()) / 3;
 }
 
 void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Texture& texture, const State& state)
@@ -207,6 +210,7 @@ void Painter::DrawSprites(const SpriteBatch& batch, const Program& program, Text
     _sprites.SetVertices(std::as_bytes(batch.Corners()));
     _sprites.SetIndices(batch.Indices());
     _sprites.Draw(0, batch.Indices().size());
+    Engine::Get<DrawCounts>().WorldTriangles += std::ssize(batch.Indices()) / 3;
 }
 
 } // namespace Velk::Gl
