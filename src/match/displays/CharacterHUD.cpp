@@ -4,6 +4,7 @@
 #include "data/Util.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "match/displays/HpBar.h"
 
 namespace Velk::Mobile {
@@ -11,11 +12,55 @@ namespace Velk::Mobile {
 VELK_COMPONENT(CharacterHUD);
 
 constexpr std::size_t ReadyDamageTexts = 20;
+constexpr float NameFadeSeconds = 0.2f;
+
+// The overhead displays being shown. Where names overlap on the screen, all but the player's own fade away, so that a
+// melee shows its fighters and their HP bars rather than a pile of names; the player's own display is drawn over
+// the others.
+class OverheadCrowd final : public System {
+public:
+    void Add(CharacterHUD& hud) { _shown.push_back(&hud); }
+    void Remove(CharacterHUD& hud) { std::erase(_shown, &hud); }
+
+private:
+    void EndFrame() override
+    {
+        std::vector<Rect> names;
+        for (CharacterHUD* hud : _shown)
+            names.push_back(NameArea(*hud));
+        const float step = Engine::DeltaTime() / NameFadeSeconds;
+        for (std::size_t i = 0; i < _shown.size(); ++i) {
+            CharacterHUD& hud = *_shown[i];
+            bool isCrowded = false;
+            for (std::size_t j = 0; j < _shown.size() && !hud._isMine && !isCrowded; ++j)
+                isCrowded = j != i && !names[i].Intersection(names[j]).IsEmpty();
+            hud._nameShown = !isCrowded;
+            Widget& name = hud._playerNameTxt->GetWidget();
+            name.SetOpacity(std::clamp(name.Opacity() + (isCrowded ? -step : step), 0.0f, 1.0f));
+        }
+    }
+
+    // Where the letters stand, which may be narrower than their box; nothing for a display that is not drawn.
+    static Rect NameArea(CharacterHUD& hud)
+    {
+        if (!hud.GetNode().Get<Canvas>().IsWorking())
+            return {};
+        Text& name = *hud._playerNameTxt;
+        const Rect box = name.GetWidget().ScreenRect();
+        const float share = std::min(1.0f, name.NaturalWidth() / name.GetWidget().Size().x);
+        const Vec2 half(box.Width() * share / 2, box.Height() / 2);
+        return {box.Center() - half, box.Center() + half};
+    }
+
+    std::vector<CharacterHUD*> _shown;
+};
 
 void CharacterHUD::Init(std::string_view playerName, int grade, int hp, bool isMine, bool isTeam)
 {
     if (Camera* camera = Camera::Main())
         _cameraTr = &camera->GetNode();
+    _isMine = isMine;
+    GetNode().Get<Canvas>().SetOrder(isMine ? 1 : 0);
     _playerNameTxt->SetText(Util::GetStringLimit(playerName, Constants::ShownNameBytes));
     _hpBar->Init(grade, hp, isMine, isTeam);
 
@@ -37,6 +82,14 @@ void CharacterHUD::ShowDamageText(eDamageType type, int amount, bool isMine)
     const Vec2 reach = _damageTextRoot->Size() / 2.0f;
     number.GetWidget().SetOffset({random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y)});
     number.Enter(type, amount, isMine);
+}
+
+void CharacterHUD::OnEnable() { Engine::Get<OverheadCrowd>().Add(*this); }
+
+void CharacterHUD::OnDisable()
+{
+    if (OverheadCrowd* crowd = Engine::Find<OverheadCrowd>())
+        crowd->Remove(*this);
 }
 
 void CharacterHUD::OnLateFrame()
