@@ -14,34 +14,39 @@ VELK_COMPONENT(CharacterHUD);
 constexpr std::size_t ReadyDamageTexts = 20;
 constexpr float NameFadeSeconds = 0.2f;
 
-// The overhead displays being shown. Where names overlap on the screen, all but the player's own fade away, so that a
-// melee shows its fighters and their HP bars rather than a pile of names; the player's own display is drawn over
-// the others.
+// The overhead displays being shown. A name that overlaps another display's name or HP bar on the screen fades away,
+// unless it is the player's own, so that a melee shows its fighters and their HP bars rather than a pile of names; the
+// player's own display is drawn over the others.
 class OverheadCrowd final : public System {
 public:
     void Add(CharacterHUD& hud) { _shown.push_back(&hud); }
     void Remove(CharacterHUD& hud) { std::erase(_shown, &hud); }
 
 private:
+    struct Areas {
+        Rect Name, Bar;
+    };
+
     void EndFrame() override
     {
-        std::vector<Rect> names;
+        std::vector<Areas> areas;
         for (CharacterHUD* hud : _shown)
-            names.push_back(NameArea(*hud));
+            areas.push_back(AreasOf(*hud));
+        const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
         const float step = Engine::DeltaTime() / NameFadeSeconds;
         for (std::size_t i = 0; i < _shown.size(); ++i) {
             CharacterHUD& hud = *_shown[i];
             bool isCrowded = false;
             for (std::size_t j = 0; j < _shown.size() && !hud._isMine && !isCrowded; ++j)
-                isCrowded = j != i && !names[i].Intersection(names[j]).IsEmpty();
+                isCrowded = j != i && (overlaps(areas[i].Name, areas[j].Name) || overlaps(areas[i].Name, areas[j].Bar));
             hud._nameShown = !isCrowded;
             Widget& name = hud._playerNameTxt->GetWidget();
             name.SetOpacity(std::clamp(name.Opacity() + (isCrowded ? -step : step), 0.0f, 1.0f));
         }
     }
 
-    // Where the letters stand, which may be narrower than their box; nothing for a display that is not drawn.
-    static Rect NameArea(CharacterHUD& hud)
+    // The name where its letters stand, which may be narrower than its box; nothing for a display that is not drawn.
+    static Areas AreasOf(CharacterHUD& hud)
     {
         if (!hud.GetNode().Get<Canvas>().IsWorking())
             return {};
@@ -49,7 +54,8 @@ private:
         const Rect box = name.GetWidget().ScreenRect();
         const float share = std::min(1.0f, name.NaturalWidth() / name.GetWidget().Size().x);
         const Vec2 half(box.Width() * share / 2, box.Height() / 2);
-        return {box.Center() - half, box.Center() + half};
+        return {.Name = {box.Center() - half, box.Center() + half},
+                .Bar = hud._hpBar->GetNode().Get<Widget>().ScreenRect()};
     }
 
     std::vector<CharacterHUD*> _shown;
