@@ -74,8 +74,8 @@ public:
     // The first part that differs decides. A version with another number of parts is outdated.
     static Result<bool> IsVersionCurrent(std::string_view installed, std::string_view latest);
 
-    // The account. All but the withdrawal block.
-    [[nodiscard]] bool GuestLogin();
+    // The account. All but the withdrawal block; a failed sign-in gives the service's reason.
+    [[nodiscard]] Status GuestLogin();
     Status AuthFederation(const std::string& token, eFederationType type);
     // Nothing when the service could not be asked.
     static std::optional<eIdentityState> CheckUserInBackend(const std::string& token, eFederationType type);

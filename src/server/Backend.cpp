@@ -37,6 +37,15 @@ Response RunAtomically(const Handler& handler, CallContext context, const Json& 
     }
 }
 
+const char* ReasonFor(eStoreFault fault)
+{
+    switch (fault) {
+    case eStoreFault::Damage: return "the store is damaged";
+    case eStoreFault::DiskFull: return "the disk is full";
+    default: return "the store failed";
+    }
+}
+
 } // namespace
 
 Backend::Backend(Setup setup)
@@ -54,7 +63,10 @@ std::vector<Response> Backend::Handle(std::span<const IncomingCall> calls)
             transaction.Commit();
     } catch (const StoreError& error) {
         Log::Error("The store failed: {}", error.what());
-        responses.assign(calls.size(), Response::Failed(Http::StoreFailed, "the store failed"));
+        // Closed, so that the next request finds the damage again before it could write anything.
+        if (error.Fault == eStoreFault::Damage)
+            _projects.clear();
+        responses.assign(calls.size(), Response::Failed(Http::StoreFailed, ReasonFor(error.Fault)));
     }
     return responses;
 }

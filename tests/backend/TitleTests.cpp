@@ -4,6 +4,7 @@
 #include "backend/ads/AdsManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/promotion/MoreGameManager.h"
+#include "core/Messages.h"
 #include "core/registries/SceneManager.h"
 #include "core/registries/UIManager.h"
 #include "data/Config.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Widget.h"
 #include "online/Services.h"
+#include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -82,8 +84,13 @@ TEST_F(Title, AFailedStepSaysSoAndGoesNoFurther)
     ReachLobby();
     for (const int request : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(request);
-        Play(fmt::format("allow-error Failed\nrestart\nfail {}\nuntil AlertPopup\nwait 1.5", request));
+        Play("allow-error Failed\nrestart");
+        const Inbox<ShowAlertMsg> alerts;
+        Play(fmt::format("fail {}\nuntil AlertPopup\nwait 1.5", request));
         EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::TitleScene);
+        for (const ShowAlertMsg& alert : alerts.Records)
+            if (alert.Info.starts_with("ERROR"))
+                EXPECT_THAT(alert.Info, HasSubstr("the connection failed")) << "the reason must be given";
     }
     EXPECT_THAT(SentEvents(), HasSubstr("error_backend_init_67"));
     EXPECT_THAT(SentEvents(), HasSubstr("error_login_67"));

@@ -1,6 +1,7 @@
 #include "bench/Benchmark.h"
 #include "combat/NetworkCharacter.h"
 #include "driver/Fighter.h"
+#include "driver/FrameStats.h"
 #include "driver/MatchSeries.h"
 #include "support/SharedRoom.h"
 
@@ -87,7 +88,44 @@ VELK_BENCHMARK("match-series")
     Report("bots that were stuck", static_cast<double>(series.StuckBots.size()), "", Goal::AtMost(0));
     Report("matches won by the plain player", series.Wins, "");
     Report("length of a battle", series.BattleSeconds / Matches, "s");
+    for (const auto& [mode, tally] : series.ByMode) {
+        // An Infinity Challenge is never won: it lasts as long as the player does.
+        if (mode != eGameMode::Survival)
+            Report(fmt::format("{}: won by the plain player", mode), 100.0 * tally.Wins / tally.Played, "%");
+        Report(fmt::format("{}: the player's result after", mode), tally.ResultSeconds / tally.Played, "s");
+        Report(fmt::format("{}: the battle over after", mode), tally.BattleSeconds / tally.Played, "s");
+    }
     Report("memory after them", driver.Stats().TakeReport()["peak_rss_mb"], "MB");
+}
+
+// Effects are pooled for good, and icons and models stay with what uses them, so memory rises while matches show things
+// for the first time: the first 30 visit 29 maps with random heroes and skills. Beyond that it should not grow at all.
+VELK_BENCHMARK("match-memory")
+{
+    constexpr std::array Checkpoints{3, 30, 60};
+    Driver driver;
+    EnterLobby(driver);
+    MatchSeries series(driver);
+    std::vector<std::pair<double, double>> memory;
+    for (int match = 1; match <= Checkpoints.back(); ++match) {
+        series.PlayNext();
+        if (std::ranges::count(Checkpoints, match) > 0) {
+            // The driver's record of frame times is let go first.
+            driver.Stats().TakeReport();
+            memory.emplace_back(ResidentMegabytes(), HeapMegabytes());
+        }
+    }
+    const auto growth = [](double before, double after) { return 100 * (after - before) / before; };
+    Report("memory after 3 matches", memory[0].first, "MB");
+    Report("memory after 30 matches, above that after 3", growth(memory[0].first, memory[1].first), "%",
+           Goal::AtMost(5));
+    Report("memory after 60 matches, above that after 30", growth(memory[1].first, memory[2].first), "%",
+           Goal::AtMost(5));
+    Report("heap in use after 3 matches", memory[0].second, "MB");
+    Report("heap in use after 30 matches, above that after 3", growth(memory[0].second, memory[1].second), "%",
+           Goal::AtMost(5));
+    Report("heap in use after 60 matches, above that after 30", growth(memory[1].second, memory[2].second), "%",
+           Goal::AtMost(5));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "core/elements/APopup.h"
 #include "data/Models.h"
 #include "driver/Driver.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "online/Services.h"
+
+#include "base/Strings.h"
 
 #include <set>
 
@@ -30,6 +33,15 @@ public:
         _lines.insert(fmt::format("Playing {}", EnumName(Models::CurrentHero().CharacterID)));
     }
 
+    // As Text gave it; no check is made again.
+    explicit Holdings(std::string_view text)
+    {
+        for (const std::string_view line : Split(text, '\n'))
+            _lines.emplace(line);
+    }
+
+    std::string Text() const { return fmt::format("{}", fmt::join(_lines, "\n")); }
+
     std::string MissingFrom(const Holdings& other) const
     {
         std::vector<std::string> missing;
@@ -37,7 +49,7 @@ public:
         return fmt::format("{}", fmt::join(missing, "; "));
     }
 
-    bool operator==(const Holdings&) const = default;
+    bool operator==(const Holdings& other) const { return _lines == other._lines; }
 
 private:
     void AddAmount(const std::string& name, int amount)
@@ -121,6 +133,71 @@ VELK_COMMAND("expect-saved")
     if (const Holdings after; after != before)
         Fatal("the restart changed the account\n  before: {}\n  after: {}", before.MissingFrom(after),
               after.MissingFrom(before));
+}
+
+// What the game has shown as saved, kept in a file after every frame, so that a run killed at any moment can be checked
+// when it is launched again. A request may change the account before its answer is shown, so from the moment one is
+// made until the models show its result, the file says only that the account is uncertain.
+class Ledger {
+public:
+    static constexpr std::string_view Uncertain = "uncertain";
+
+    explicit Ledger(Path file) : _file(std::move(file)) {}
+
+    void AfterFrame()
+    {
+        Online::BackendClient& backend = Engine::Get<Online::Services>().Backend();
+        backend.WatchRequests([this] { Record(std::string(Uncertain)); });
+        // Back at the title, the player may sign in as someone else.
+        if (_hasPlayed && Driver::FindShown("TitleUI"))
+            Record(std::string(Uncertain));
+        // What a popup celebrates is already stored, but may reach the models only when it closes; the first hero is
+        // chosen before the bag is loaded.
+        const bool isSettled = backend.Unanswered() == 0 && IsPlaying() && !IsBlocked() &&
+                               !Node::Root().FindInTree<APopup>() && !Driver::FindShown("TutorialLobbyScene");
+        if (isSettled)
+            Record(Holdings().Text());
+        _hasPlayed |= isSettled;
+    }
+
+private:
+    void Record(std::string text)
+    {
+        if (text == _recorded)
+            return;
+        SaveFile(_file, text).Require();
+        _recorded = std::move(text);
+    }
+
+    Path _file;
+    std::string _recorded;
+    bool _hasPlayed = false;
+};
+
+VELK_COMMAND("keep-ledger FILE")
+{
+    driver.WatchFrames([ledger = std::make_shared<Ledger>(arguments[0])] { ledger->AfterFrame(); });
+}
+
+// After a kill: the overlay and the curtain lift, and an account that the ledger knows comes back as it was shown.
+VELK_COMMAND("expect-ledger FILE")
+{
+    const Result<std::string> recorded = ReadFile(arguments[0]);
+    if (!driver.RunUntil([] { return !IsBlocked(); }))
+        Fatal("the overlay or the curtain never lifted");
+    if (!recorded || *recorded == Ledger::Uncertain) {
+        if (driver.RunUntil(IsPlaying, 10))
+            Holdings();
+        fmt::print("ledger: {}\n", recorded ? "uncertain" : "empty");
+        return;
+    }
+    if (!driver.RunUntil([] { return IsPlaying() && !IsBlocked(); }))
+        Fatal("the account did not load again");
+    const Holdings shown(*recorded);
+    if (const Holdings loaded; loaded != shown)
+        Fatal("the account is not as it was shown\n  shown: {}\n  loaded: {}", shown.MissingFrom(loaded),
+              loaded.MissingFrom(shown));
+    fmt::print("ledger: kept\n");
 }
 
 } // namespace

@@ -105,6 +105,8 @@ void Driver::Step()
     _stats.EndFrame(seconds);
     if (!_filmFolder.empty())
         Screenshot(_filmFolder / fmt::format("{:04}.png", _filmedFrames++));
+    for (const Action& watcher : _frameWatchers)
+        watcher();
     CheckErrors();
 }
 

@@ -50,6 +50,8 @@ public:
     // Saves every frame from now on as a numbered picture in that folder; an empty path stops.
     void Film(Path folder);
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    // Called after every frame from now on, restarts included.
+    void WatchFrames(Action watcher) { _frameWatchers.push_back(std::move(watcher)); }
 
     // Names joined by '/', each a shown descendant of the one before; NAME[i] is the i-th shown match, from 0.
     static Node* FindShown(std::string_view path);
@@ -81,6 +83,7 @@ private:
     std::vector<std::string> _errors, _allowedErrors;
     Log::Listener _errorListener;
 
+    std::vector<Action> _frameWatchers;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Game> _game;
 };

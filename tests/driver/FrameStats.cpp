@@ -4,7 +4,11 @@
 #include "engine/device/DrawCounts.h"
 #include "engine/scene/Engine.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace Velk::Drive {
 
@@ -38,11 +42,26 @@ Json FrameStats::TakeReport()
         {"draw_calls", _drawCalls},
         {"triangles", _triangles},
         {"peak_rss_mb", usage.ru_maxrss / 1024},
+        {"rss_mb", RoundToDecimals(ResidentMegabytes(), 1)},
+        {"heap_mb", RoundToDecimals(HeapMegabytes(), 1)},
         {"bytes_sent", _traffic.BytesSent},
         {"bytes_received", _traffic.BytesReceived},
     };
     *this = {};
     return report;
+}
+
+double ResidentMegabytes()
+{
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double HeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double Percentile(std::vector<double> samples, double share)

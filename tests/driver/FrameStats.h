@@ -28,6 +28,10 @@ private:
     Traffic _traffic;
 };
 
+// What the process holds now: in memory pages, and in blocks it has allocated and not freed.
+double ResidentMegabytes();
+double HeapMegabytes();
+
 // The value below which that share of the samples lies; 0 when there are none.
 double Percentile(std::vector<double> samples, double share);
 

@@ -66,13 +66,21 @@ void MatchSeries::PlayNext()
 
     // After the player's own death, the bots are watched until they have settled it among themselves.
     const double start = Engine::RealTime();
+    _resultAt.reset();
     while (!Fighter::IsResultShown() || (mode != eGameMode::Survival && !IsOneTeamLeft())) {
         if (Engine::RealTime() - start > LongestBattleSeconds)
             Fatal("the match on {} did not end", *NimbraLauncher::SessionMapPath());
         WatchBots();
     }
-    BattleSeconds += Engine::RealTime() - start;
-    Wins += Models::Game().CurrentGameResult() == eGameResult::Win;
+    const double battleSeconds = Engine::RealTime() - start;
+    const bool isWin = Models::Game().CurrentGameResult() == eGameResult::Win;
+    Tally& tally = ByMode[mode];
+    tally.Played += 1;
+    tally.Wins += isWin;
+    tally.ResultSeconds += _resultAt.value_or(Engine::RealTime()) - start;
+    tally.BattleSeconds += battleSeconds;
+    BattleSeconds += battleSeconds;
+    Wins += isWin;
     Leave();
 }
 
@@ -147,6 +155,8 @@ void MatchSeries::WatchBots()
     const double end = Engine::RealTime() + WatchSeconds;
     while (Engine::RealTime() < end) {
         fighter.Act();
+        if (!_resultAt && Fighter::IsResultShown())
+            _resultAt = Engine::RealTime();
         std::erase_if(suspects, [](const auto& suspect) {
             const auto& [bot, place] = suspect;
             return !bot || !bot->IsSpawned() || !MeansToMove(*bot) ||

@@ -3,6 +3,7 @@
 #include "data/Enums.h"
 #include "driver/Driver.h"
 
+#include <map>
 #include <set>
 
 namespace Velk::Drive {
@@ -21,8 +22,18 @@ public:
     // Turns the player's current hero into one of another kind, on this device only.
     static void TakeHero(Mobile::eCharacterID id, int doubleTapSkill, int swipeSkill, bool usesSkillButtons);
 
+    // How the plain player fared in one mode. The result comes at the player's own death or win; the battle lasts
+    // until one team is left.
+    struct Tally {
+        int Played = 0;
+        int Wins = 0;
+        double ResultSeconds = 0;
+        double BattleSeconds = 0;
+    };
+
     int Wins = 0;
     double BattleSeconds = 0;
+    std::map<Mobile::eGameMode, Tally> ByMode;
     std::set<std::string> MapsPlayed;
     // Where and when a bot that meant to move got nowhere.
     std::vector<std::string> StuckBots;
@@ -40,6 +51,7 @@ private:
     Driver& _driver;
     std::vector<Fixture> _fixtures;
     std::size_t _played = 0;
+    std::optional<double> _resultAt;
 };
 
 } // namespace Velk::Drive

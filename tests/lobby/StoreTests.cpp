@@ -73,6 +73,15 @@ TEST_F(Store, EveryProductCostsItsPriceAndGivesItsGoodsAlsoAfterARestart)
         SCOPED_TRACE(EnumName(key));
         const auto offer = table.GetShopData(key).value();
         const auto box = Products::BoxOf(key);
+        // The starter hero is had already, and is not sold twice.
+        const bool isOwned = Products::IsOwnedHero(key);
+        if (isOwned) {
+            Choose(key);
+            Play("until AlertPopup\nexpect AlertPopup Owned\nuntil-gone AlertPopup");
+            ExpectWallet(gold, diamonds);
+            ASSERT_EQ(HeroCount(), heroes);
+            continue;
+        }
         if (offer.PurchaseID == ePurchaseID::AD) {
             Choose(key);
             Play("until HouseCard/_claimBtn\ntap HouseCard/_claimBtn\nuntil LobbyRewardCheckPopup");
@@ -162,6 +171,24 @@ TEST_F(Store, APieceFromABoxIsComparedButNotWornThere)
     Play("until StoreOpenBoxItemListPopup\ntap StoreOpenBoxItemListPopup/ItemSlot");
     Play("tap StoreItemInfoPopup/_compareBtn\nuntil ItemComparePopup 0");
     EXPECT_FALSE(IsShown("ItemComparePopup/_equipBtn"));
+}
+
+TEST_F(Store, AHeroIsSoldOnceAndThenShownAsOwned)
+{
+    OpenWith(0, 5000);
+    Play("tap _characterTabTg\nexpect shop_character_rurur/_labelBtn Owned\nexpect shop_character_freya/_labelBtn "
+         "1,200");
+    Buy(eProductKey::shop_character_freya);
+    Play("until-gone AlertPopup\nexpect shop_character_freya/_labelBtn Owned");
+    ExpectWallet(0, 3800);
+    ASSERT_EQ(HeroCount(), 2);
+
+    Play("tap shop_character_freya/_labelBtn\nuntil AlertPopup\nexpect AlertPopup Owned");
+    Play("until-gone PurchaseCheckPopup 0");
+    Play("restart\ninclude steps/lobby.steps\ntap LobbyBottomUI/Store\ntap _characterTabTg");
+    Play("expect shop_character_freya/_labelBtn Owned");
+    ExpectWallet(0, 3800);
+    EXPECT_EQ(HeroCount(), 2);
 }
 
 TEST_F(Store, ADoubleTapBuysOnce)

@@ -1,7 +1,9 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
 #include "core/registries/SceneManager.h"
+#include "data/Config.h"
 #include "data/Models.h"
+#include "data/Util.h"
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
 #include "match/map/MagneticController.h"
@@ -147,6 +149,31 @@ TEST_F(MatchTest, ARoomWhoseMapBelongsToAnotherModeIsLeft)
     Inbox<CreateMapRequestMsg> mapRequests;
     ExpectLobby();
     EXPECT_THAT(mapRequests.Records, IsEmpty());
+}
+
+// Another room fits when the list arrives, but closes before the join does. Matching then starts over, and with no
+// other room open the device creates its own.
+TEST_F(MatchTest, ARoomThatClosesBeforeTheJoinSendsNobodyBackToTheLobby)
+{
+    constexpr eGameMode Mode = eGameMode::BattleRoyal;
+    Models::Game().SetGameMode(Mode);
+    auto& other = Node::Create("Other").Add<Online::SessionRunner>();
+    other.CreateSession({.Name = fmt::format("{}_other", Config::Get().CurrentBuildType),
+                         .Size = 12,
+                         .Properties = {{"MapPath", NimbraLauncher::CreateMapPath(Mode)},
+                                        {"SessionLevel", Util::GetSessionLevel()},
+                                        {"GameMode", ToInt(Mode)}}},
+                        nullptr);
+    ASSERT_TRUE(_driver.RunUntil([&] { return other.IsInSession(); }));
+
+    NimbraLauncher::ConnectNimbra(Mode);
+    NimbraLauncher::Runner()->SessionListUpdated.Add(NimbraLauncher::Instance(),
+                                                     [&](const auto&) { other.SetOpen(false); });
+    ASSERT_TRUE(_driver.RunUntil([] { return NimbraLauncher::Runner() && NimbraLauncher::Runner()->IsInSession(); }));
+    EXPECT_TRUE(NimbraLauncher::IsMaster());
+    EXPECT_EQ(other.Players().size(), 1u);
+    NimbraLauncher::LeaveSession();
+    ExpectLobby();
 }
 
 TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)

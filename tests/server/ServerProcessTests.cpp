@@ -1,6 +1,7 @@
 #include "support/ServerProcess.h"
 
 #include "online/storage/FileStorage.h"
+#include "support/SmallDisk.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -164,6 +165,28 @@ TEST_F(ServerProcessTest, AnOperatorWorksWhileItRuns)
     const auto mails = SignIn("Ann")->Call(ListMail{})->PostList;
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].Items.at(1).ItemCount, "6");
+}
+
+TEST_F(ServerProcessTest, OnAFullDiskAWriteFailsWholeAndSaysWhy)
+{
+    const SmallDisk disk;
+    if (!disk.Refusal().empty())
+        GTEST_SKIP() << disk.Refusal();
+    const auto serve = [&] {
+        _server.emplace(ServerProcess::Serving(disk / "data"));
+        return &SignIn("Ann");
+    };
+    ASSERT_TRUE((*serve())->Call(InsertRow{"Log", {{"N", 1}}}));
+    ASSERT_TRUE(disk.Fill("filler"));
+    // The journal may have room left for a small write, but not for one this large.
+    const auto answer = _devices.back()->Call(InsertRow{"Log", {{"N", 2}, {"Text", std::string(30'000, 'y')}}});
+    EXPECT_EQ(answer.Status, Http::StoreFailed);
+    EXPECT_EQ(answer.Reason, "the disk is full");
+
+    disk.Free("filler");
+    ASSERT_TRUE(_devices.back()->Call(InsertRow{"Log", {{"N", 3}}}));
+    EXPECT_EQ(_server->Stop(SIGTERM), 0);
+    EXPECT_EQ(serve()->Column("Log", "N"), Json::array({1, 3}));
 }
 
 TEST_F(ServerProcessTest, CredentialsAreStoredOnlyAsHashesAndPrivately)

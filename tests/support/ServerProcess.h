@@ -14,12 +14,13 @@ namespace Velk {
 
 inline Path TestCatalog() { return Install::SourceFolder() / "tests/assets/Catalog"; }
 
-// A run of the real velk-server. It dies with this object, or with the process that started it.
-class ServerProcess {
+// A run of one of the programs. It dies with this object, or with the process that started it.
+class ChildProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> arguments)
+    // The program's first line of output is read before this returns; with a log file, all its output goes there.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, const Path& log = {})
     {
-        arguments.insert(arguments.begin(), Install::ProgramFolder() / "velk-server");
+        arguments.insert(arguments.begin(), Install::ProgramFolder() / program);
         std::vector<char*> words;
         for (std::string& argument : arguments)
             words.push_back(argument.data());
@@ -27,35 +28,33 @@ public:
 
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0 || (_id = fork()) < 0)
-            Fatal("Cannot start velk-server");
+            Fatal("Cannot start {}", program);
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(ends[1], STDOUT_FILENO);
+            if (log.empty()) {
+                dup2(ends[1], STDOUT_FILENO);
+            } else if (const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644); file >= 0) {
+                dup2(file, STDOUT_FILENO);
+                dup2(file, STDERR_FILENO);
+            }
             execv(words[0], words.data());
             _exit(127);
         }
         close(ends[1]);
         _output = ends[0];
-        for (char c = 0; read(_output, &c, 1) == 1 && c != '\n';)
+        for (char c = 0; log.empty() && read(_output, &c, 1) == 1 && c != '\n';)
             _firstLine += c;
     }
 
-    static std::vector<std::string> Serving(const Path& data, std::vector<std::string> more = {})
-    {
-        more.insert(more.begin(), {"serve", "--data-dir", data, "--content", TestCatalog(), "--listen", "127.0.0.1:0"});
-        return more;
-    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
 
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    ~ServerProcess()
+    ~ChildProcess()
     {
         Stop(SIGKILL);
         close(_output);
     }
 
-    // A server's address; empty when it did not start.
     const std::string& FirstLine() const { return _firstLine; }
 
     void Signal(int signal) const { kill(_id, signal); }
@@ -71,10 +70,29 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // True once the program has ended by itself; Stop then gives its exit code.
+    bool HasEnded() const
+    {
+        siginfo_t info{};
+        return _id != 0 && waitid(P_PID, _id, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == _id;
+    }
+
 private:
     pid_t _id = 0;
     int _output = -1;
     std::string _firstLine;
+};
+
+// A run of the real velk-server, whose first line is its address; empty when it did not start.
+class ServerProcess : public ChildProcess {
+public:
+    explicit ServerProcess(std::vector<std::string> arguments) : ChildProcess("velk-server", std::move(arguments)) {}
+
+    static std::vector<std::string> Serving(const Path& data, std::vector<std::string> more = {})
+    {
+        more.insert(more.begin(), {"serve", "--data-dir", data, "--content", TestCatalog(), "--listen", "127.0.0.1:0"});
+        return more;
+    }
 };
 
 } // namespace Velk

@@ -2,15 +2,28 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "online/backend/Transport.h"
+#include "protocol/backend/HostPort.h"
 #include "support/ServerProcess.h"
+#include "support/TestDevice.h"
+#include "support/UdpProxy.h"
 
 namespace Velk {
 
 // Several whole games, each in a velk-drive process of its own, that meet in one room on a real server. They keep in
-// step through the driver's `signal` and `await`.
+// step through the driver's `signal` and `await`. Their match traffic passes through one weather.
 class SharedRoom {
 public:
-    SharedRoom(int deviceCount, std::string mode) : _deviceCount(deviceCount), _mode(std::move(mode)) {}
+    SharedRoom(int deviceCount, std::string mode, UdpProxy::Weather weather = {})
+        : _deviceCount(deviceCount), _mode(std::move(mode)), _network(0, weather)
+    {
+        TestDevice scout(Online::MakeHttpTransport(_server.FirstLine()));
+        if (!scout->SignInAsGuest())
+            Fatal("The server let nobody in");
+        const auto home = scout->Call(Protocol::IssueTicket{"home"});
+        _relayPort = Protocol::HostPort::Parse(home->Address).value().Port;
+        _network.Aim(_relayPort);
+    }
 
     SharedRoom(const SharedRoom&) = delete;
     SharedRoom& operator=(const SharedRoom&) = delete;
@@ -21,12 +34,13 @@ public:
             Kill(device);
     }
 
-    // Starts the next device; the first creates the room. The script takes over once it is in the room.
-    void Add(std::string_view script)
+    // Starts the next device; the first creates the room. The script takes over once it is in the room; the lobby
+    // part runs before the device starts matching.
+    void Add(std::string_view script, std::string_view lobby = {})
     {
         const int device = static_cast<int>(_devices.size());
         const std::string name = fmt::format("device{}", device);
-        WriteFile(_folder.Get() / (name + ".play"), WayIn(device) + std::string(script)).Require();
+        WriteFile(_folder.Get() / (name + ".play"), WayIn(device, lobby) + std::string(script)).Require();
         const std::string program = Install::ProgramFolder() / "velk-drive";
         const std::string seed = std::to_string(device + 1);
         const std::string scriptName = name + ".play";
@@ -73,19 +87,47 @@ public:
     }
 
     // The last thing that the device's script printed.
-    Json LastReport(int device) const
+    Json LastReport(int device) const { return Reports(device).back(); }
+
+    std::string Output(int device) const { return *ReadFile(OutputOf(device)); }
+
+    // Every line that the device's script printed, oldest first.
+    std::vector<Json> Reports(int device) const
     {
-        const std::string output = *ReadFile(OutputOf(device));
-        return ParseJson(Split(Trim(output), '\n').back()).value_or(Json());
+        std::vector<Json> reports;
+        const std::string output = Output(device);
+        for (const std::string_view line : Split(Trim(output), '\n'))
+            reports.push_back(ParseJson(line).value_or(Json()));
+        return reports;
     }
+
+    // Datagrams of random bytes, a thousand a second, from a stranger straight to the relay's port.
+    void SendNoise(int datagrams, std::uint32_t seed) const
+    {
+        const int noise = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in relay{.sin_family = AF_INET, .sin_port = htons(_relayPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::mt19937 chance(seed);
+        std::vector<std::uint8_t> bytes;
+        for (int sent = 0; sent < datagrams; ++sent) {
+            bytes.resize(1 + chance() % 1400);
+            std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(chance()); });
+            sendto(noise, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&relay), sizeof relay);
+            if (sent % 100 == 0)
+                usleep(100'000);
+        }
+        close(noise);
+    }
+
+    // With all headers, to every device together.
+    std::size_t MatchBytesReceived() const { return _network.BytesToDevice(); }
 
 private:
     Path OutputOf(int device) const { return _folder.Get() / fmt::format("device{}.out", device); }
 
-    std::string WayIn(int device) const
+    std::string WayIn(int device, std::string_view lobby) const
     {
         const Path steps = Install::SourceFolder() / "tests/scenarios/steps";
-        std::string script = fmt::format("include \"{}\"\n", (steps / "first-lobby.steps").string());
+        std::string script = fmt::format("include \"{}\"\n{}", (steps / "first-lobby.steps").string(), lobby);
         script += fmt::format("choose-mode {}\nsignal ready{}\n", _mode, device);
         for (int other = 0; other < _deviceCount; ++other)
             script += fmt::format("await ready{}\n", other);
@@ -95,10 +137,23 @@ private:
         return script + (device == 0 ? "wait 0.3\nsignal open\n" : "");
     }
 
+    // The server's own relay, reached through the weather: tickets for the default region name the proxy, those for
+    // any other the relay itself.
+    std::vector<std::string> Serving() const
+    {
+        const Path secret = _folder.Get() / "relay.key";
+        WriteFile(secret, std::string(32, 'k')).Require();
+        return {"serve",    "--data-dir",  _folder.Get() / "server",
+                "--listen", "127.0.0.1:0", "--relay-secret",
+                secret,     "--region",    fmt::format("asia=127.0.0.1:{}", _network.Port())};
+    }
+
     int _deviceCount;
     std::string _mode;
     TemporaryFolder _folder;
-    ServerProcess _server{{"serve", "--data-dir", _folder.Get() / "server", "--listen", "127.0.0.1:0"}};
+    UdpProxy _network;
+    ServerProcess _server{Serving()};
+    std::uint16_t _relayPort = 0;
     std::vector<pid_t> _devices;
 };
 

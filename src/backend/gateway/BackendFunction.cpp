@@ -29,7 +29,7 @@ BackendFunction::BackendFunction(Completion<> onStarted)
                        if (outcome)
                            CallIfSet(onStarted, BackendPacket{});
                        else
-                           Refuse(onStarted, outcome.StatusCode());
+                           Refuse(onStarted, outcome.ErrorText());
                    });
 }
 

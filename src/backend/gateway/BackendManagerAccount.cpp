@@ -54,7 +54,7 @@ Result<bool> BackendManager::CheckServerStatus()
     return answer->ServerStatus == "0";
 }
 
-bool BackendManager::GuestLogin()
+Status BackendManager::GuestLogin()
 {
     ForgetAccount();
     Online::Outcome outcome = Service().SignInAsGuest();
@@ -62,7 +62,9 @@ bool BackendManager::GuestLogin()
         Service().DeleteGuestCredential();
         outcome = Service().SignInAsGuest();
     }
-    return IsSignedIn(outcome);
+    if (!IsSignedIn(outcome))
+        return Failure{outcome ? "" : outcome.ErrorText()};
+    return {};
 }
 
 Status BackendManager::AuthFederation(const std::string& token, eFederationType type)

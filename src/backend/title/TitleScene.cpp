@@ -180,8 +180,8 @@ class TitleScene final : public AScene {
         ShowStep("Check Login");
         const LoginProvider* provider = LoginProvider::Find(loginType);
         if (!provider) {
-            if (!Backend().GuestLogin())
-                co_await Fail("", eEventID::error_login);
+            if (const Status signedIn = Backend().GuestLogin(); !signedIn)
+                co_await Fail(signedIn.Reason(), eEventID::error_login);
             UserDataModel::SetLoginType(eLoginType::Guest);
             co_return;
         }

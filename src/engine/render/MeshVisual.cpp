@@ -79,7 +79,8 @@ void Snapshot::Capture(MeshVisual& source)
     if (!SharedMaterial())
         SetMaterial(source.SharedMaterial());
 
-    const Mat4 toLocal = glm::inverse(source.GetNode().WorldMatrix());
+    // Measured from this node as it now stands, the copy keeps the source's scale as well as its pose.
+    const Mat4 toLocal = glm::inverse(GetNode().WorldMatrix());
     _pieces = source.Pieces();
     for (Piece& piece : _pieces) {
         if (!source.IsStill())

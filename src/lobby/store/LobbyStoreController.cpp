@@ -58,6 +58,8 @@ void UpdateBuyItemQuest(int count)
     Models::Quests().SendQuestDataToBackend();
 }
 
+void ShowOwned() { ShowAlert(eAlertID::Failed, Util::GetLocalizingText("skin_owned")); }
+
 void OnPurchaseWealth(const PurchasePacket& packet)
 {
     SetWallet(packet.Gold, packet.Diamond);
@@ -171,6 +173,8 @@ class LobbyStoreController final : public AController {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
         if (msg.ProductData.PurchaseID == ePurchaseID::AD)
             return ShowAdProduct(msg.ProductData.ProductKey);
+        if (Products::IsOwnedHero(msg.ProductData.ProductKey))
+            return ShowOwned();
         Message::Send(InitPurchaseCheckPopupMsg{.ProductData = msg.ProductData, .IsFree = msg.IsFree});
         PopupManager::EnterPopup<PurchaseCheckPopup>();
     }
@@ -200,6 +204,8 @@ class LobbyStoreController final : public AController {
         // The player agreed to take it for nothing, so it must not be charged for instead.
         if (msg.IsFree && !IsFreeNow(key))
             return ShowAlert(eAlertID::PurchaseFailed);
+        if (Products::IsOwnedHero(key))
+            return ShowOwned();
         if (!msg.IsFree && !CanAfford(product, msg.PurchaseCnt))
             return ShowAlert(eAlertID::Failed, Util::GetLocalizingText("alertlog_none_enoughwealth"));
         if (key == eProductKey::shop_dia_ad || key == eProductKey::shop_gold_ad)

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "core/atlas/AtlasManager.h"
 #include "data/Constants.h"
+#include "data/Models.h"
 
 namespace Products {
 
@@ -79,6 +80,17 @@ std::optional<eCharacterID> HeroOf(eProductKey key)
         if (EnumName(key) == "shop_character_" + ToLower(EnumName(hero)))
             return hero;
     return std::nullopt;
+}
+
+bool IsOwnedHero(eProductKey key)
+{
+    const std::optional<eCharacterID> hero = HeroOf(key);
+    if (!hero)
+        return false;
+    for (const auto& [guid, owned] : Models::User().UserCharacters().Characters)
+        if (owned->CharacterID == *hero)
+            return true;
+    return false;
 }
 
 SpritePtr Picture(eProductKey key)

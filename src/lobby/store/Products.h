@@ -18,6 +18,8 @@ struct Box {
 // Nothing for a product of another kind.
 std::optional<Box> BoxOf(eProductKey key);
 std::optional<eCharacterID> HeroOf(eProductKey key);
+// A hero is had once: buying one again would only charge for a copy.
+bool IsOwnedHero(eProductKey key);
 
 // Null where there is none.
 SpritePtr Picture(eProductKey key);

@@ -50,6 +50,8 @@ void ShopProductBtn::Init(ProductAction onMain, ProductAction onLabel)
     _mainBtn->Clicked.Add(this, [this, onMain] { CallIfSet(onMain, _productData); });
     _labelBtn->Init(Products::PriceIcon(_productData.PurchaseID), PriceText(),
                     [this, onLabel] { CallIfSet(onLabel, _productData); });
+    _isHero = Products::HeroOf(_key).has_value();
+    _isOwned = false;
     _isEnter = false;
 }
 
@@ -77,6 +79,8 @@ void ShopProductBtn::Release()
 
 void ShopProductBtn::OnFrame()
 {
+    if (_isEnter && _isHero)
+        ShowOwnership();
     if (!_isEnter || !_rewardTimeTxt || _isFree == _rewardTimeTxt->IsTimeEnd)
         return;
     _isFree = _rewardTimeTxt->IsTimeEnd;
@@ -86,6 +90,18 @@ void ShopProductBtn::OnFrame()
         _labelBtn->Enter(Products::PriceIcon(_productData.PurchaseID), PriceText());
     _labelBtn->SetLabelImg(_isFree);
     _rewardTimeTxt->GetNode().SetActive(!_isFree);
+}
+
+// A hero that the player has shows that in place of its price, from the moment of buying.
+void ShopProductBtn::ShowOwnership()
+{
+    const bool isOwned = Products::IsOwnedHero(_key);
+    if (std::exchange(_isOwned, isOwned) == isOwned)
+        return;
+    if (isOwned)
+        _labelBtn->Enter(nullptr, Util::GetLocalizingText("skin_owned"));
+    else
+        _labelBtn->Enter(Products::PriceIcon(_productData.PurchaseID), PriceText());
 }
 
 void ShopProductBtn::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)

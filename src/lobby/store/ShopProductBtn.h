@@ -44,6 +44,7 @@ private:
     void Configure(Fields& fields) override;
     void OnFrame() override;
     void OnUpdateRewardTime(const UpdateRewardTimeMsg& msg);
+    void ShowOwnership();
     std::string PriceText() const;
 
     eProductKey _key = eProductKey::shop_dia_ad;
@@ -55,4 +56,6 @@ private:
     Subscriptions _whileEntered;
     bool _isFree = false;
     bool _isEnter = false;
+    bool _isHero = false;
+    bool _isOwned = false;
 };

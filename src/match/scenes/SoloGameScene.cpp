@@ -214,8 +214,10 @@ void SoloGameScene::OnEndingEffectComplete(const EndingEffectCompleteMsg&)
 
     // What has been stored reaches the models even if the scene is gone by the time the answer comes.
     const auto onPosted = [scene = Ref(this), posted = *player](const GameResultPacket& packet) {
-        if (packet.PacketState == ePacketState::Error)
+        if (packet.PacketState == ePacketState::Error) {
+            ShowAlert(eAlertID::Error, packet.StatusCode);
             return NimbraLauncher::LeaveSession();
+        }
         const int gainedExp = packet.NextExp - Models::CurrentHero().Exp;
         ApplyResult(posted, packet);
         if (scene)

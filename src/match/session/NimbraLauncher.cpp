@@ -28,6 +28,8 @@ constexpr std::string_view RegionKey = "NimbraRegion";
 
 GameDataModel& Game() { return DataModelManager::Require<GameDataModel>(); }
 
+constexpr int MaxRefusedJoins = 3;
+
 bool Fits(const SessionInfo& session)
 {
     return Split(session.Name, '_').front() == EnumName(Config::Get().CurrentBuildType) && session.IsOpen &&
@@ -173,10 +175,13 @@ void NimbraLauncher::CreateSession(eGameMode mode)
 void NimbraLauncher::JoinSession(const std::string& name)
 {
     Runner()->JoinSession(name, [this](const Status& joined) {
-        if (joined)
+        if (joined) {
             _isMaster = false;
-        else
-            LeaveSession();
+            _refusedJoins = 0;
+            return;
+        }
+        _isMatchingAgain = ++_refusedJoins <= MaxRefusedJoins;
+        LeaveSession();
     });
 }
 
@@ -214,8 +219,11 @@ void NimbraLauncher::OnConnectFailed(eConnectFailure failure)
 void NimbraLauncher::OnDisconnected() { LeaveSession(eShutdownReason::ServerDisconnect); }
 
 // The runner has despawned every object by now, and destroys itself afterwards.
-void NimbraLauncher::OnShutdown(eShutdownReason)
+void NimbraLauncher::OnShutdown(eShutdownReason reason)
 {
+    // A lost connection ends a match at once, before the battle's own check could say why.
+    _tellsLostConnection =
+        reason == eShutdownReason::ServerDisconnect && SceneManager::CurrentScene() != eSceneName::LobbyScene;
     if (_networkInputCtrlInstance)
         _networkInputCtrlInstance->Destroy();
     _networkMatchingInstance = nullptr;
@@ -223,6 +231,9 @@ void NimbraLauncher::OnShutdown(eShutdownReason)
     _runnerInstance = nullptr;
     Message::Send(DeleteMapRequestMsg{});
     Game().SetGameResult(eGameResult::None);
+    if (std::exchange(_isMatchingAgain, false))
+        return ConnectNimbra(Game().GameMode());
+    _refusedJoins = 0;
     ReturnToLobby();
 }
 
@@ -232,6 +243,11 @@ Routine NimbraLauncher::ReturnOnceSettled()
     co_await WaitUntil([] { return !SceneManager::IsChanging(); });
     if (SceneManager::CurrentScene() != eSceneName::LobbyScene) {
         SceneManager::ChangeScene(eSceneName::LobbyScene);
+        if (std::exchange(_tellsLostConnection, false)) {
+            co_await WaitUntil([] { return !SceneManager::IsChanging(); });
+            Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alertid_error"),
+                                            .Info = Util::GetLocalizingText("error_disconnect_gotolobby")});
+        }
         co_return;
     }
     PopupManager::ExitPopup<MatchingPopup>();

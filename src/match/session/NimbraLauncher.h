@@ -89,8 +89,12 @@ private:
     std::vector<std::shared_ptr<Template>> _characterTemplates;
     eNimbraRegion _region = eNimbraRegion::auto_;
     bool _isMaster = false;
+    // A room can fill or close between the listing and the join; matching then starts over, a few times at most.
+    int _refusedJoins = 0;
+    bool _isMatchingAgain = false;
     int _maxPlayerCount = 0;
     TaskHandle _returning;
+    bool _tellsLostConnection = false;
 };
 
 } // namespace Velk::Mobile

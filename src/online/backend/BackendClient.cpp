@@ -92,6 +92,7 @@ std::optional<Json> BackendClient::LocalChart(std::string_view name)
 
 BackendClient::Job BackendClient::Prepare(Protocol::CallInfo call, Json arguments)
 {
+    CallIfSet(_requestWatcher);
     if (_faults.FailsNext())
         return [] { return Response::Failed(Http::Unavailable, "the connection failed"); };
     return [this, call, arguments = std::move(arguments), asked = Conversation::Clock::now()] {
@@ -107,9 +108,13 @@ Response BackendClient::RunNow(const Job& job)
 
 void BackendClient::RunLater(Job job, Callback<const Response&> completion)
 {
+    ++*_unanswered;
     _worker.Run([this, job = std::move(job), completion = std::move(completion)]() mutable {
         // Moved, so that what the completion holds is also released on the main thread.
-        _mainThread->Post([response = job(), completion = std::move(completion)] { completion(response); });
+        _mainThread->Post([unanswered = _unanswered, response = job(), completion = std::move(completion)] {
+            --*unanswered;
+            completion(response);
+        });
     });
 }
 

@@ -54,6 +54,10 @@ public:
     std::optional<Json> LocalChart(std::string_view name);
 
     FaultPlan& Faults() { return _faults; }
+    // Told of each request before it is sent, for rehearsals that must know what may have reached the service.
+    void WatchRequests(Action watcher) { _requestWatcher = std::move(watcher); }
+    // Queued requests whose completion has yet to run.
+    int Unanswered() const { return *_unanswered; }
 
 private:
     using Job = std::function<Protocol::Response()>;
@@ -75,6 +79,9 @@ private:
     Path _deviceFolder;
     std::shared_ptr<MainThreadQueue> _mainThread;
     FaultPlan _faults;
+    Action _requestWatcher;
+    // Shared with the completions, which may be run after this object is gone.
+    std::shared_ptr<int> _unanswered = std::make_shared<int>(0);
 };
 
 } // namespace Velk::Online

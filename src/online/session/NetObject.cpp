@@ -107,6 +107,14 @@ void NetObject::LoadWords(std::span<const Word> words)
         property->Accept(words.subspan(property->_firstWord, property->_words.size()));
 }
 
+bool NetObject::HoldsOnlyDeclaredValues() const
+{
+    return std::ranges::all_of(_properties, [](const ReplicatedBase* property) {
+        const auto& traits = property->_traits;
+        return traits.Limits.Holds(property->_words) && (!traits.IsValid || traits.IsValid(property->_words));
+    });
+}
+
 ReplicatedBase* NetObject::PropertyAt(std::size_t firstWord) const
 {
     const auto found = std::ranges::find(_properties, firstWord, &ReplicatedBase::_firstWord);

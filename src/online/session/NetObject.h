@@ -27,6 +27,8 @@ public:
     PlayerId InputAuthority() const { return _inputAuthority; }
     bool HasStateAuthority() const { return _localPlayer != NoPlayer && _stateAuthority == _localPlayer; }
     bool HasInputAuthority() const { return _localPlayer != NoPlayer && _inputAuthority == _localPlayer; }
+    // Whatever peers said, each property holds a value that its declaration allows.
+    bool HoldsOnlyDeclaredValues() const;
 
 private:
     friend class NetTransform;

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace Velk::Server {
@@ -12,7 +14,18 @@ namespace {
 
 constexpr int LockPatienceMillis = 3000;
 
-[[noreturn]] void Throw(sqlite3* connection) { throw StoreError(sqlite3_errmsg(connection)); }
+eStoreFault FaultOf(sqlite3* connection)
+{
+    switch (sqlite3_errcode(connection)) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return eStoreFault::Damage;
+    case SQLITE_FULL: return eStoreFault::DiskFull;
+    case SQLITE_IOERR: return sqlite3_system_errno(connection) == ENOSPC ? eStoreFault::DiskFull : eStoreFault::Other;
+    default: return eStoreFault::Other;
+    }
+}
+
+[[noreturn]] void Throw(sqlite3* connection) { throw StoreError(sqlite3_errmsg(connection), FaultOf(connection)); }
 
 // SQLite gives its journal the mode of the main file, so making that one private covers both.
 void CreatePrivately(const std::filesystem::path& file)
@@ -74,11 +87,22 @@ Database::Database(const std::filesystem::path& file, eDurability durability)
             ExecuteScript("PRAGMA synchronous = FULL");
         else
             ExecuteScript("PRAGMA synchronous = OFF");
-        ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768;"
-                      "PRAGMA temp_store = MEMORY");
+        // Reads every page, and writes nothing, not even a journal, to a file that fails.
+        ExecuteScript("PRAGMA query_only = ON");
+        if (std::string verdict = QueryText("PRAGMA quick_check(1)").value_or(""); verdict != "ok") {
+            std::ranges::replace(verdict, '\n', ' ');
+            throw StoreError(verdict, eStoreFault::Damage);
+        }
+        ExecuteScript("PRAGMA query_only = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
+                      "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY");
     } catch (const StoreError& error) {
+        for (const auto& [text, statement] : _statements)
+            sqlite3_finalize(statement);
         sqlite3_close(_connection);
-        throw StoreError(fmt::format("{}: {}", name, error.what()));
+        if (error.Fault == eStoreFault::Damage)
+            throw StoreError(fmt::format("{} is damaged ({}), and has been left as it is", name, error.what()),
+                             error.Fault);
+        throw StoreError(fmt::format("{}: {}", name, error.what()), error.Fault);
     }
 }
 

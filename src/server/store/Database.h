@@ -13,9 +13,16 @@ struct sqlite3_stmt;
 
 namespace Velk::Server {
 
+enum class eStoreFault { Other, Damage, DiskFull };
+
 // The store itself failed: a full disk, a damaged file, a lock that was never released.
 struct StoreError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, eStoreFault fault = eStoreFault::Other)
+        : std::runtime_error(what), Fault(fault)
+    {}
+
+    // A damaged file is no sound store. It is left as it is, for its owner to mend or restore.
+    eStoreFault Fault;
 };
 
 // Statement text. Only a literal converts to it, so values can reach the store only as bound parameters.
@@ -57,7 +64,7 @@ enum class eDurability {
 // One SQLite file, used from one thread. Statements are prepared once and kept.
 class Database {
 public:
-    // An empty path makes a store that lives in memory.
+    // An empty path makes a store that lives in memory. A damaged file is refused before anything is written to it.
     Database(const std::filesystem::path& file, eDurability durability);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
