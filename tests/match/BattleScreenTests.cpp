@@ -5,6 +5,7 @@
 #include "driver/MatchSeries.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "match/displays/CharacterHUD.h"
 #include "match/displays/Indicator.h"
 #include "match/screens/BattleAlerts.h"
@@ -158,6 +159,28 @@ TEST_F(BattleScreenTest, DamageNumbersAreMadeOnlyWhenAllAreRunning)
         EXPECT_EQ(count(eSearch::Shown), 0);
     }
     EXPECT_EQ(count(eSearch::IncludeHidden), 25 + 1); // and the pattern that they are copied from
+}
+
+// The crowd is one stranger's display, moved about beside the standing hero.
+TEST_F(BattleScreenTest, NamesFadeWhereTheyOverlapSaveThePlayersOwnWhichIsDrawnOnTop)
+{
+    Start(eGameMode::Team_5);
+    NetworkCharacter& hero = *Fighter::Hero();
+    CharacterHUD& own = *hero.GetNode().FindInTree<CharacterHUD>();
+    for (CharacterHUD* hud : Node::Root().FindAllInTree<CharacterHUD>())
+        hud->GetNode().SetActive(hud == &own);
+    CharacterHUD& stranger = Instantiate("Prefabs/Displays/CharacterHUD").Get<CharacterHUD>();
+    stranger.Init("Stranger", 0, 100, false, false);
+    EXPECT_GT(own.GetNode().Get<Canvas>().Order(), stranger.GetNode().Get<Canvas>().Order());
+
+    const Widget& name = stranger.GetNode().FindNode("_playerNameTxt")->Get<Widget>();
+    for (const float apart : {0.3f, 8.0f, 0.3f}) {
+        stranger.GetNode().SetPosition(own.GetNode().Position() + Axis::Right * apart);
+        _driver.Wait(0.3);
+        EXPECT_EQ(stranger.ShowsName(), apart > 1) << apart;
+        EXPECT_EQ(name.Opacity(), apart > 1 ? 1 : 0) << apart;
+        EXPECT_TRUE(own.ShowsName());
+    }
 }
 
 TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)

@@ -25,6 +25,19 @@ void Canvas::Configure(Fields& fields)
 void Canvas::OnEnable() { Engine::Get<CanvasSystem>().Add(*this); }
 void Canvas::OnDisable() { Engine::Get<CanvasSystem>().Remove(*this); }
 
+// The system keeps the shown canvases sorted by order.
+void Canvas::SetOrder(int order)
+{
+    if (!IsWorking()) {
+        _order = order;
+        return;
+    }
+    CanvasSystem& system = Engine::Get<CanvasSystem>();
+    system.Remove(*this);
+    _order = order;
+    system.Add(*this);
+}
+
 Affine Canvas::ToScreen() const
 {
     if (_space == eCanvasSpace::Screen)

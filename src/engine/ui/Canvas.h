@@ -13,6 +13,7 @@ public:
     eCanvasSpace Space() const { return _space; }
     // Higher orders are drawn later.
     int Order() const { return _order; }
+    void SetOrder(int order);
     // Screen units to one canvas unit.
     float ScaleFactor() const { return glm::length(ToScreen().X); }
     // Collapsed for a world canvas that no camera has in front of it.

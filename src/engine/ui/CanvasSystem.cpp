@@ -82,13 +82,14 @@ void CanvasSystem::Draw()
     _output->Renderer.Draw(_output->Frame, viewport);
 }
 
-// The camera looks down on the world, so what is lower on the screen is nearer and is drawn later.
+// The camera looks down on the world, so what is lower on the screen is nearer and is drawn later; a higher order
+// comes later still.
 void CanvasSystem::DrawWorldCanvases(Brush& brush) const
 {
-    std::multimap<float, Canvas*> fromTheTop;
+    std::multimap<std::pair<int, float>, Canvas*> fromTheTop;
     for (Canvas* canvas : _canvases)
         if (canvas->Space() == eCanvasSpace::World)
-            fromTheTop.emplace(canvas->ToScreen().Origin.y, canvas);
+            fromTheTop.emplace(std::pair(canvas->Order(), canvas->ToScreen().Origin.y), canvas);
     for (const auto& [top, canvas] : fromTheTop)
         DrawCanvas(*canvas, brush);
 }

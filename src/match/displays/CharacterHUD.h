@@ -14,7 +14,14 @@ public:
     void SetHpUI(int currHp, int originHp);
     void ShowDamageText(eDamageType type, int amount, bool isMine);
 
+    // False while its name fades, for overlapping another display's.
+    bool ShowsName() const { return _nameShown; }
+
 private:
+    friend class OverheadCrowd;
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
     DamageText& CreateDamageText();
@@ -25,6 +32,8 @@ private:
     Bound<Widget> _damageTextRoot{this, "_damageTextRoot"};
     Bound<Node> _damageTextTemplate{this, "_damageTextTemplate"};
     std::vector<DamageText*> _damageTextList;
+    bool _isMine = false;
+    bool _nameShown = true;
 };
 
 } // namespace Velk::Mobile

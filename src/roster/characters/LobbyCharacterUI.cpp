@@ -5,6 +5,7 @@
 #include "core/widgets/RowPool.h"
 #include "data/Util.h"
 #include "data/characters/CharacterDataModel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "lobby/Messages.h"
 #include "roster/characters/Messages.h"
@@ -59,25 +60,31 @@ class LobbyCharacterUI final : public AUI {
         std::ranges::stable_sort(heroes, std::greater(), &CharacterInfoData::GetTime);
 
         _slotList.HideAll();
+        MyCharacterItem* currentCard = nullptr;
         for (const CharacterInfoPtr& hero : heroes) {
             const bool isCurrent = hero->GUID == msg.CurrentCharacterGUID;
-            AddCard(hero, isCurrent);
+            MyCharacterItem& card = AddCard(hero, isCurrent);
             if (isCurrent) {
+                currentCard = &card;
                 ShowProfile(*hero);
                 ShowExp(*hero, msg.PrevExp, msg.MaxExp);
                 ShowStats(*hero);
             }
         }
         _addCharacterBtn->GetNode().MoveToLastSibling();
+        // A short screen shows few cards; the current hero's must be among them.
+        if (currentCard)
+            _characterListScroll->ScrollIntoView(currentCard->GetWidget());
     }
 
-    void AddCard(const CharacterInfoPtr& hero, bool isCurrent)
+    MyCharacterItem& AddCard(const CharacterInfoPtr& hero, bool isCurrent)
     {
         MyCharacterItem& card = _slotList.Take(*_myCharacterListTr);
         card.Load([](const std::string& guid) { Message::Send(ClickBtnCharacterSlotMsg{.GUID = guid}); });
         card.GetNode().MoveToLastSibling();
         card.Enter(hero, isCurrent);
         card.SetActiveRedDot(hero->BonusStatusPoint > 0 || CharacterDataModel::IsAwakening(*hero));
+        return card;
     }
 
     void ShowProfile(const CharacterInfoData& hero)
@@ -156,6 +163,7 @@ class LobbyCharacterUI final : public AUI {
     Bound<SkillSlotBtn> _doubletabSkillBtn{this, "_doubletabSkillBtn"};
     Bound<SkillSlotBtn> _swipeSkillBtn{this, "_swipeSkillBtn"};
     Bound<Node> _myCharacterListTr{this, "_myCharacterListTr"};
+    Bound<ScrollView> _characterListScroll{this, "_characterListScroll"};
     Bound<RedDot> _currentCharacterBonusStat{this, "_currentCharacterBonusStat"};
     RowPool<MyCharacterItem> _slotList{MyCharacterItem::Path};
     std::map<eCharacterStatusID, StatusInfo*> _statInfos;
