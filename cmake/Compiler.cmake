@@ -23,6 +23,11 @@ else()
     set(VELK_OPTIMIZATION -O2)
 endif()
 
+if(VELK_COVERAGE)
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+endif()
+
 # Programs find the assets relative to themselves, so a checkout can be moved after it is built.
 file(RELATIVE_PATH source_from_bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_SOURCE_DIR})
 set_source_files_properties(src/base/Install.cpp PROPERTIES

@@ -134,24 +134,29 @@ TEST_F(CharacterTest, PadsReplaceEachOtherAndNeverStack)
 TEST_F(CharacterTest, OptionsRewardKillsAndRunning)
 {
     using enum eKillOptionKind;
-    _hero->OptionValues[eOptionCategory::Kill] = {
-        {ToInt(AttackSkillCooldown), 30}, {ToInt(RecoveryHP_Once), 5}, {ToInt(IncreaseAttack), 10}};
+    _hero->OptionValues[eOptionCategory::Kill] = {{ToInt(AttackSkillCooldown), 30},
+                                                  {ToInt(RecoveryHP_Once), 5},
+                                                  {ToInt(IncreaseAttack), 10},
+                                                  {ToInt(IncreaseCirtical), 15}};
     _hero->OptionValues[eOptionCategory::Movement] = {{0, 1}};
     NetworkCharacter& player = SpawnPlayer({});
     NetworkCharacter& victim = SpawnDummy({0, 0, 4});
     Start();
     player.Hp = 500;
+    const float critical = player.CriticalPercent;
     Message::Send(ClickDoubleTabMsg{});
 
     victim.DecreaseHp(player.PlayerID, FullHp, false);
     EXPECT_EQ(player.Hp, 550);
     EXPECT_EQ(player.Atk, 110);
+    EXPECT_FLOAT_EQ(player.CriticalPercent, critical + 15) << "points, not a share of the base";
     _stick = {1, 0, 0};
     Run(2.5);
     _stick = Vec3(0);
     EXPECT_EQ(player.Hp, 570);
     Run(4.4);
     EXPECT_EQ(player.Atk, 100);
+    EXPECT_FLOAT_EQ(player.CriticalPercent, critical);
     EXPECT_TRUE(player.IsCooling(eNetworkButtonID::DoubleTab));
     Run(0.2);
     EXPECT_FALSE(player.IsCooling(eNetworkButtonID::DoubleTab));

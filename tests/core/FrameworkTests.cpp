@@ -1,3 +1,4 @@
+#include "base/Install.h"
 #include "core/badges/RedDot.h"
 #include "core/badges/RedDotManager.h"
 #include "core/effects/FxManager.h"
@@ -6,10 +7,12 @@
 #include "core/registries/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/DataModelManager.h"
+#include "data/Util.h"
 #include "data/items/ItemDataModel.h"
 #include "data/player/GameDataModel.h"
 #include "data/player/UserDataModel.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -190,6 +193,26 @@ TEST_F(Framework, BadgesFollowTheirStoredAndComputedStates)
     user.SetWealth(eWealthID::Gold, 3500, false);
     EXPECT_TRUE(ring.GetActive());
     EXPECT_FALSE(RedDotManager::RedDots().at(eRedDotType::BlacksmithEarring));
+}
+
+TEST_F(Framework, SmallWidgetsLabelSpinAndHideThemselves)
+{
+    Node& root = Node::Create("Widgets");
+    const auto make = [&](std::string_view xml) -> Node& {
+        return Template::Parse(xml)->Instantiate({.Parent = &root});
+    };
+    Text& caption = make(R"(<Text component="LocalizingText" code="yes" text="-"/>)").Get<Text>();
+    Text& version = make(R"(<Text component="VersionText" text="-"/>)").Get<Text>();
+    Node& spinner = make(R"(<Node component="AutoRotate"/>)");
+    Node& burst = make(R"(<Node component="AutoDisable"><Particles picture="halo" life="0.5"/></Node>)");
+    Play("wait 0.3");
+
+    EXPECT_EQ(caption.GetText(), Util::GetLocalizingText("yes"));
+    EXPECT_EQ(version.GetText(), fmt::format("Release_{}", Install::Version()));
+    EXPECT_TRUE(burst.IsActive());
+    Play("wait 0.3");
+    EXPECT_FALSE(burst.IsActive()) << "hidden once its particles have played";
+    EXPECT_NE(spinner.LocalRotation(), NoRotation);
 }
 
 TEST_F(Framework, TheCameraSnapsToItsTargetAndThenEasesAfterIt)
