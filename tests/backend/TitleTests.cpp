@@ -217,9 +217,11 @@ TEST_F(Account, ASecondReturnToTheTitleWhileTheFirstIsUnderWayIsIgnored)
         const std::size_t titlesBefore = TitleCount();
         LoginAdmin::ReturnToTitle(eLoginType::None);
         Play(moment);
-        LoginAdmin::ReturnToTitle(eLoginType::None);
+        // Ignored whole: the next title would otherwise sign in by another kind.
+        LoginAdmin::ReturnToTitle(eLoginType::Facebook);
         Play("until TitleUI\ninclude steps/lobby.steps\nwait 1");
         EXPECT_EQ(TitleCount(), titlesBefore + 1);
+        EXPECT_EQ(UserDataModel::GetLoginType(), eLoginType::Guest);
         EXPECT_EQ(BackendManager::GetGamerID(), _firstAccount);
         ASSERT_TRUE(Models::User().UserInventory().GeneralItems.Contains(302000000));
         EXPECT_EQ(Models::User().UserInventory().GeneralItems.At(302000000)->Count, 9);

@@ -44,6 +44,21 @@ protected:
         EXPECT_FALSE(NimbraLauncher::Runner());
     }
 
+    // A room of that mode, made by another device, that this one would join.
+    Online::SessionRunner& OpenRoomElsewhere(eGameMode mode)
+    {
+        Models::Game().SetGameMode(mode);
+        auto& other = Node::Create("Other").Add<Online::SessionRunner>();
+        other.CreateSession({.Name = fmt::format("{}_other", Config::Get().CurrentBuildType),
+                             .Size = 12,
+                             .Properties = {{"MapPath", NimbraLauncher::CreateMapPath(mode)},
+                                            {"SessionLevel", Util::GetSessionLevel()},
+                                            {"GameMode", ToInt(mode)}}},
+                            nullptr);
+        EXPECT_TRUE(_driver.RunUntil([&] { return other.IsInSession(); }));
+        return other;
+    }
+
     Drive::MatchSeries _series{_driver};
 };
 
@@ -156,15 +171,7 @@ TEST_F(MatchTest, ARoomWhoseMapBelongsToAnotherModeIsLeft)
 TEST_F(MatchTest, ARoomThatClosesBeforeTheJoinSendsNobodyBackToTheLobby)
 {
     constexpr eGameMode Mode = eGameMode::BattleRoyal;
-    Models::Game().SetGameMode(Mode);
-    auto& other = Node::Create("Other").Add<Online::SessionRunner>();
-    other.CreateSession({.Name = fmt::format("{}_other", Config::Get().CurrentBuildType),
-                         .Size = 12,
-                         .Properties = {{"MapPath", NimbraLauncher::CreateMapPath(Mode)},
-                                        {"SessionLevel", Util::GetSessionLevel()},
-                                        {"GameMode", ToInt(Mode)}}},
-                        nullptr);
-    ASSERT_TRUE(_driver.RunUntil([&] { return other.IsInSession(); }));
+    Online::SessionRunner& other = OpenRoomElsewhere(Mode);
 
     NimbraLauncher::ConnectNimbra(Mode);
     NimbraLauncher::Runner()->SessionListUpdated.Add(NimbraLauncher::Instance(),
@@ -174,6 +181,19 @@ TEST_F(MatchTest, ARoomThatClosesBeforeTheJoinSendsNobodyBackToTheLobby)
     EXPECT_EQ(other.Players().size(), 1u);
     NimbraLauncher::LeaveSession();
     ExpectLobby();
+}
+
+// The player gives up while the join is under way; the join then fails, and must not start matching over.
+TEST_F(MatchTest, GivingUpWhileJoiningLeadsBackToTheLobby)
+{
+    constexpr eGameMode Mode = eGameMode::BattleRoyal;
+    Online::SessionRunner& other = OpenRoomElsewhere(Mode);
+
+    NimbraLauncher::ConnectNimbra(Mode);
+    NimbraLauncher::Runner()->SessionListUpdated.Add(NimbraLauncher::Instance(),
+                                                     [](const auto&) { NimbraLauncher::LeaveSession(); });
+    ExpectLobby();
+    EXPECT_EQ(other.Players().size(), 1u);
 }
 
 TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)

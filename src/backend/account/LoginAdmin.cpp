@@ -107,9 +107,9 @@ void LoginAdmin::Logout(eLoginType loginType)
 
 void LoginAdmin::ReturnToTitle(eLoginType nextLoginType)
 {
-    UserDataModel::SetLoginType(nextLoginType);
     if (!CanReturnToTitle())
         return;
+    UserDataModel::SetLoginType(nextLoginType);
     DataModelManager::UnloadDataModel<UserDataModel>();
     DataModelManager::LoadAsyncDataModel<UserDataModel>([] { SceneManager::ChangeScene(eSceneName::TitleScene); });
 }

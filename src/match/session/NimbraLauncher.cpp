@@ -180,7 +180,8 @@ void NimbraLauncher::JoinSession(const std::string& name)
             _refusedJoins = 0;
             return;
         }
-        _isMatchingAgain = ++_refusedJoins <= MaxRefusedJoins;
+        // A join that ends with the runner, as when the player gives up matching, is no refusal to match again after.
+        _isMatchingAgain = !Runner()->IsShuttingDown() && ++_refusedJoins <= MaxRefusedJoins;
         LeaveSession();
     });
 }

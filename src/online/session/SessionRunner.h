@@ -75,6 +75,7 @@ public:
     void Shutdown(eShutdownReason reason);
 
     bool IsInSession() const { return _phase == ePhase::InSession; }
+    bool IsShuttingDown() const { return _phase == ePhase::ShuttingDown; }
     const SessionInfo& Session() const { return _session; }
     // Only the host is obeyed.
     void SetOpen(bool isOpen) { SetFlags(isOpen, _session.IsVisible); }
