@@ -1,7 +1,7 @@
 #include "backend/gateway/BackendFunction.h"
 
 #include "base/Strings.h"
-#include "data/Config.h"
+#include "core/Config.h"
 #include "online/Services.h"
 #include "protocol/backend/AppKeys.h"
 
