@@ -30,7 +30,7 @@ class GlobalUI final : public AUI {
 
     void OnFadeInOut(const FadeInOutMsg& msg)
     {
-        _fadeEventQueue.push([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
+        _fadeEventQueue.emplace([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
         if (!msg.IsFadeIn)
             return;
         // Everyone fights alone in a battle royal, so there is no team to show.

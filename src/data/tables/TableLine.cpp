@@ -3,6 +3,8 @@
 #include "base/Csv.h"
 #include "base/Strings.h"
 
+#include <algorithm>
+
 using namespace Velk;
 
 TableLine::TableLine(std::string file, int number, std::vector<std::string> fields)

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <queue>
+#include <set>
+#include <utility>
 
 namespace Velk {
 namespace {

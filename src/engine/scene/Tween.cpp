@@ -17,7 +17,8 @@ public:
 
     void Advance(float deltaTime) override
     {
-        if (Seek(_elapsed += deltaTime))
+        _elapsed += deltaTime;
+        if (Seek(_elapsed))
             Complete();
     }
 
