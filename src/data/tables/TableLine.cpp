@@ -15,6 +15,7 @@ std::vector<TableLine> TableLine::Parse(const std::string& file, std::string_vie
 {
     Csv csv = *Csv::Parse(text, file, eCsvCaptions::Allowed);
     std::vector<TableLine> lines;
+    lines.reserve(csv.Rows.size());
     for (CsvRow& row : csv.Rows)
         lines.emplace_back(file, row.Line, std::move(row.Cells));
     return lines;
