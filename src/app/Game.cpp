@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "base/Install.h"
+#include "core/Config.h"
+#include "core/sound/ButtonDirection.h"
 #include "core/startup/SceneStarter.h"
-#include "core/widgets/ButtonDirection.h"
-#include "data/Config.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Stage.h"

@@ -33,6 +33,8 @@ void Play(const LaunchOptions& options, Window& window)
 } // namespace
 } // namespace Velk
 
+// An exception that nothing expects ends the program with its message, as a crash should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     using namespace Velk;

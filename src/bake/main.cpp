@@ -28,6 +28,7 @@ std::vector<Image> CollectPictures(const Folders& folders, const SheetRequest& r
 {
     if (request.Recipe == "files") {
         std::vector<Image> pictures;
+        pictures.reserve(request.Subjects.size());
         for (const std::string& file : request.Subjects)
             pictures.push_back(Image::Decode(ReadSource(file)));
         return pictures;
@@ -62,6 +63,8 @@ void AddShootOptions(CLI::App& command, ShootPlan& plan)
 
 } // namespace
 
+// An exception that nothing expects ends the program with its message, as a crash should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     Folders folders{.Art = "art", .Assets = "assets", .Code = {}, .Out = "build/baked"};

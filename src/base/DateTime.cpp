@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 
 #include <date/date.h>
+#include <fmt/format.h>
 
 #include <ctime>
 

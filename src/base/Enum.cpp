@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 EnumTable::EnumTable(std::string_view declaration)

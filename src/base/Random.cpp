@@ -1,5 +1,7 @@
 #include "base/Random.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 namespace Velk {

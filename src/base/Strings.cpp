@@ -1,6 +1,8 @@
 #include "base/Strings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace Velk {
 namespace {

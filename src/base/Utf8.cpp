@@ -1,6 +1,9 @@
 #include "base/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 
 namespace Velk::Utf8 {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "combat/CharacterOption.h"
 #include "combat/CharacterState.h"
+#include "combat/TeamMember.h"
 #include "core/Subscriptions.h"
 #include "core/effects/FxID.h"
-#include "core/global/FadeImg.h"
 #include "engine/scene/Bound.h"
 #include "match/map/Spawner.h"
 #include "online/session/NetComponent.h"

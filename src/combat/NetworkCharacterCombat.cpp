@@ -8,6 +8,7 @@
 #include "core/effects/FxManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Util.h"
+#include "data/rules/CriticalHit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "match/displays/CharacterHUD.h"
@@ -17,7 +18,6 @@
 namespace Velk::Mobile {
 namespace {
 
-constexpr double CriticalFactor = 1.5;
 constexpr int RoundsPerBurst = 5;
 constexpr float GraveStoneHeight = 10;
 
@@ -41,7 +41,7 @@ void NetworkCharacter::OnShoot()
     if (_currState != eCharacterState::Attack || !HasStateAuthority())
         return;
     const int plain = Hero() == eCharacterID::Ridav ? Atk / RoundsPerBurst : Atk.Get();
-    const int damage = CorrectionAttackDamage(IsCritical ? RoundToInt(plain * CriticalFactor) : plain);
+    const int damage = CorrectionAttackDamage(CriticalDamage(plain, IsCritical));
     _weaponModel->Attack(Runner(), OrderShot(ToEuler(GetNode().Rotation()), damage, IsCritical));
     if (IsMine())
         Message::Send(EnterVibrationMsg{.VibrationType = EffectsOf(Hero()).AttackVibration});

@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "engine/scene/Engine.h"
 
+#include <algorithm>
+
 namespace Velk::Mobile {
 
 struct Message::Table {

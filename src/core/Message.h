@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <optional>
 
 namespace Velk::Mobile {
 

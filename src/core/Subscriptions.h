@@ -3,6 +3,8 @@
 #include "base/Action.h"
 #include "core/Message.h"
 
+#include <utility>
+
 namespace Velk::Mobile {
 
 // Bus subscriptions that end together, so that nobody has to list them a second time.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Message.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Widget.h"
 #include "tutorial/Messages.h"
 
@@ -13,10 +14,11 @@ inline void SendGuidePosition(eTutorialGuidePos guide, const WidgetPart& control
 }
 
 // For a control that is still moving into place.
-inline Routine SendGuidePositionAfter(float seconds, eTutorialGuidePos guide, const WidgetPart& control)
+inline Routine SendGuidePositionAfter(float seconds, eTutorialGuidePos guide, Ref<const WidgetPart> control)
 {
     co_await WaitSeconds(seconds);
-    SendGuidePosition(guide, control);
+    if (control)
+        SendGuidePosition(guide, *control);
 }
 
 } // namespace Velk::Mobile

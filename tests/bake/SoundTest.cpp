@@ -3,6 +3,8 @@
 #include "base/Install.h"
 #include "engine/audio/SoundReader.h"
 
+#include <gtest/gtest.h>
+
 namespace Velk::Bake {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "base/Strings.h"
 #include "base/Utf8.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>

@@ -53,6 +53,7 @@ VELK_BENCHMARK("backend-writes")
     };
     const double elapsed = WallMilliseconds([&] {
         std::vector<std::jthread> clients;
+        clients.reserve(ClientCount);
         for (int client = 0; client < ClientCount; ++client)
             clients.emplace_back(write, client);
     });

@@ -3,6 +3,8 @@
 #include "base/Action.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Velk::Bench {
 
 struct Goal {

@@ -4,6 +4,7 @@
 #include "protocol/relay/Wire.h"
 #include "server/relay/UdpRelay.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -141,6 +142,7 @@ VELK_BENCHMARK("relay-load")
     };
 
     std::vector<std::jthread> threads;
+    threads.reserve(ThreadCount);
     for (int thread = 0; thread < ThreadCount; ++thread)
         threads.emplace_back(drive, thread);
     std::this_thread::sleep_until(start + WarmUp);

@@ -166,6 +166,8 @@ bool Register(std::string_view name, void (*run)()) { return Benchmarks().emplac
 
 } // namespace Velk::Bench
 
+// An exception that nothing expects ends the program with its message, as a crash should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     using namespace Velk;

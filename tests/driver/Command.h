@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>

@@ -50,7 +50,7 @@ bool CanHit(const NetworkCharacter& hero, const NetworkCharacter& enemy)
 std::optional<Vec3> BoxNear(Vec3 position)
 {
     for (const NetworkWealthBox* box : NimbraLauncher::Runner()->FindAll<NetworkWealthBox>())
-        if (const Vec3 place = box->GetNode().Position(); box->IsLife.Get() && IsSafe(place))
+        if (Vec3 place = box->GetNode().Position(); box->IsLife.Get() && IsSafe(place))
             if (glm::distance(place, position) < BoxDetour)
                 return place;
     return std::nullopt;

@@ -36,6 +36,8 @@ void Play(const DriverOptions& options, const std::string& script, const std::st
 } // namespace
 } // namespace Velk::Drive
 
+// An exception that nothing expects ends the program with its message, as a crash should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     using namespace Velk;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Csv.h"
+#include "core/Config.h"
 #include "core/Subscriptions.h"
-#include "data/Config.h"
 #include "data/DataGateway.h"
 #include "data/DataModelManager.h"
 #include "data/Util.h"

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 namespace Velk {
 
@@ -22,12 +23,16 @@ public:
     {
         arguments.insert(arguments.begin(), Install::ProgramFolder() / program);
         std::vector<char*> words;
+        words.reserve(arguments.size() + 1);
         for (std::string& argument : arguments)
             words.push_back(argument.data());
         words.push_back(nullptr);
 
         int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0 || (_id = fork()) < 0)
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            Fatal("Cannot start {}", program);
+        _id = fork();
+        if (_id < 0)
             Fatal("Cannot start {}", program);
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -1,6 +1,6 @@
 #include "backend/ads/AdsManager.h"
 
-#include "data/Config.h"
+#include "core/Config.h"
 #include "online/Services.h"
 
 namespace Velk::Mobile {

@@ -1,7 +1,7 @@
 #include "backend/analytics/AnalyticsManager.h"
 
 #include "backend/promotion/MoreGameManager.h"
-#include "data/Config.h"
+#include "core/Config.h"
 #include "online/Services.h"
 
 namespace Velk::Mobile {

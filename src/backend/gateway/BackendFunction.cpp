@@ -1,7 +1,7 @@
 #include "backend/gateway/BackendFunction.h"
 
 #include "base/Strings.h"
-#include "data/Config.h"
+#include "core/Config.h"
 #include "online/Services.h"
 #include "protocol/backend/AppKeys.h"
 
@@ -25,7 +25,7 @@ BackendFunction::BackendFunction(Completion<> onStarted)
     const bool isRelease = Config::Get().CurrentBuildType == eBuildType::Release;
     const auto project = isRelease ? Protocol::eProject::Release : Protocol::eProject::Development;
     Client().Start(Protocol::AppKeys::From(Engine::GetSettings(), project),
-                   [onStarted](const Online::Outcome& outcome) {
+                   [onStarted = std::move(onStarted)](const Online::Outcome& outcome) {
                        if (outcome)
                            CallIfSet(onStarted, BackendPacket{});
                        else
@@ -67,10 +67,11 @@ bool BackendFunction::TransactionWrite(const Transaction& transaction)
 
 void BackendFunction::Submit(const Transaction& transaction, Callback<const Online::Outcome&> completion)
 {
-    Client().Enqueue(transaction.Request(), [transaction, completion](const Online::Outcome& outcome) {
-        LogFailure(transaction.Request(), outcome);
-        completion(outcome);
-    });
+    Client().Enqueue(transaction.Request(),
+                     [transaction, completion = std::move(completion)](const Online::Outcome& outcome) {
+                         LogFailure(transaction.Request(), outcome);
+                         completion(outcome);
+                     });
 }
 
 std::optional<Json> BackendFunction::GetLocalChartData(eChartName chart)

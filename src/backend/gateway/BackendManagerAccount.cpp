@@ -93,7 +93,8 @@ bool BackendManager::ChangeCustomToFederation(const std::string& token, eFederat
 
 void BackendManager::WithdrawAccount(bool isGuest, Completion<> completion)
 {
-    Service().Enqueue(Protocol::Withdraw{}, Guard([=, this](const Online::Outcome& outcome) {
+    Service().Enqueue(Protocol::Withdraw{},
+                      Guard([this, isGuest, completion = std::move(completion)](const Online::Outcome& outcome) {
                           if (outcome) {
                               if (isGuest)
                                   Service().DeleteGuestCredential();

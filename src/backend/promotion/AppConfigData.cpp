@@ -4,6 +4,7 @@
 #include "online/http/HttpClient.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace Velk;
 

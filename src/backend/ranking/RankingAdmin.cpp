@@ -101,16 +101,17 @@ void RankingAdmin::FetchMyRanking(eRankingTitle title, Completion<> callback)
     const auto table = _rankingInfoDatas.find(title);
     if (table == _rankingInfoDatas.end())
         return Refuse(callback, ServerError);
-    Client().Enqueue(Protocol::GetMyRank{table->second.UUID}, [self = Ref(this), title, callback](const auto& answer) {
-        if (!self || !answer)
-            return Refuse(callback, ServerError);
-        self->DropLastWeeksRanks();
-        if (answer->Rows.empty())
-            self->_myRankingDatas.erase(title);
-        const bool isNews =
-            !answer->Rows.empty() && self->TakeMyRanking(title, ConvertDBToUserData(title, answer->Rows[0]));
-        CallIfSet(callback, BackendPacket{isNews ? ePacketState::Success : ePacketState::Error});
-    });
+    Client().Enqueue(Protocol::GetMyRank{table->second.UUID},
+                     [self = Ref(this), title, callback = std::move(callback)](const auto& answer) {
+                         if (!self || !answer)
+                             return Refuse(callback, ServerError);
+                         self->DropLastWeeksRanks();
+                         if (answer->Rows.empty())
+                             self->_myRankingDatas.erase(title);
+                         const bool isNews = !answer->Rows.empty() &&
+                                             self->TakeMyRanking(title, ConvertDBToUserData(title, answer->Rows[0]));
+                         CallIfSet(callback, BackendPacket{isNews ? ePacketState::Success : ePacketState::Error});
+                     });
 }
 
 // The game may have been left open over the turnover.

@@ -2,6 +2,9 @@
 #include "bake/models/ModelSource.h"
 #include "bake/models/Palette.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Velk::Bake {
 
 namespace {

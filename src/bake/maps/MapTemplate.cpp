@@ -101,7 +101,8 @@ std::string WritePlayers(const Layout& layout)
     std::string xml;
     for (int player = 0; player < campCount * mates; ++player) {
         const glm::vec2 camp = camps[player % campCount].Position;
-        const float turns = (float(player / campCount) + 0.5f) / float(mates);
+        const int mate = player / campCount;
+        const float turns = (float(mate) + 0.5f) / float(mates);
         const float angle = std::atan2(camp.x, camp.y) + 2 * std::numbers::pi_v<float> * turns;
         const glm::vec2 offset = glm::vec2(std::sin(angle), std::cos(angle)) * (mates > 1 ? CampRadius : 0);
         xml += WriteSpawner("Player", firstId + player, camp + offset);

@@ -185,6 +185,7 @@ private:
     void AddClip(const Clip& clip)
     {
         std::vector<float> times;
+        times.reserve(clip.Frames.size());
         for (std::size_t frame = 0; frame < clip.Frames.size(); ++frame)
             times.push_back(clip.Seconds * (float(frame) / float(clip.Frames.size() - 1)));
         const std::size_t input = AddAccessor(times, "SCALAR");

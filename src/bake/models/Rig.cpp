@@ -3,6 +3,7 @@
 #include "bake/models/Sculptor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 

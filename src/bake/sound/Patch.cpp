@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace Velk::Bake {

@@ -1,5 +1,6 @@
 #include "bake/sound/Recording.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <numeric>

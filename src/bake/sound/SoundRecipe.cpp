@@ -1,6 +1,8 @@
 #include "bake/Recipe.h"
 #include "bake/sound/Recording.h"
 
+#include <algorithm>
+
 namespace Velk::Bake {
 
 namespace {

@@ -4,6 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <fmt/format.h>
+
+#include <ranges>
 
 namespace Velk::Bake {
 

@@ -3,6 +3,7 @@
 #include "bake/mesh/Spline.h"
 
 #include <numbers>
+#include <ranges>
 
 namespace Velk::Bake {
 
@@ -12,6 +13,7 @@ using Points = std::vector<glm::vec3>;
 
 constexpr float CurveTolerance = 0.04f;
 constexpr int OvalSides = 64;
+constexpr int HalfOvalSides = OvalSides / 2;
 
 std::vector<float> Numbers(const Statement& shape, std::size_t fewest, std::size_t most)
 {
@@ -68,8 +70,8 @@ Points Arc(const Statement& shape)
 {
     const std::vector<float> numbers = Numbers(shape, 3, 3);
     Points points;
-    for (int step = 0; step <= OvalSides / 2; ++step) {
-        const float degrees = glm::mix(numbers[1], numbers[2], float(step) / (OvalSides / 2));
+    for (int step = 0; step <= HalfOvalSides; ++step) {
+        const float degrees = glm::mix(numbers[1], numbers[2], float(step) / HalfOvalSides);
         points.emplace_back(numbers[0] * Direction(degrees / 360), shape.Number("width", 2) / 2);
     }
     return points;

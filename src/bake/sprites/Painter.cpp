@@ -4,7 +4,11 @@
 #include "bake/sprites/Stencil.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
+#include <fmt/format.h>
 #include <glm/gtx/matrix_transform_2d.hpp>
+
+#include <algorithm>
+#include <ranges>
 
 namespace Velk::Bake {
 
@@ -44,7 +48,7 @@ float Coverage(float distance, float blur = 0)
     return blur > 0 ? glm::smoothstep(-blur, blur, -distance) : std::clamp(0.5f - distance, 0.f, 1.f);
 }
 
-glm::vec2 Pair(const Statement& statement, std::string_view key, std::string fallback)
+glm::vec2 Pair(const Statement& statement, std::string_view key, const std::string& fallback)
 {
     const std::vector<float> numbers = statement.Evaluate(statement.Text(key).value_or(fallback), 1, 2);
     return {numbers.front(), numbers.back()};

@@ -2,6 +2,8 @@
 #include "bake/models/ModelSource.h"
 #include "bake/sprites/Painter.h"
 
+#include <algorithm>
+
 namespace Velk::Bake {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "bake/sprites/Stencil.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Velk::Bake {
 
 namespace {

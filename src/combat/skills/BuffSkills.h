@@ -4,6 +4,8 @@
 #include "core/effects/FxBase.h"
 #include "core/sound/SoundName.h"
 
+#include <map>
+
 // The double-tap skills that are open to every hero.
 namespace Velk::Mobile {
 

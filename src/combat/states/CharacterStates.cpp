@@ -10,24 +10,6 @@
 
 namespace Velk::Mobile {
 
-void ACharaterState::Enter()
-{
-    _isEnter = true;
-    OnEnter();
-}
-
-void ACharaterState::FixedUpdate()
-{
-    if (_isEnter)
-        OnFixedUpdate();
-}
-
-void ACharaterState::Exit()
-{
-    _isEnter = false;
-    OnExit();
-}
-
 void ACharaterState::SetStance(AnimKey::eStance stance) const { _character->Anim().SetInteger(AnimKey::State, stance); }
 
 namespace States {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/CharacterState.h"
 #include "data/Enums.h"
 
 namespace Velk::Mobile {
@@ -25,26 +26,14 @@ enum eStance { Idle, Run, Attack, Walk };
 } // namespace AnimKey
 
 // One state of a battle character. Every device enters, ticks and leaves it.
-class ACharaterState {
+class ACharaterState : public StateCycle {
 public:
-    virtual ~ACharaterState() = default;
-
     void Init(NetworkCharacter& character) { _character = &character; }
-    void Enter();
-    void FixedUpdate();
-    void Exit();
 
 protected:
-    virtual void OnEnter() = 0;
-    virtual void OnFixedUpdate() {}
-    virtual void OnExit() {}
-
     void SetStance(AnimKey::eStance stance) const;
 
     NetworkCharacter* _character = nullptr;
-
-private:
-    bool _isEnter = false;
 };
 
 namespace States {

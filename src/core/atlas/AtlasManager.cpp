@@ -22,14 +22,15 @@ Routine AtlasManager::LoadAll()
 {
     const std::vector<eAtlasID> atlases = EnumValues<eAtlasID>();
     for (const eAtlasID id : atlases)
-        ResourcesManager::LoadAsync<SpriteAtlas>(PathOf(id), Guard([this, id](auto atlas) { _atlasses[id] = atlas; }));
+        ResourcesManager::LoadAsync<SpriteAtlas>(PathOf(id),
+                                                 Guard([this, id](const auto& atlas) { _atlasses[id] = atlas; }));
     co_await WaitUntil([&] { return _atlasses.size() == atlases.size(); });
 
     const std::vector<eCharacterID> heroes = EnumValues<eCharacterID>();
     for (const eCharacterID hero : heroes) {
         const std::string key = fmt::format("{}RT", hero);
         ResourcesManager::LoadAsync<Texture>("Textures/" + key,
-                                             Guard([this, key](auto texture) { _textures[key] = texture; }));
+                                             Guard([this, key](const auto& texture) { _textures[key] = texture; }));
     }
     co_await WaitUntil([&] { return _textures.size() == heroes.size(); });
     _isInit = true;

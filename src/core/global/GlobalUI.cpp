@@ -1,6 +1,8 @@
 #include "core/elements/AUI.h"
 #include "core/global/FadeImg.h"
 #include "core/registries/SceneManager.h"
+#include "data/DataModelManager.h"
+#include "data/player/GameDataModel.h"
 #include "engine/scene/Tween.h"
 
 #include <queue>
@@ -28,9 +30,14 @@ class GlobalUI final : public AUI {
 
     void OnFadeInOut(const FadeInOutMsg& msg)
     {
-        _fadeEventQueue.push([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
-        if (msg.IsFadeIn)
-            msg.IsDefault ? _fadeImg->EnterDefault() : _fadeImg->EnterTeamMode();
+        _fadeEventQueue.emplace([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
+        if (!msg.IsFadeIn)
+            return;
+        // Everyone fights alone in a battle royal, so there is no team to show.
+        if (msg.IsDefault || DataModelManager::Find<GameDataModel>()->GameMode() == eGameMode::BattleRoyal)
+            _fadeImg->EnterDefault();
+        else
+            _fadeImg->EnterTeamMode();
     }
 
     Routine RunFades()

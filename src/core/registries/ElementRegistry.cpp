@@ -12,7 +12,8 @@ void ElementRegistry::LoadAsync(std::string_view name, Ref<Node> parent, Callbac
         return CallIfSet(onComplete);
 
     const bool needsParent = static_cast<bool>(parent);
-    ResourcesManager::LoadAsync<Template>(PathOf(name), [=, this, name = std::string(name)](auto source) {
+    auto loaded = [this, needsParent, name = std::string(name), parent = std::move(parent),
+                   onCreated = std::move(onCreated), onComplete = std::move(onComplete)](const auto& source) {
         // While the template was on its way, the owner may have gone or another request may have been served.
         if (Contains(name) || (needsParent && !parent)) {
             ResourcesManager::Unload(PathOf(name));
@@ -24,7 +25,8 @@ void ElementRegistry::LoadAsync(std::string_view name, Ref<Node> parent, Callbac
         CallIfSet(onCreated, element);
         _elements.emplace(name, element);
         element.LoadAsync(onComplete);
-    });
+    };
+    ResourcesManager::LoadAsync<Template>(PathOf(name), std::move(loaded));
 }
 
 void ElementRegistry::Unload(std::string_view name)

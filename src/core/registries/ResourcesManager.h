@@ -45,7 +45,9 @@ private:
     template <class T>
     static Callback<Asset> Typed(Callback<std::shared_ptr<T>> onComplete)
     {
-        return [onComplete](Asset asset) { CallIfSet(onComplete, std::static_pointer_cast<T>(std::move(asset))); };
+        return [onComplete = std::move(onComplete)](Asset asset) {
+            CallIfSet(onComplete, std::static_pointer_cast<T>(std::move(asset)));
+        };
     }
 
     Routine Acquire(std::string path, Reader read, bool isInBackground, Callback<Asset> onComplete);

@@ -1,8 +1,6 @@
 #include "core/registries/SceneManager.h"
 
 #include "core/elements/AScene.h"
-#include "data/DataModelManager.h"
-#include "data/player/GameDataModel.h"
 
 namespace Velk::Mobile {
 
@@ -57,9 +55,7 @@ Routine SceneManager::ChangeBehindCurtain(eSceneName nextScene, eSceneUnregister
 {
     if (!IsBattleScene(nextScene))
         SetScreenOrientation(nextScene);
-    const bool showsTeam = nextScene == eSceneName::SoloGameScene &&
-                           DataModelManager::Find<GameDataModel>()->GameMode() != eGameMode::BattleRoyal;
-    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = !showsTeam});
+    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = nextScene != eSceneName::SoloGameScene});
     co_await WaitSeconds(FadeSeconds);
 
     Swap(nextScene, unregisterType, registerType, [nextScene] {

@@ -1,7 +1,7 @@
 #include "backend/account/FacebookManager.h"
 #include "backend/analytics/AnalyticsManager.h"
+#include "core/Config.h"
 #include "core/Namespaces.h"
-#include "data/Config.h"
 #include "data/DataModelManager.h"
 #include "data/Util.h"
 #include "engine/device/Preferences.h"

@@ -1,6 +1,6 @@
 #include "core/widgets/FontManager.h"
 
-#include "data/Config.h"
+#include "core/Config.h"
 #include "engine/scene/Fields.h"
 
 namespace Velk::Mobile {

@@ -32,7 +32,9 @@ Json WriteRow(const Row& row)
     Json param = Json::object();
     for (const Column<Row>& column : Row::Layout()) {
         Json value = std::visit([&](auto member) { return Json(row.*member); }, column.Member);
-        if (column.Written == eWritten::Always || (column.Written == eWritten::UnlessEmpty && value != ""))
+        // Compared with "", as nlohmann's empty() is false for every string.
+        if (column.Written == eWritten::Always ||
+            (column.Written == eWritten::UnlessEmpty && value != "")) // NOLINT(readability-container-size-empty)
             param[column.Name] = std::move(value);
     }
     return param;

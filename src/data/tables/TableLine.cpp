@@ -3,6 +3,8 @@
 #include "base/Csv.h"
 #include "base/Strings.h"
 
+#include <algorithm>
+
 using namespace Velk;
 
 TableLine::TableLine(std::string file, int number, std::vector<std::string> fields)
@@ -13,6 +15,7 @@ std::vector<TableLine> TableLine::Parse(const std::string& file, std::string_vie
 {
     Csv csv = *Csv::Parse(text, file, eCsvCaptions::Allowed);
     std::vector<TableLine> lines;
+    lines.reserve(csv.Rows.size());
     for (CsvRow& row : csv.Rows)
         lines.emplace_back(file, row.Line, std::move(row.Cells));
     return lines;

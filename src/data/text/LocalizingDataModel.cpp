@@ -1,6 +1,6 @@
 #include "data/text/LocalizingDataModel.h"
 
-#include "data/Config.h"
+#include "core/Config.h"
 #include "data/Util.h"
 #include "data/tables/MiscTables.h"
 #include "data/text/LocalzingCode.h"

@@ -7,6 +7,8 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
+
 namespace Velk {
 namespace {
 

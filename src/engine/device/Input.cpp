@@ -12,7 +12,7 @@ bool Input::WasPressed(eKey key) { return Engine::Get<Input>()._pressed[ToInt(ke
 bool Input::WasReleased(eKey key) { return Engine::Get<Input>()._released[ToInt(key)]; }
 float Input::WheelSteps() { return Engine::Get<Input>()._wheelSteps; }
 
-void Input::SetTextEntry(std::optional<Rect> area) { Engine::Get<Input>()._textEntry = area; }
+void Input::SetTextEntry(std::optional<Rect> area) { Engine::Get<Input>()._textEntry = std::move(area); }
 std::optional<Rect> Input::TextEntry() { return Engine::Get<Input>()._textEntry; }
 
 void Input::BeginFrame()

@@ -192,7 +192,9 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, std::opti
     Native& native = *(*window)->_native;
     SDL_SetWindowMinimumSize(native.Handle, 180, 180);
     SDL_StopTextInput();
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0 && (native.Vibrator = SDL_HapticOpen(0)))
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
+        native.Vibrator = SDL_HapticOpen(0);
+    if (native.Vibrator)
         SDL_HapticRumbleInit(native.Vibrator);
     return window;
 }

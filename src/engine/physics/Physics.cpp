@@ -189,7 +189,7 @@ void Physics::AfterFixedStep()
         else
             Move(*body, touches);
     }
-    Report(std::move(touches));
+    Report(touches);
 }
 
 void Physics::Move(Rigidbody& body, std::vector<Touch>& touches)
@@ -281,7 +281,7 @@ void Physics::FindTouches(const Rigidbody& body, std::vector<Touch>& touches) co
     }
 }
 
-void Physics::Report(std::vector<Touch> touches)
+void Physics::Report(const std::vector<Touch>& touches)
 {
     // Handlers switch colliders off, which takes their touches out of `_touches`; destroyed ones outlast the frame.
     const std::vector<Touch> before = std::exchange(_touches, touches);

@@ -64,7 +64,7 @@ private:
     void Move(Rigidbody& body, std::vector<Touch>& touches);
     Vec3 PushOut(Rigidbody& body) const;
     void FindTouches(const Rigidbody& body, std::vector<Touch>& touches) const;
-    void Report(std::vector<Touch> touches);
+    void Report(const std::vector<Touch>& touches);
 
     std::unique_ptr<btDbvt> _tree;
     std::array<LayerMask, ToInt(eLayer::Max)> _layersMet;

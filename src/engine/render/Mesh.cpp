@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/Gl.h"
 
+#include <utility>
+
 namespace Velk {
 
 void Bounds::Include(const Vec3& point)

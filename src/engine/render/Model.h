@@ -25,8 +25,8 @@ private:
     };
 
     void Configure(Fields& fields) override;
-    void AddPieces(std::size_t part, std::vector<Piece>& pieces);
-    void SkinPart(std::size_t part);
+    void AddPieces(std::size_t index, std::vector<Piece>& pieces);
+    void SkinPart(std::size_t index);
 
     std::shared_ptr<const ModelData> _data;
     std::optional<Pose> _pose;

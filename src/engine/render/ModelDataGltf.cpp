@@ -10,6 +10,9 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <queue>
+#include <set>
+#include <utility>
 
 namespace Velk {
 namespace {
@@ -295,6 +298,7 @@ private:
         const Vec4 baseColor = BaseColor(primitive);
 
         std::vector<Vertex> vertices;
+        vertices.reserve(positions.size());
         for (std::size_t index = 0; index < positions.size(); ++index)
             vertices.push_back({
                 .Position = Mirrored(positions[index]),
@@ -351,6 +355,7 @@ private:
         const std::vector inverseBinds = skin.inverseBindMatrices >= 0 ? ReadAccessor<Mat4>(skin.inverseBindMatrices)
                                                                        : std::vector(skin.joints.size(), Mat4(1));
         std::vector<ModelData::Bone> bones;
+        bones.reserve(skin.joints.size());
         for (const int node : skin.joints)
             bones.push_back({Item(_jointOfNode, node), Mirrored(Item(inverseBinds, bones.size()))});
         return bones;

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 const Attribute* Element::Find(std::string_view name) const

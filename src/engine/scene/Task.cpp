@@ -1,5 +1,7 @@
 #include "engine/scene/Task.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 void Scheduler::Remove(const Task& task)

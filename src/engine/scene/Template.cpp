@@ -5,6 +5,8 @@
 #include "engine/scene/Theme.h"
 #include "engine/scene/XmlFile.h"
 
+#include <deque>
+
 namespace Velk {
 namespace {
 

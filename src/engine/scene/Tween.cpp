@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TweenProperty.h"
 
 namespace Velk {
 
@@ -16,7 +17,8 @@ public:
 
     void Advance(float deltaTime) override
     {
-        if (Seek(_elapsed += deltaTime))
+        _elapsed += deltaTime;
+        if (Seek(_elapsed))
             Complete();
     }
 
@@ -92,19 +94,6 @@ Tween Edited(const Tween& tween, const std::shared_ptr<TweenTask>& task, Edit ed
     if (task)
         edit(*task);
     return tween;
-}
-
-Tween TweenNodeVector(Component& owner, Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to,
-                      float seconds)
-{
-    const Ref target(&node);
-    return TweenTo<Vec3>(
-        owner, [=] { return target ? (*target.*get)() : to; },
-        [=](Vec3 value) {
-            if (target)
-                (*target.*set)(value);
-        },
-        to, seconds);
 }
 
 } // namespace
@@ -189,17 +178,17 @@ Sequence Sequence::Insert(std::shared_ptr<TweenTask> step, bool isAfterAll) cons
 
 Tween TweenScale(Component& owner, Node& node, Vec3 to, float seconds)
 {
-    return TweenNodeVector(owner, node, &Node::LocalScale, &Node::SetLocalScale, to, seconds);
+    return TweenProperty(owner, node, &Node::LocalScale, &Node::SetLocalScale, to, seconds);
 }
 
 Tween TweenPosition(Component& owner, Node& node, Vec3 to, float seconds)
 {
-    return TweenNodeVector(owner, node, &Node::Position, &Node::SetPosition, to, seconds);
+    return TweenProperty(owner, node, &Node::Position, &Node::SetPosition, to, seconds);
 }
 
 Tween TweenLocalPosition(Component& owner, Node& node, Vec3 to, float seconds)
 {
-    return TweenNodeVector(owner, node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
+    return TweenProperty(owner, node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
 
 Tween TweenTurn(Component& owner, Node& node, Vec3 degrees, float seconds)

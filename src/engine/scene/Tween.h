@@ -63,7 +63,8 @@ private:
 template <class T>
 Tween TweenValue(Component& owner, T from, T to, float seconds, std::type_identity_t<Callback<T>> set)
 {
-    return Tween(owner, seconds, [=](float t) { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
+    return Tween(owner, seconds,
+                 [=, set = std::move(set)](float t) { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
 }
 
 // From whatever get gives when the tween begins.

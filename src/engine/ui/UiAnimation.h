@@ -4,6 +4,8 @@
 #include "engine/scene/Event.h"
 #include "engine/ui/Widget.h"
 
+#include <map>
+
 namespace Velk {
 
 // Moves nodes along keyframed curves and announces named moments. It starts afresh whenever its node is shown.

@@ -1,22 +1,8 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/scene/TweenProperty.h"
+
 namespace Velk {
-namespace {
-
-template <class Target, class T>
-Tween TweenProperty(Component& owner, Target& object, T (Target::*get)() const, void (Target::*set)(T), T to,
-                    float seconds)
-{
-    const Ref<Target> target(object);
-    const auto read = [=] { return target ? std::invoke(get, *target) : to; };
-    const auto write = [=](T value) {
-        if (target)
-            std::invoke(set, *target, value);
-    };
-    return TweenTo<T>(owner, read, write, to, seconds);
-}
-
-} // namespace
 
 Tween TweenAlpha(Component& owner, Graphic& graphic, float to, float seconds)
 {

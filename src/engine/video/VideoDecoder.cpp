@@ -21,7 +21,7 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { Free(&object); })>;
 
 void FreeReader(AVIOContext** reader)
 {
-    av_freep(&(*reader)->buffer);
+    av_freep(static_cast<void*>(&(*reader)->buffer));
     avio_context_free(reader);
 }
 
@@ -83,7 +83,8 @@ public:
     {
         int code = 0;
         while ((code = avcodec_receive_frame(_codec.get(), _frame.get())) == AVERROR(EAGAIN)) {
-            if ((code = FeedCodec()) < 0)
+            code = FeedCodec();
+            if (code < 0)
                 break;
         }
         if (code == AVERROR_EOF)

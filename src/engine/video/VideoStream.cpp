@@ -9,7 +9,7 @@ constexpr std::size_t FramesAhead = 6;
 }
 
 VideoStream::VideoStream(VideoSource source, bool loops)
-    : _thread([this, source = std::move(source), loops](std::stop_token stop) mutable {
+    : _thread([this, source = std::move(source), loops](const std::stop_token& stop) mutable {
           const Status outcome = Decode(std::move(source), loops, stop);
           const std::scoped_lock lock(_mutex);
           _outcome = outcome;
@@ -46,7 +46,7 @@ std::optional<Status> VideoStream::Outcome() const
     return _frames.empty() ? _outcome : std::nullopt;
 }
 
-Status VideoStream::Decode(VideoSource source, bool loops, std::stop_token stop)
+Status VideoStream::Decode(VideoSource source, bool loops, const std::stop_token& stop)
 {
     const auto opened = VideoDecoder::Open(std::move(source), stop);
     if (!opened)

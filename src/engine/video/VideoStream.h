@@ -23,7 +23,7 @@ public:
     std::optional<Status> Outcome() const;
 
 private:
-    Status Decode(VideoSource source, bool loops, std::stop_token stop);
+    Status Decode(VideoSource source, bool loops, const std::stop_token& stop);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;

@@ -18,7 +18,7 @@ public:
 
     void Load(Callback<eVideoName> onClick)
     {
-        _mainBtn->Clicked.Add(this, [this, onClick] { onClick(_videoName); });
+        _mainBtn->Clicked.Add(this, [this, onClick = std::move(onClick)] { onClick(_videoName); });
     }
     void Enter() { _btnLabel->SetText(Util::GetLocalizingText(fmt::format("guide_btn_{}", EnumName(_videoName)))); }
     void Unload() { _mainBtn->Clicked.Clear(); }

@@ -1,7 +1,7 @@
+#include "core/Config.h"
 #include "core/atlas/AtlasManager.h"
 #include "core/elements/APopup.h"
 #include "core/registries/PopupManager.h"
-#include "data/Config.h"
 #include "data/Models.h"
 #include "engine/ui/Button.h"
 #include "lobby/main/Messages.h"

@@ -1,5 +1,5 @@
+#include "core/Config.h"
 #include "core/elements/APopup.h"
-#include "data/Config.h"
 #include "data/Constants.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Fields.h"

@@ -26,7 +26,8 @@ void MapController::AddMessage()
 void MapController::OnCreateMapRequest(const CreateMapRequestMsg& msg)
 {
     RemoveMap();
-    const auto onLoaded = [this, path = msg.MapPath, number = ++_requestNumber](std::shared_ptr<Template> source) {
+    const auto onLoaded = [this, path = msg.MapPath,
+                           number = ++_requestNumber](const std::shared_ptr<Template>& source) {
         if (number == _requestNumber)
             Place(path, *source);
         else

@@ -1,6 +1,6 @@
 #include "backend/analytics/AnalyticsManager.h"
+#include "core/Config.h"
 #include "core/elements/APopup.h"
-#include "data/Config.h"
 #include "data/Util.h"
 #include "engine/scene/Fields.h"
 #include "match/screens/InGameRewardItemPanel.h"

@@ -1,11 +1,11 @@
 #include "match/session/NimbraLauncher.h"
 
 #include "backend/analytics/AnalyticsManager.h"
+#include "core/Config.h"
 #include "core/Message.h"
 #include "core/Messages.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/SceneManager.h"
-#include "data/Config.h"
 #include "data/DataModelManager.h"
 #include "data/EnumExtention.h"
 #include "data/Util.h"

@@ -80,9 +80,11 @@ void BattleInfoAdmin::MarkTeamMates()
 
 void BattleInfoAdmin::AgeFights()
 {
-    for (auto& [key, secondsLeft] : _eachFightCharacterIDs)
-        if ((secondsLeft -= Engine::DeltaTime()) <= 0)
+    for (auto& [key, secondsLeft] : _eachFightCharacterIDs) {
+        secondsLeft -= Engine::DeltaTime();
+        if (secondsLeft <= 0)
             Message::Send(UpdateHitPlayerPosMsg{.Key = key, .IsActive = false});
+    }
     std::erase_if(_eachFightCharacterIDs, [](const auto& fight) { return fight.second <= 0; });
 }
 

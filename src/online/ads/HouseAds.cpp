@@ -16,7 +16,8 @@ constexpr std::string_view ConsentPreference = "HouseAdsConsent";
 template <class Completion, class... Values>
 void CompleteLater(Completion completion, Values... values)
 {
-    Engine::Post([=] { CallIfSet(completion, values...); });
+    Engine::Post(
+        [completion = std::move(completion), ... values = std::move(values)] { CallIfSet(completion, values...); });
 }
 
 } // namespace

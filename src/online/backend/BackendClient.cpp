@@ -39,7 +39,7 @@ Outcome BackendClient::SignInAsGuest()
     if (!credential)
         return {Http::StoreFailed, credential.Reason()};
 
-    const auto answer = Call(Protocol::GuestSignIn{*credential});
+    auto answer = Call(Protocol::GuestSignIn{*credential});
     if (!answer)
         return answer;
     if (!answer->GuestCredential.empty()) {
@@ -52,7 +52,7 @@ Outcome BackendClient::SignInAsGuest()
 
 Outcome BackendClient::SignIn(const Protocol::FederatedIdentity& identity)
 {
-    const auto answer = Call(Protocol::FederatedSignIn{identity});
+    auto answer = Call(Protocol::FederatedSignIn{identity});
     if (answer)
         _conversation.BeginSignIn(answer.Value);
     return answer;

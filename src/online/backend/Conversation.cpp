@@ -48,7 +48,7 @@ Response Conversation::Ask(Protocol::CallInfo call, Json arguments, Clock::time_
         .WriteId = call.Access == eAccess::Write ? ++_lastWriteId : 0,
         .Arguments = std::move(arguments),
     };
-    const Response response = Deliver(envelope, asked);
+    Response response = Deliver(envelope, asked);
     const bool mayHaveExpired = needsPlayer && response.Status == Http::Unauthorized && !_grant.RefreshToken.empty();
     if (!mayHaveExpired || !Http::IsSuccess(RefreshToken(asked).Status))
         return response;

@@ -1,5 +1,7 @@
 #include "online/session/RelayConnection.h"
 
+#include <utility>
+
 namespace Velk::Online {
 
 void RelayConnection::Open(Result<RelayRoute> route)

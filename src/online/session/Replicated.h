@@ -80,7 +80,11 @@ public:
         return *this;
     }
 
-    Replicated& operator=(const Replicated& other) { return *this = other.Get(); }
+    Replicated& operator=(const Replicated& other)
+    {
+        *this = other.Get();
+        return *this;
+    }
     Replicated& operator+=(const T& amount) { return *this = Get() + amount; }
     Replicated& operator-=(const T& amount) { return *this = Get() - amount; }
 

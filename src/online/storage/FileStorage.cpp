@@ -60,7 +60,7 @@ Result<std::string> FileStorage::FindAddress(const std::string& path)
             return Fail("No file is stored as '{}'", path);
         return *_localAddresses.insert(std::string(LocalScheme) + file->string()).first;
     }
-    const std::string address = _bucketAddress + EncodePath(path);
+    std::string address = _bucketAddress + EncodePath(path);
     const HttpResponse response = _http.Fetch({HttpRequest::eMethod::Head, address});
     if (!Protocol::Http::IsSuccess(response.Status))
         return Explain(response);

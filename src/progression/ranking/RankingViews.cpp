@@ -1,7 +1,7 @@
 #include "progression/ranking/RankingViews.h"
 
+#include "core/Config.h"
 #include "core/atlas/AtlasManager.h"
-#include "data/Config.h"
 #include "data/Util.h"
 #include "engine/scene/Theme.h"
 

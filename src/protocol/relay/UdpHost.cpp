@@ -4,6 +4,7 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <utility>
 
 namespace Velk::Protocol::Relay {
 

@@ -36,10 +36,10 @@ public:
     // Returns when a datagram has arrived or the time is up. Safe while another thread uses the host.
     void Wait(int milliseconds) const;
 
-    void Send(PeerId peer, eChannel channel, ByteView packet);
+    void Send(PeerId id, eChannel channel, ByteView packet);
     void Flush();
     // Hangs up once everything sent has been acknowledged.
-    void Close(PeerId peer);
+    void Close(PeerId id);
 
     // What went over the wire since the last call, with all headers.
     std::uint64_t TakeBytesSent();

@@ -88,6 +88,7 @@ class LobbyBlacksmithController final : public AController {
     {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
         std::vector<std::string> guids;
+        guids.reserve(msg.EquipItemDataList.size());
         for (const EquipItemPtr& piece : msg.EquipItemDataList)
             guids.push_back(piece->GUID);
         const auto onSold = [pieces = msg.EquipItemDataList](const SellEquipItemPacket& packet) {

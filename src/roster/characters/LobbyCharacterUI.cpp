@@ -5,6 +5,7 @@
 #include "core/widgets/RowPool.h"
 #include "data/Util.h"
 #include "data/characters/CharacterDataModel.h"
+#include "data/characters/HeroOrder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "lobby/Messages.h"
@@ -54,14 +55,9 @@ class LobbyCharacterUI final : public AUI {
 
     void OnInitLobbyCharacterUI(const InitLobbyCharacterUIMsg& msg)
     {
-        std::vector<CharacterInfoPtr> heroes;
-        for (const auto& [guid, hero] : msg.Characters)
-            heroes.push_back(hero);
-        std::ranges::stable_sort(heroes, std::greater(), &CharacterInfoData::GetTime);
-
         _slotList.HideAll();
         MyCharacterItem* currentCard = nullptr;
-        for (const CharacterInfoPtr& hero : heroes) {
+        for (const CharacterInfoPtr& hero : NewestFirst(msg.Characters)) {
             const bool isCurrent = hero->GUID == msg.CurrentCharacterGUID;
             MyCharacterItem& card = AddCard(hero, isCurrent);
             if (isCurrent) {

@@ -27,8 +27,8 @@ private:
 // named _itemNameTxt and a _closeBtn, which the derived popup binds.
 class ItemInfoPopup : public APopup {
 public:
-    void SetItemName(std::string name) { _itemNameTxt->SetText(std::move(name)); }
-    void SetItemInfoTxt(std::string info) { _itemInfoTxt->SetText(std::move(info)); }
+    void SetItemName(std::string_view name) { _itemNameTxt->SetText(name); }
+    void SetItemInfoTxt(std::string_view info) { _itemInfoTxt->SetText(info); }
     static std::string_view RankTypeTxtColor(eItemRank rank);
 
 protected:

@@ -78,6 +78,6 @@ void SetItemPannel::SetOption(int setCode)
             Util::GetLocalizingText(fmt::format("item_option_info_{}", option.Digit), option.Value);
         LayoutItem& row = _tierRows.Take(*_infoRtm);
         row.SetSize();
-        row.EnterTextOnly(count + " - " + bonus, wornCount >= tier);
+        row.EnterTextOnly(fmt::format("{} - {}", count, bonus), wornCount >= tier);
     }
 }

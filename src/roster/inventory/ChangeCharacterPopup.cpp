@@ -1,5 +1,6 @@
 #include "core/elements/APopup.h"
 #include "core/widgets/RowPool.h"
+#include "data/characters/HeroOrder.h"
 #include "lobby/Messages.h"
 #include "roster/characters/MyCharacterItem.h"
 #include "roster/inventory/Messages.h"
@@ -23,13 +24,8 @@ class ChangeCharacterPopup final : public APopup {
 
     void OnInitChangeCharacterPopup(const InitChangeCharacterPopupMsg& msg)
     {
-        std::vector<CharacterInfoPtr> heroes;
-        for (const auto& [guid, hero] : msg.Characters)
-            heroes.push_back(hero);
-        std::ranges::stable_sort(heroes, std::greater(), &CharacterInfoData::GetTime);
-
         _slotList.HideAll();
-        for (const CharacterInfoPtr& hero : heroes) {
+        for (const CharacterInfoPtr& hero : NewestFirst(msg.Characters)) {
             MyCharacterItem& card = _slotList.Take(*_myCharacterListTr);
             card.Load([this, &card](const std::string&) { Choose(card); });
             card.Enter(hero, false);

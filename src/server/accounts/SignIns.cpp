@@ -8,7 +8,7 @@ SignIns::SignIns(Database& database) : _database(database) {}
 
 Protocol::Grant SignIns::Begin(AccountId account, DateTime now)
 {
-    const Protocol::Grant grant{.Token = Secrets::Generate(), .RefreshToken = Secrets::Generate()};
+    Protocol::Grant grant{.Token = Secrets::Generate(), .RefreshToken = Secrets::Generate()};
     _database.Execute("DELETE FROM sign_ins WHERE account = ?", account);
     _database.Execute("INSERT INTO sign_ins (account, token_hash, token_expires, refresh_hash, refresh_expires) VALUES "
                       "(?, ?, ?, ?, ?)",
@@ -24,7 +24,7 @@ std::optional<Protocol::Grant> SignIns::Refresh(std::string_view refreshToken, D
         Secrets::Hash(refreshToken), now.UnixMilliseconds());
     if (!id)
         return std::nullopt;
-    const Protocol::Grant grant{.Token = Secrets::Generate(), .RefreshToken = std::string(refreshToken)};
+    Protocol::Grant grant{.Token = Secrets::Generate(), .RefreshToken = std::string(refreshToken)};
     _database.Execute("UPDATE sign_ins SET token_hash = ?, token_expires = ? WHERE id = ?", Secrets::Hash(grant.Token),
                       (now + TokenLifetime).UnixMilliseconds(), *id);
     return grant;

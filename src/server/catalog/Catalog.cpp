@@ -65,6 +65,7 @@ DrawTable LoadDrawTable(const Path& file)
 std::vector<RankTable> LoadRankTables(const Csv& csv)
 {
     std::vector<RankTable> tables;
+    tables.reserve(csv.Rows.size());
     for (const CsvRow& row : csv.Rows) {
         tables.push_back({
             .Board = PositiveCell(csv, row, "Board"),

@@ -29,7 +29,7 @@ std::optional<fs::path> FileStore::Find(std::string_view path) const
         return std::nullopt;
     for (const fs::path& root : _roots) {
         std::error_code error;
-        const fs::path file = fs::canonical(root / path, error);
+        fs::path file = fs::canonical(root / path, error);
         if (fs::is_regular_file(file, error) && IsInside(file, fs::canonical(root, error)))
             return file;
     }

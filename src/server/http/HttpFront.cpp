@@ -192,6 +192,7 @@ void HttpFront::Poll(TimeSpan patience)
 {
     MHD_run_wait(_daemon, static_cast<std::int32_t>(patience.count()));
     std::vector<IncomingCall> calls;
+    calls.reserve(_waiting.size());
     for (Exchange* exchange : _waiting)
         calls.push_back(std::move(exchange->Call));
     std::vector<Response> answers = _backend.Handle(calls);

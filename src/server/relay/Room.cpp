@@ -145,6 +145,7 @@ Spawn* Room::FindOwned(PlayerId owner, ObjectId id)
 std::vector<Room::Object*> Room::ObjectsInSpawnOrder()
 {
     std::vector<Object*> objects;
+    objects.reserve(_objects.size());
     for (auto& [id, object] : _objects)
         objects.push_back(&object);
     std::ranges::sort(objects, {}, &Object::Order);

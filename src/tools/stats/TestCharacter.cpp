@@ -1,7 +1,7 @@
 #include "tools/stats/TestCharacter.h"
 
-#include "base/Rounding.h"
 #include "combat/models/CharacterModel.h"
+#include "data/rules/CriticalHit.h"
 #include "engine/animation/Animator.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr float RunThreshold = 0.9f;
 constexpr float TurnRate = 15;
-constexpr float CriticalFactor = 1.5f;
 constexpr int RifleBurst = 5;
 
 } // namespace
@@ -115,7 +114,7 @@ void TestCharacter::OnShoot()
         return;
     const bool isCritical = _stats.CriticalPercent >= static_cast<float>(Engine::GetRandom().Range(1, 101));
     const int plain = _characterID == Mobile::eCharacterID::Ridav ? _stats.Atk / RifleBurst : _stats.Atk;
-    const int damage = isCritical ? RoundToInt(plain * CriticalFactor) : plain;
+    const int damage = Mobile::CriticalDamage(plain, isCritical);
     _enemy->HP -= damage;
     ++AtkCnt;
     if (isCritical)

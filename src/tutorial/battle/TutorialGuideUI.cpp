@@ -7,8 +7,8 @@
 // Shows what to do: the chapter's caption, a stick or a gesture to copy, and a mark over the opponent.
 class TutorialGuideUI final : public AUI {
 public:
-    void SetTitleTxt(std::string text) { _titleTxt->SetText(std::move(text)); }
-    void SetInfoTxt(std::string text) { _infoTxt->SetText(std::move(text)); }
+    void SetTitleTxt(std::string_view text) { _titleTxt->SetText(text); }
+    void SetInfoTxt(std::string_view text) { _infoTxt->SetText(text); }
 
 private:
     void AddMessage() override

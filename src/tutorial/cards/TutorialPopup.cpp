@@ -16,19 +16,19 @@ public:
     eTutorialChapter Chapter() const { return _tutorialChapter; }
 
     // A card may go without its title or its text.
-    void SetTitleTxt(std::string text)
+    void SetTitleTxt(std::string_view text)
     {
         _ribbon->SetActive(!text.empty());
-        _titleTxt->SetText(std::move(text));
+        _titleTxt->SetText(text);
     }
 
-    void SetInfoTxt(std::string text)
+    void SetInfoTxt(std::string_view text)
     {
         _infoTxt->SetActive(!text.empty());
-        _infoTxt->SetText(std::move(text));
+        _infoTxt->SetText(text);
     }
 
-    void SetExitTxt(std::string text) { _exitTxt->SetText(std::move(text)); }
+    void SetExitTxt(std::string_view text) { _exitTxt->SetText(text); }
 
     void Enter()
     {

@@ -2,6 +2,9 @@
 
 #include "combat/skills/ASkillTiming.h"
 
+#include <memory>
+#include <string_view>
+
 namespace Velk::Mobile {
 class TutorialCharacter;
 }

@@ -169,24 +169,6 @@ void ACharaterState::Init(TutorialCharacter& character)
     OnInit();
 }
 
-void ACharaterState::Enter()
-{
-    _isEnter = true;
-    OnEnter();
-}
-
-void ACharaterState::FixedUpdate()
-{
-    if (_isEnter)
-        OnFixedUpdate();
-}
-
-void ACharaterState::Exit()
-{
-    _isEnter = false;
-    OnExit();
-}
-
 void ACharaterState::Release()
 {
     _character = nullptr;

@@ -1,9 +1,9 @@
-#include "base/Rounding.h"
 #include "combat/HeroEffects.h"
 #include "combat/models/CharacterModel.h"
 #include "core/effects/FxManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Util.h"
+#include "data/rules/CriticalHit.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -18,7 +18,6 @@ namespace Velk::Mobile {
 
 namespace {
 
-constexpr double CriticalFactor = 1.5;
 constexpr float KillClearDelay = 1.5f;
 constexpr float KillOptionSeconds = 10;
 
@@ -32,7 +31,7 @@ void TutorialCharacter::OnShoot()
     _weaponModel->Attack(GetNode().Forward(), {.PlayerID = PlayerID,
                                                .CharacterID = CharacterID,
                                                .WeaponID = WeaponKind,
-                                               .AtkDamage = IsCritical ? RoundToInt(Atk * CriticalFactor) : Atk,
+                                               .AtkDamage = CriticalDamage(Atk, IsCritical),
                                                .LifeDistance = AtkRange,
                                                .IsCritical = IsCritical});
 }

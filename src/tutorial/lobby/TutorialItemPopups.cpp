@@ -53,7 +53,7 @@ class TutorialItemInfoPopup final : public APopup {
 
     static std::string MainLine(const EquipItemData& item, const EquipItemData* worn)
     {
-        const std::string line = fmt::format("{} +{}", item.TargetStatudID, item.TotalValue());
+        std::string line = fmt::format("{} +{}", item.TargetStatudID, item.TotalValue());
         if (!worn || worn->TargetStatudID != item.TargetStatudID)
             return line;
         return line + DifferenceText(static_cast<float>(item.TotalValue() - worn->TotalValue()));

@@ -16,7 +16,7 @@ struct PanelLook {
     };
 
     void Read(const Fields& fields);
-    void Paint(Brush& brush, const Rect& rect, Color tint) const;
+    void Paint(Brush& brush, const Rect& wanted, Color tint) const;
 
     Color Top;
     Color Bottom;

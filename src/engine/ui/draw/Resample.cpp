@@ -23,6 +23,7 @@ Pixel Unpremultiplied(Vec4 color) { return color.a > 0 ? Pixel::From({Vec3(color
 Bitmap Shrink(const Bitmap& source, Vec2 scale, Vec2 offset, IVec2 size)
 {
     std::vector<Spread> columns;
+    columns.reserve(static_cast<std::size_t>(source.Width()));
     for (int x = 0; x < source.Width(); ++x)
         columns.push_back(SpreadOf(x, scale.x, offset.x));
 

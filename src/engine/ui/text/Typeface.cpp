@@ -31,7 +31,9 @@ struct Typeface::Native {
 
 Typeface::Typeface(const char* file) : _native(std::make_unique<Native>())
 {
-    if (TTF_Init() != 0 || !(_native->Handle = TTF_OpenFont(file, MasterSize)))
+    if (TTF_Init() == 0)
+        _native->Handle = TTF_OpenFont(file, MasterSize);
+    if (!_native->Handle)
         Fatal("The font {} cannot be opened: {}", file, TTF_GetError());
     TTF_SetFontHinting(_native->Handle, TTF_HINTING_NONE);
 }

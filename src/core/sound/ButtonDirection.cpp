@@ -1,4 +1,4 @@
-#include "core/widgets/ButtonDirection.h"
+#include "core/sound/ButtonDirection.h"
 
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Fields.h"

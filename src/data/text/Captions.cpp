@@ -1,5 +1,5 @@
 #include "base/Install.h"
-#include "data/Config.h"
+#include "core/Config.h"
 #include "data/Util.h"
 #include "engine/scene/Bound.h"
 #include "engine/scene/Fields.h"
