@@ -1,7 +1,7 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
+#include "core/Config.h"
 #include "core/registries/SceneManager.h"
-#include "data/Config.h"
 #include "data/Models.h"
 #include "data/Util.h"
 #include "driver/Fighter.h"
