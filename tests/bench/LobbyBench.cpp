@@ -12,7 +12,7 @@ namespace {
 struct LobbyScreen {
     std::string_view Name;
     std::string_view Open;
-    std::string_view Popup = "";
+    std::string_view Popup;
     bool LeavesPanel = false;
 };
 

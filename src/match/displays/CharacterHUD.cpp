@@ -30,6 +30,7 @@ private:
     void EndFrame() override
     {
         std::vector<Areas> areas;
+        areas.reserve(_shown.size());
         for (CharacterHUD* hud : _shown)
             areas.push_back(AreasOf(*hud));
         const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
