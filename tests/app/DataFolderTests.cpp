@@ -6,6 +6,7 @@
 #include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace Velk::Mobile {
 namespace {
@@ -111,8 +112,11 @@ TEST_F(DataFolderTest, ADamagedStoreIsNamedAtTheTitleAndLeftAsItIs)
 TEST_F(DataFolderTest, OnAFullDiskAPurchaseFailsWholeAndTheTitleSaysWhy)
 {
     const SmallDisk disk;
-    if (!disk.Refusal().empty())
+    if (!disk.Refusal().empty()) {
+        // Only root may mount one, so only then is a refusal a fault.
+        ASSERT_NE(geteuid(), 0u) << disk.Refusal();
         GTEST_SKIP() << disk.Refusal();
+    }
     const Path data = disk / "data";
     Begin(data, 0);
     Play("set UserDB Diamond 100\nrestart\ninclude steps/lobby.steps\ntap LobbyBottomUI/Store");

@@ -5,6 +5,7 @@
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace Velk::Server {
 namespace {
@@ -170,8 +171,11 @@ TEST_F(ServerProcessTest, AnOperatorWorksWhileItRuns)
 TEST_F(ServerProcessTest, OnAFullDiskAWriteFailsWholeAndSaysWhy)
 {
     const SmallDisk disk;
-    if (!disk.Refusal().empty())
+    if (!disk.Refusal().empty()) {
+        // Only root may mount one, so only then is a refusal a fault.
+        ASSERT_NE(geteuid(), 0u) << disk.Refusal();
         GTEST_SKIP() << disk.Refusal();
+    }
     const auto serve = [&] {
         _server.emplace(ServerProcess::Serving(disk / "data"));
         return &SignIn("Ann");
