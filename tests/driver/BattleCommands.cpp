@@ -4,6 +4,7 @@
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
 #include "engine/scene/Fields.h"
+#include "match/session/NetworkMatching.h"
 #include "match/session/NimbraLauncher.h"
 #include "match/table/GameInfoAdmin.h"
 
@@ -43,6 +44,25 @@ VELK_COMMAND("choose-mode MODE")
     driver.RunScript(fmt::format("tap _selectModeBtn\nuntil SelectGameModePopup\nwait 0.4\ntap _arrGameModeBtn[{}]\n"
                                  "until-gone SelectGameModePopup",
                                  ToInt(mode)));
+}
+
+// On the device that made the room: holds the room open until N players are in it, however long their way in takes,
+// so that a slow machine or a bad network does not hand their seats to bots.
+VELK_COMMAND("gather N")
+{
+    const std::size_t wanted = arguments.Integer(0);
+    const bool isGathered = driver.RunUntil([wanted] {
+        auto* runner = NimbraLauncher::Runner();
+        NetworkMatching* matching = runner ? runner->FindFirst<NetworkMatching>() : nullptr;
+        if (!matching || !matching->HasStateAuthority())
+            Fatal("this device leads no matching");
+        if (runner->Players().size() >= wanted)
+            return true;
+        matching->WaitTime = 0;
+        return false;
+    });
+    if (!isGathered)
+        Fatal("fewer than {} players came", wanted);
 }
 
 // Without S, a battle that never comes to a result is a failure.

@@ -88,16 +88,18 @@ void ExpectStored(const Outcome& outcome, bool isWin)
     EXPECT_EQ(outcome.User["TotalKill"], (*place)["Kills"]);
 }
 
-// Every device's link to the relay loses a tenth of its packets and delays the rest. The first device creates the room
-// and wins; the others fight until they fall. Beyond twelve, the devices that find the room full have rooms of their
-// own.
+// Every device's link to the relay loses a tenth of its packets and delays the rest. The first device creates the room,
+// holds it until everyone is in, and wins; the others fight until they fall. Beyond twelve, the devices that find the
+// room full have rooms of their own.
 void PlayThroughBadWeather(int deviceCount)
 {
     constexpr std::size_t Seats = 12;
     SharedRoom room(deviceCount, "BattleRoyal", {.Loss = 0.1, .Delay = 150ms});
     const auto started = std::chrono::steady_clock::now();
-    room.Add(Script({IntoBattle, "toughen\nstats\nfight 8\nslay\nuntil ResultPopup\nstats\nstandings\nsignal won\n",
-                     BackToLobby, "rows UserDB\n"}));
+    const std::string gather = fmt::format("gather {}\n", std::min<std::size_t>(deviceCount, Seats));
+    room.Add(
+        Script({gather, IntoBattle, "toughen\nstats\nfight 8\nslay\nuntil ResultPopup\nstats\nstandings\nsignal won\n",
+                BackToLobby, "rows UserDB\n"}));
     for (int device = 1; device < deviceCount; ++device)
         room.Add(
             Script({IntoBattle, "stats\nfight\nstats\nawait won\nwait 3\nstandings\n", BackToLobby, "rows UserDB\n"}));

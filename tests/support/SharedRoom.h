@@ -134,7 +134,8 @@ private:
         if (device > 0)
             script += "await open\n";
         script += "tap _gameStartBtn\nuntil MatchingPopup/_closeBtn\n";
-        return script + (device == 0 ? "wait 0.3\nsignal open\n" : "");
+        // The relay hears that the room is open a moment after the device does, and later still through bad weather.
+        return script + (device == 0 ? "wait 1\nsignal open\n" : "");
     }
 
     // The server's own relay, reached through the weather: tickets for the default region name the proxy, those for
