@@ -280,6 +280,24 @@ TEST_F(Operations, LobbyRewardsFollowTheirCounters)
     EXPECT_EQ(StoredCount(HIGHCLASS_BOX_CODE), 2);
 }
 
+TEST_F(Operations, AnAdvertisedProductPaysAndStampsOnlyItsOwnTimer)
+{
+    UseTable<ShopSO>("shop_gold_ad,4,0,21000,300\nshop_dia_ad,4,0,22000,10\n");
+    MakeAccount(5, 7);
+    const RewardTimeDB before = Stored<RewardTimeDB>();
+    const auto gold = Ask(&Manager::GetRewardByAdShopItem, "shop_gold_ad");
+    EXPECT_EQ(std::tuple(gold.Gold, gold.Dia), std::tuple(305, 7));
+    RewardTimeDB expected = before;
+    expected.StoreGoldRewardAdDateTime = gold.LastRewardTime;
+    EXPECT_EQ(Stored<RewardTimeDB>().ToParam(), expected.ToParam());
+
+    const auto diamonds = Ask(&Manager::GetRewardByAdShopItem, "shop_dia_ad");
+    EXPECT_EQ(std::tuple(diamonds.Gold, diamonds.Dia), std::tuple(305, 17));
+    expected.StoreDiaRewardAdDateTime = diamonds.LastRewardTime;
+    EXPECT_EQ(Stored<RewardTimeDB>().ToParam(), expected.ToParam());
+    EXPECT_NE(diamonds.LastRewardTime, before.StoreDiaRewardAdDateTime);
+}
+
 TEST_F(Operations, ClaimsAreStoredWithWhatTheyPay)
 {
     UseTable<BattlepassRewardSO>("1,21000,1,22000,15,21000,1\n2,21000,1,13300,4,21000,1\n");
@@ -295,9 +313,13 @@ TEST_F(Operations, ClaimsAreStoredWithWhatTheyPay)
 TEST_F(Operations, AMailPaysOnceAndSumsRepeatedItems)
 {
     MakeAccount(1, 2);
+    SendMail({.Type = Protocol::eMailType::Rank, .Title = "Ranked"});
     SendMail(
         {.Title = "Gift", .Rewards = {{PotionReward, 2}, {GoldReward, 1000}, {DiamondReward, 50}, {PotionReward, 3}}});
-    const GetPostData mail = Gateway().GetPostList().at(0);
+    const std::vector<GetPostData> posts = Gateway().GetPostList();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(std::tuple(posts[1].title, posts[1].PostType), std::tuple("Ranked", ePostType::Rank));
+    const GetPostData& mail = posts.at(0);
     const auto packet = Ask(&Manager::ReceivePost, mail.PostType, mail.inDate);
     EXPECT_EQ(std::tuple(packet.IsReward, packet.Gold, packet.Dia), std::tuple(true, 1001, 52));
     EXPECT_FALSE(Ask(&Manager::ReceivePost, mail.PostType, mail.inDate).IsSuccess());
