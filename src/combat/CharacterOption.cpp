@@ -29,7 +29,7 @@ std::optional<float> CharacterOption::SetMovementOption(float deltaTime)
     return Find(eOptionCategory::Movement, ToInt(eMovementOptionKind::RecoveryHP_Duration));
 }
 
-std::vector<std::pair<eKillOptionKind, float>> CharacterOption::KillRewards() const
+std::vector<std::pair<eKillOptionKind, float>> CharacterOption::GetKillOptions() const
 {
     std::vector<std::pair<eKillOptionKind, float>> rewards;
     if (const OptionKindTotals* totals = Category(eOptionCategory::Kill))

@@ -17,8 +17,8 @@ public:
     float GetSkillCooldwonOption(eSkillCooldownOptionKind kind) const;
     // Counts time spent running. After every full second it gives the percentage of HP to restore, if there is one.
     std::optional<float> SetMovementOption(float deltaTime);
-    // What a kill brings, each with its percentage.
-    std::vector<std::pair<eKillOptionKind, float>> KillRewards() const;
+    // What a kill brings, each with its percentage; kinds that bring nothing are left out.
+    std::vector<std::pair<eKillOptionKind, float>> GetKillOptions() const;
 
 private:
     const OptionKindTotals* Category(eOptionCategory category) const;

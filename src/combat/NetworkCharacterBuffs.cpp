@@ -168,7 +168,7 @@ void NetworkCharacter::EnterKillOption()
         Message::Send(EnterVibrationMsg{.VibrationType = eVibrationType::Kill});
 
     using enum eKillOptionKind;
-    for (const auto& [kind, value] : _characterOption.KillRewards()) {
+    for (const auto& [kind, value] : _characterOption.GetKillOptions()) {
         const std::string key(EnumName(kind));
         switch (kind) {
         case AttackSkillCooldown: CutCooldown(eNetworkButtonID::DoubleTab, value); break;

@@ -165,7 +165,7 @@ void TutorialCharacter::Buff(T& stat, T amount, eFxID effect, const std::string&
 void TutorialCharacter::EnterKillOption()
 {
     using enum eKillOptionKind;
-    for (const auto& [kind, percent] : _characterOption.KillRewards()) {
+    for (const auto& [kind, percent] : _characterOption.GetKillOptions()) {
         const std::string key(EnumName(kind));
         switch (kind) {
         case AttackSkillCooldown: CutCooldown(eNetworkButtonID::DoubleTab, percent); break;
