@@ -1,5 +1,8 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
+#include "combat/pickups/NetworkBuff.h"
+#include "combat/pickups/NetworkGraveStone.h"
+#include "combat/pickups/NetworkWealthBox.h"
 #include "core/Config.h"
 #include "core/registries/SceneManager.h"
 #include "data/Models.h"
@@ -8,7 +11,9 @@
 #include "driver/MatchSeries.h"
 #include "match/map/MagneticController.h"
 #include "match/session/NetworkRoomPlayer.h"
+#include "match/session/NetworkSpawnerAdmin.h"
 #include "match/table/GameInfoAdmin.h"
+#include "support/ArenaTest.h"
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
@@ -76,6 +81,30 @@ TEST_F(MatchTest, BotsFillTheFreePlacesEachWeakerThanTheLast)
         EXPECT_TRUE(Table().GetPlayerInfo(id)->CurrCharacterInfo.WeaponData) << id;
     }
     EXPECT_FALSE(IsShown("_fowGo"));
+}
+
+TEST_F(MatchTest, EveryPickupPointOfTheMapGetsItsPickupAndAMissingStartFallsBackToTheFirst)
+{
+    Start(eGameMode::BattleRoyal);
+    Online::SessionRunner& runner = *NimbraLauncher::Runner();
+    std::map<eTileSpawnType, int> points, pickups;
+    const Spawner* firstStart = nullptr;
+    for (const Spawner* point : Node::Root().FindAllInTree<Spawner>()) {
+        if (point->SpawnType() != eTileSpawnType::Player)
+            ++points[point->SpawnType()];
+        else if (!firstStart)
+            firstStart = point;
+    }
+    for (const NetworkWealthBox* box : runner.FindAll<NetworkWealthBox>())
+        ++pickups[static_cast<eTileSpawnType>(box->TileSpawnTypeIndex.Get())];
+    for (const NetworkBuff* pad : runner.FindAll<NetworkBuff>())
+        ++pickups[static_cast<eTileSpawnType>(pad->TileSpawnTypeIndex.Get())];
+    EXPECT_EQ(pickups, points);
+    EXPECT_GT(points.size(), 2);
+
+    _driver.AllowError("no such point");
+    ASSERT_TRUE(firstStart);
+    EXPECT_EQ(runner.FindFirst<NetworkSpawnerAdmin>()->GetPos(eTileSpawnType::Player, 99), firstStart->Pos());
 }
 
 TEST_F(MatchTest, KillsAreCountedRankedAndAnnounced)
@@ -243,6 +272,28 @@ TEST_F(MatchTest, AMatchOfEachModeEndsWithNoBotStuck)
     for (std::size_t match = 0; match < EnumValues<eGameMode>().size(); ++match)
         _series.PlayNext();
     EXPECT_THAT(_series.StuckBots, IsEmpty());
+}
+
+using ObjectPoolTest = ArenaTest;
+
+TEST_F(ObjectPoolTest, APoolGrowsByTenAndTakesBackWhatIsDespawned)
+{
+    const auto drop = [this] {
+        return _runner->Spawn<NetworkGraveStone>("Prefabs/Network/GraveStone", {.Position = Vec3(0, 1, 0)});
+    };
+    const auto pooled = [this] { return std::ranges::count(_runner->GetNode().Children(), "GraveStone", &Node::Name); };
+    std::vector<NetworkGraveStone*> stones(10);
+    std::ranges::generate(stones, drop);
+    EXPECT_EQ(pooled(), 10);
+    stones.push_back(drop());
+    EXPECT_EQ(pooled(), 20);
+
+    for (NetworkGraveStone* stone : stones)
+        stone->Despawn();
+    Step();
+    for (int i = 0; i < 11; ++i)
+        drop();
+    EXPECT_EQ(pooled(), 20);
 }
 
 } // namespace
