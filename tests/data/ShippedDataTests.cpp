@@ -8,7 +8,9 @@
 #include "data/rules/OptionAdmin.h"
 #include "data/rules/PurchaseAdmin.h"
 #include "data/text/LocalzingCode.h"
+#include "match/session/NimbraLauncher.h"
 #include "support/ShippedDataTest.h"
+#include "tutorial/Messages.h"
 
 namespace {
 
@@ -97,6 +99,25 @@ TEST_F(ShippedData, BothLanguagesHaveEveryTextWithTheSamePlaceholders)
         ExpectText(fmt::format("modeinfo_{}", mode));
         ExpectText(fmt::format("matchinginfo_{}", mode));
     }
+    for (const eNimbraRegion region : EnumValues<eNimbraRegion>())
+        ExpectText(fmt::format("region_{}", NimbraLauncher::RegionCode(region)));
+
+    // Screens that count through numbered keys, with the first and last number each shows.
+    struct Numbered {
+        const char* Key;
+        int First;
+        int Last;
+    };
+    constexpr Numbered NumberedTexts[] = {
+        {"ui_tip_{}", 0, 9},
+        {"tutorial_name_{}", ToInt(eTutorialChapter::StartTutorial) + 1, ToInt(eTutorialChapter::CtrlTutorialEnd) + 1},
+        {"awakening_info_{}", 0, Constants::MaxAwakeningCount},
+        {"rank_{}", 1, 4},
+    };
+    for (const auto& [key, first, last] : NumberedTexts) {
+        for (int number = first; number <= last; ++number)
+            ExpectText(fmt::format(fmt::runtime(key), number));
+    }
 }
 
 TEST_F(ShippedData, EveryPieceOfEquipmentCanBeMadeReinforcedAndSold)
@@ -174,6 +195,7 @@ TEST_F(ShippedData, SetsAreAWeaponAndFourPiecesOfArmour)
         ExpectText(fmt::format("set_name_{:02}", setCode));
         EXPECT_THAT(sets.GetSetOptionDataAll(setCode), AllOf(Not(IsEmpty()), Not(Contains(Key(1)))));
         for (const auto& [tier, bonuses] : sets.GetSetOptionDataAll(setCode)) {
+            ExpectText(fmt::format("set_setcount_{}", tier));
             for (const OptionData& bonus : bonuses)
                 ExpectText(fmt::format("item_option_info_{}", bonus.Digit));
         }
