@@ -25,6 +25,11 @@ std::set<std::string> Placeholders(std::string_view text)
     return found;
 }
 
+bool HasHangul(std::string_view text)
+{
+    return std::ranges::any_of(Utf8::Decode(text), [](char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; });
+}
+
 // Whether the keys, taken from the rows by the projection, run first, first + 1, ... to at least last.
 template <class Projection>
 bool CountsUp(const auto& rows, Projection key, int first, int last)
@@ -85,9 +90,13 @@ TEST_F(ShippedData, BothLanguagesHaveEveryTextWithTheSamePlaceholders)
     const LocalizingSO& texts = Util::GetTableAsset<LocalizingSO>();
     ASSERT_EQ(texts.EnDatas.size(), std::size(LocalzingKeys));
     for (const auto& [key, english] : texts.EnDatas) {
-        if (key != "none")
+        const std::string& korean = texts.KrDatas.At(key);
+        if (key != "none") {
             ExpectText(key);
-        EXPECT_EQ(Placeholders(english), Placeholders(texts.KrDatas.At(key))) << key;
+            EXPECT_TRUE(HasHangul(korean)) << "no Korean words for " << key;
+        }
+        EXPECT_FALSE(HasHangul(english)) << "Korean words in the English text of " << key;
+        EXPECT_EQ(Placeholders(english), Placeholders(korean)) << key;
     }
     EXPECT_EQ(Util::GetLocalizingText(eLocalzingCode::none), "");
     EXPECT_EQ(Util::GetLocalizingText(static_cast<eLocalzingCode>(std::size(LocalzingKeys) - 1)),
