@@ -59,7 +59,7 @@ TEST_F(BattleTutorial, TheKillLogNamesTheZone)
 {
     AdvanceTo(Kill);
     Message::Send(ShowKillLogMsg{.IsMagnetic = true, .VictimName = "Stray"});
-    Play("expect attackerText 자기장\nexpect victimText Stray");
+    Play("expect attackerText Zone\nexpect victimText Stray");
 }
 
 class SignedInTutorial : public GameTest {

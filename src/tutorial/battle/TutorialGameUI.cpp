@@ -1,6 +1,7 @@
 #include "combat/Messages.h"
 #include "core/elements/AUI.h"
 #include "data/DataModelManager.h"
+#include "data/Util.h"
 #include "data/characters/SkillDataModel.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -188,7 +189,7 @@ class TutorialGameUI final : public AUI {
         ShowKillLogMsg row = msg;
         if (msg.IsMagnetic) { // The lessons name the zone as the attacker.
             row.IsMagnetic = false;
-            row.AttackerName = "자기장";
+            row.AttackerName = Util::GetLocalizingText("tutorial_zone");
             row.AttackerCharacterID = msg.VictimCharacterID;
         }
         _killLog->Add(row);
