@@ -11,6 +11,7 @@
 #include "lobby/main/Messages.h"
 #include "lobby/matching/GameModeBtn.h"
 #include "lobby/matching/Messages.h"
+#include "lobby/store/Products.h"
 #include "match/session/NimbraLauncher.h"
 
 // The panel that the lobby opens with: the hero, the side buttons and the way into a match.
@@ -163,12 +164,8 @@ void LobbyMainUI::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)
 {
     const bool isReady = msg.RewardAdTotalSecond <= 0;
     ShowBadge(*_rewardAdBtn, isReady);
-    if (isReady) {
-        _rewardAdTimerTxt->SetText(Util::GetLocalizingText("get_reward"));
-    } else {
-        const auto seconds = static_cast<std::int64_t>(msg.RewardAdTotalSecond);
-        _rewardAdTimerTxt->SetText(fmt::format("{:02} : {:02}", seconds / 60 % 60, seconds % 60));
-    }
+    _rewardAdTimerTxt->SetText(isReady ? Util::GetLocalizingText("get_reward")
+                                       : Products::MinutesAndSeconds(msg.RewardAdTotalSecond));
 }
 
 void LobbyMainUI::OnChangeNimbraRegion(const ChangeNimbraRegionMsg& msg)
