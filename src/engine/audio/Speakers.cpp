@@ -13,8 +13,10 @@ namespace Velk {
 namespace {
 
 constexpr double LongestUnstreamedSeconds = 10;
+// A float output is otherwise left unlimited, and a close fight sums to more than full scale.
+constexpr std::array<ALCint, 2> Limited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
 
-}
+} // namespace
 
 class Speakers::Context {
 public:
@@ -52,7 +54,8 @@ Speakers::~Speakers() = default;
 
 Status Speakers::OpenDevice()
 {
-    auto context = Context::Open(alcOpenDevice(nullptr), nullptr);
+    constexpr std::array<ALCint, 3> Attributes{Limited[0], Limited[1], 0};
+    auto context = Context::Open(alcOpenDevice(nullptr), Attributes.data());
     if (!context)
         return context.Error();
     _context = std::move(*context);
@@ -61,12 +64,14 @@ Status Speakers::OpenDevice()
 
 Status Speakers::OpenMemory()
 {
-    constexpr std::array<ALCint, 7> Format{ALC_FORMAT_CHANNELS_SOFT,
+    constexpr std::array<ALCint, 9> Format{ALC_FORMAT_CHANNELS_SOFT,
                                            ALC_STEREO_SOFT,
                                            ALC_FORMAT_TYPE_SOFT,
                                            ALC_FLOAT_SOFT,
                                            ALC_FREQUENCY,
                                            MemorySampleRate,
+                                           Limited[0],
+                                           Limited[1],
                                            0};
     auto context = Context::Open(alcLoopbackOpenDeviceSOFT(nullptr), Format.data());
     if (!context)

@@ -121,6 +121,18 @@ TEST_F(AudioTest, WholeAndStreamedSoundsEndLoopAndStop)
     }
 }
 
+TEST_F(AudioTest, SoundsThatPileUpAreHeldWithinFullScale)
+{
+    ASSERT_TRUE(Engine::Get<Speakers>().OpenMemory());
+    for (int i = 0; i < 8; ++i)
+        AddSource(0.5).Play();
+    Step();
+    const std::vector<float> samples = Engine::Get<Speakers>().Capture(0.2);
+    const float peak = std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0f);
+}
+
 TEST_F(AudioTest, AnOggFileIsHeardToItsEnd)
 {
     const Path file = _dataFolder / "Tone.ogg";
