@@ -2,6 +2,7 @@
 
 #include "base/Install.h"
 #include "base/Strings.h"
+#include "engine/audio/Speakers.h"
 #include "engine/device/Screen.h"
 
 #include <CLI/CLI.hpp>
@@ -96,6 +97,8 @@ void Driver::Step()
 
     _stats.BeginFrame();
     _game->Step(seconds);
+    if (_recording)
+        _recording->Append(Engine::Get<Speakers>().Capture(seconds));
     Screen& screen = Engine::Get<Screen>();
     screen.SetWindowSize(screen.WantedWindowSize());
     if (_options.DrawsEveryFrame) {
@@ -161,6 +164,23 @@ void Driver::Film(Path folder)
         create_directories(_filmFolder);
 }
 
+void Driver::Record(const Path& wav)
+{
+    _recording.reset();
+    if (wav.empty())
+        return;
+    _recording = std::make_unique<MixRecording>(wav);
+    MixIntoMemory();
+}
+
+// Once for each launch: a second device would take over from the first, and the sounds already playing would be lost.
+void Driver::MixIntoMemory()
+{
+    if (std::exchange(_isMixingIntoMemory, true))
+        return;
+    Engine::Get<Speakers>().OpenMemory().Require();
+}
+
 Node* Driver::FindShown(std::string_view path)
 {
     std::vector<Node*> found{&Node::Root()};
@@ -196,6 +216,9 @@ void Driver::Launch()
                                                   .WindowSize = _options.Game.Size.value_or(DefaultSize),
                                                   .ExtraResourceRoots = {Install::SourceFolder() / "tests/assets"},
                                               });
+    _isMixingIntoMemory = false;
+    if (_recording)
+        MixIntoMemory();
 }
 
 void Driver::Execute(std::span<const std::string> words)

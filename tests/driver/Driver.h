@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "driver/Command.h"
 #include "driver/FrameStats.h"
+#include "driver/MixRecording.h"
 #include "engine/device/FramePacer.h"
 #include "engine/device/Window.h"
 #include "engine/scene/Node.h"
@@ -49,6 +50,8 @@ public:
     void Screenshot(const Path& png);
     // Saves every frame from now on as a numbered picture in that folder; an empty path stops.
     void Film(Path folder);
+    // Mixes every sound from now on into that WAV file, restarts included; an empty path ends the file.
+    void Record(const Path& wav);
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
     // Called after every frame from now on, restarts included.
     void WatchFrames(Action watcher) { _frameWatchers.push_back(std::move(watcher)); }
@@ -64,6 +67,7 @@ public:
 
 private:
     void Launch();
+    void MixIntoMemory();
     void Draw();
     void CheckErrors();
     bool IsRealTime() const { return !_options.Game.Server.empty(); }
@@ -78,6 +82,8 @@ private:
     Path _script;
     Path _filmFolder;
     int _filmedFrames = 0;
+    std::unique_ptr<MixRecording> _recording;
+    bool _isMixingIntoMemory = false;
 
     std::mutex _errorMutex;
     std::vector<std::string> _errors, _allowedErrors;

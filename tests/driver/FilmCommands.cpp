@@ -41,4 +41,9 @@ VELK_COMMAND("film FOLDER")
 
 VELK_COMMAND("cut") { driver.Film({}); }
 
+// The game plays into memory in place of a sound device, so that what it mixes can be heard later. What began before
+// the first recording of a launch is not heard; a restart after it records from the start.
+VELK_COMMAND("record WAV") { driver.Record(arguments[0]); }
+VELK_COMMAND("stop-recording") { driver.Record({}); }
+
 } // namespace Velk::Drive
