@@ -11,7 +11,9 @@
 #include "data/items/ItemDataModel.h"
 #include "data/player/GameDataModel.h"
 #include "data/player/UserDataModel.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -213,6 +215,47 @@ TEST_F(Framework, SmallWidgetsLabelSpinAndHideThemselves)
     Play("wait 0.3");
     EXPECT_FALSE(burst.IsActive()) << "hidden once its particles have played";
     EXPECT_NE(spinner.LocalRotation(), NoRotation);
+}
+
+std::string LabelOver(const Rect& area, float fontSize)
+{
+    for (const CanvasSystem::Label& label : CanvasSystem::Labels())
+        if (label.Area == area && label.FontSize == fontSize)
+            return label.Text;
+    return "(none)";
+}
+
+TEST_F(Framework, TheFrameMeterHoldsTheRateWhenAskedAndForgetsTheWorstEveryQuarterMinute)
+{
+    Template::Parse(R"(<Node component="FPSManager" targetFrameRate="45"/>)")->Instantiate();
+    EXPECT_EQ(Engine::TargetFrameRate(), 30);
+    Template::Parse(R"(<Node component="FPSManager" isFixedFrame="true" isShowFrame="true" fontSize="5"/>)")
+        ->Instantiate();
+    EXPECT_EQ(Engine::TargetFrameRate(), 60);
+
+    const float height = std::floor(Screen::Height() * 5 / 100);
+    const auto meter = [&] { return LabelOver({{0, Screen::Height() - height}, Screen::Size()}, height); };
+    Play("wait 3");
+    EXPECT_EQ(meter(), "16.7ms (60.0) //worst : 60.0");
+
+    Engine::SetTargetFrameRate(5);
+    _driver.Step();
+    Engine::SetTargetFrameRate(60);
+    EXPECT_EQ(meter(), "35.0ms (28.6) //worst : 28.6") << "a tenth of the way to the slow frame";
+    Play("wait 5");
+    EXPECT_EQ(meter(), "16.7ms (60.0) //worst : 28.6");
+    Play("wait 8");
+    EXPECT_EQ(meter(), "16.7ms (60.0) //worst : 60.0");
+}
+
+TEST_F(Framework, TheFrameCounterShowsTheSmoothedRateAlongTheTop)
+{
+    Template::Parse("<Node><FrameChecker/></Node>")->Instantiate();
+    Play("wait 0.1");
+    const float height = std::floor(Screen::Height() / 50);
+    EXPECT_EQ(LabelOver({{0, 0}, {Screen::Width(), height}}, height), "9.0ms (111fps)") << "still rising from 0";
+    Play("wait 3");
+    EXPECT_EQ(LabelOver({{0, 0}, {Screen::Width(), height}}, height), "33.3ms (30fps)");
 }
 
 TEST_F(Framework, TheCameraSnapsToItsTargetAndThenEasesAfterIt)

@@ -32,6 +32,8 @@ CanvasSystem::~CanvasSystem() = default;
 
 void CanvasSystem::ShowLabel(Label label) { Engine::Get<CanvasSystem>()._labels.push_back(std::move(label)); }
 
+std::span<const CanvasSystem::Label> CanvasSystem::Labels() { return Engine::Get<CanvasSystem>()._labels; }
+
 Widget* CanvasSystem::HitTest(Vec2 screenPoint)
 {
     const std::vector<Canvas*>& canvases = Engine::Get<CanvasSystem>()._canvases;

@@ -5,6 +5,7 @@
 #include "engine/ui/Pointer.h"
 
 #include <memory>
+#include <span>
 
 namespace Velk {
 
@@ -28,6 +29,8 @@ public:
     ~CanvasSystem() override;
 
     static void ShowLabel(Label label);
+    // Those shown since the frame began.
+    static std::span<const Label> Labels();
     // The widget on which a touch at this screen point would land.
     static Widget* HitTest(Vec2 screenPoint);
     // Whether a touch on its middle would land on it or on something under its node.
