@@ -4,6 +4,7 @@
 #include "core/registries/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
+#include "engine/audio/SoundReader.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/video/VideoPlayer.h"
@@ -39,6 +40,36 @@ TEST_F(LobbyPopups, SettingsTakeEffectAtOnceAndOutlastARestart)
     expectChanged();
     Play("tap BGM");
     EXPECT_EQ(SoundManager::PlayingCount(eSoundName::BGM_Intro), 1);
+}
+
+// In decibels: the loudest tenth of a second of what was recorded.
+float Loudest(const Path& wav)
+{
+    SoundReader reader = *SoundReader::Open(wav);
+    const std::size_t window = reader.SampleRate() / 10 * reader.Channels();
+    const std::vector<std::int16_t> samples = reader.Read(reader.Seconds());
+    double loudest = 0;
+    for (std::size_t start = 0; start + window <= samples.size(); start += window) {
+        double power = 0;
+        for (std::size_t index = start; index < start + window; ++index)
+            power += std::pow(samples[index] / 32768.0, 2);
+        loudest = std::max(loudest, power / static_cast<double>(window));
+    }
+    return loudest > 0 ? static_cast<float>(10 * std::log10(loudest)) : -std::numeric_limits<float>::infinity();
+}
+
+TEST_F(LobbyPopups, MusicAndClicksAreHeardUntilTheirSwitchesTurnThemOff)
+{
+    const TemporaryFolder folder;
+    Play(fmt::format("record {0}/start.wav\nrestart\ninclude steps/lobby.steps\nrecord {0}/music.wav\nwait 1\n"
+                     "tap _gameSettingBtn\ntap BGM\nwait 1.5\nrecord {0}/none.wav\nwait 0.5\n"
+                     "record {0}/click.wav\ntap Haptic\nwait 0.5\ntap SoundEffect\nwait 1\n"
+                     "record {0}/silenced.wav\ntap Haptic\nwait 0.5\nstop-recording",
+                     folder.Get().string()));
+    EXPECT_GT(Loudest(folder / "music.wav"), -35);
+    EXPECT_LT(Loudest(folder / "none.wav"), -90);
+    EXPECT_GT(Loudest(folder / "click.wav"), -35);
+    EXPECT_LT(Loudest(folder / "silenced.wav"), -90);
 }
 
 TEST_F(LobbyPopups, AnAddressOpensOnlyWhenItIsSet)
