@@ -144,6 +144,20 @@ TEST_F(Framework, ASecondAlertDoesNotProlongTheToastAndTheOverlayIsNotCounted)
     EXPECT_FALSE(IsShown("LoadingPopup"));
 }
 
+TEST_F(Framework, ATapClicksOnceThoughItsHandlerAsksForTheSameClick)
+{
+    for (int asked = 0; asked < 2; ++asked) {
+        SoundManager::PlaySound2D(eSoundName::Effect_Box);
+        SoundManager::PlaySound3D(eSoundName::Bow_Hit, Vec3(0));
+    }
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Effect_Box), 1);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Bow_Hit), 2) << "hits that land together are each heard";
+
+    Play("wait 0.25");
+    SoundManager::PlaySound2D(eSoundName::Effect_Box);
+    EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Effect_Box), 2) << "the next tap clicks again";
+}
+
 TEST_F(Framework, SwitchesSilenceSoundAndVibration)
 {
     Message::Send(EnterVibrationMsg{.VibrationType = eVibrationType::Kill});

@@ -6,6 +6,7 @@
 #include "data/player/GameDataModel.h"
 #include "data/tables/MiscTables.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 
 namespace Velk::Mobile {
@@ -50,7 +51,7 @@ void SoundManager::PlaySoundBGM(eSoundName name, bool isFade)
 
 void SoundManager::PlaySound2D(eSoundName name, bool isFade)
 {
-    if (Switches().IsEffectSound)
+    if (Switches().IsEffectSound && !Instance()->IsJustStarted2D(name))
         Instance()->Play(Instance()->_playingList, name, std::nullopt, isFade);
 }
 
@@ -106,7 +107,14 @@ void SoundManager::Play(PlayingList& list, eSoundName name, std::optional<Vec3> 
     source.Play();
     if (isFade)
         FadeTo(source, data.Volume);
-    list.push_back({name, &source});
+    list.push_back({name, &source, !position, Engine::RealTime()});
+}
+
+bool SoundManager::IsJustStarted2D(eSoundName name) const
+{
+    return std::ranges::any_of(_playingList, [name](const PlayingAudio& entry) {
+        return entry.Is2D && entry.Name == name && Engine::RealTime() - entry.StartedAt < RepeatSeconds;
+    });
 }
 
 void SoundManager::StopWhere(PlayingList& list, const std::function<bool(const PlayingAudio&)>& isMeant, bool isFade)

@@ -51,16 +51,22 @@ private:
     struct PlayingAudio {
         eSoundName Name;
         AudioSource* Source;
+        bool Is2D = false;
+        double StartedAt = 0;
     };
     using PlayingList = std::vector<PlayingAudio>;
 
     static constexpr int InitialSourceCount = 30;
+    // A button clicks as it is pressed, and its handler may ask for the same click when it is let go: within this many
+    // seconds one 2D sound is not started twice, which would sound as a flam and add up to twice the level.
+    static constexpr double RepeatSeconds = 0.2;
 
     void OnInit() override;
     void OnRelease() override;
 
     AudioSource& CreateSource();
     void Play(PlayingList& list, eSoundName name, std::optional<Vec3> position, bool isFade);
+    bool IsJustStarted2D(eSoundName name) const;
     void StopWhere(PlayingList& list, const std::function<bool(const PlayingAudio&)>& isMeant, bool isFade = false);
     Tween FadeTo(AudioSource& source, float volume) const;
     void Recycle(AudioSource& source);
