@@ -61,7 +61,7 @@ private:
 class CharacterSkinPopup final : public APopup {
     void OnLoadStart() override
     {
-        _cards = GetNode().FindAllInTree<CharacterSkinCard>();
+        _cards = GetNode().FindAllInTree<CharacterSkinCard>(eSearch::IncludeHidden);
         for (CharacterSkinCard* card : _cards)
             card->Load();
         _closeBtn->Clicked.Add(this, [] {
