@@ -204,6 +204,37 @@ TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)
     EXPECT_EQ(Shown<Widget>("_markerTemplate").Offset().x, 960 - 32);
 }
 
+TEST_F(BattleScreenTest, EveryFifthWaveIsOrangeEveryTenthRedAndTheWaveWaitsForTheBanner)
+{
+    Start(eGameMode::Survival);
+    // The first wave's own banner comes first.
+    Play("until _fxWaveDefault 10\nuntil-gone _fxWaveDefault 3");
+
+    const struct {
+        int Wave;
+        Color Colour;
+        bool IsFifth;
+        bool IsTenth;
+    } cases[] = {{5, {1, 0.5f, 0}, true, false}, {10, Colors::Red, false, true}, {7, Colors::White, false, false}};
+    for (const auto& [wave, colour, isFifth, isTenth] : cases) {
+        Inbox<WaitDirectionCompleteMsg> done;
+        Message::Send(SetWaveTxtMsg{.CurWave = wave});
+        _driver.Step();
+        const std::string text = fmt::format("WAVE {}", wave);
+        EXPECT_EQ(Shown<Text>("_currWaveTxt").GetText(), text);
+        EXPECT_EQ(Shown<Text>("_directionWaveTxt").GetText(), text);
+        EXPECT_TRUE(Shown<Text>("_directionWaveTxt").GetColor() == colour) << wave;
+        EXPECT_EQ(IsShown("_fxWave5"), isFifth) << wave;
+        EXPECT_EQ(IsShown("_fxWave10"), isTenth) << wave;
+
+        _driver.Wait(1.9);
+        EXPECT_TRUE(done.Records.empty()) << wave;
+        _driver.Wait(0.2);
+        EXPECT_EQ(done.Records.size(), 1);
+        EXPECT_FALSE(IsShown("_fxWaveDefault"));
+    }
+}
+
 TEST_F(BattleScreenTest, TheResultNamesTheKillerAndRanksOnlyTheFallen)
 {
     Start(eGameMode::BattleRoyal);
