@@ -10,11 +10,6 @@ struct SetWealthTxtMsg : BaseMessage {
     int Value = 0;
 };
 
-struct SetActiveRedDotMsg : BaseMessage {
-    eRedDotType Type = eRedDotType::None;
-    bool IsActive = false;
-};
-
 // The player's gold or materials changed, and with them what can be crafted.
 struct UpdateBlacksmithRedDotMsg : BaseMessage {};
 
@@ -30,3 +25,9 @@ struct UpdateRewardTimeMsg : BaseMessage {
 };
 
 } // namespace Velk::Mobile
+
+// Like the badges it lights, this record sits in no namespace.
+struct SetActiveRedDotMsg : BaseMessage {
+    eRedDotType Type = eRedDotType::None;
+    bool IsActive = false;
+};
