@@ -71,6 +71,7 @@ void Engine::Step(double realSeconds)
     tree.RunLateFrame();
     RunSystems(&System::EndFrame);
     tree.FreeDestroyed();
+    Get<Resources>().AfterNodesFreed();
 }
 
 void Engine::Draw() { RunSystems(&System::Draw); }

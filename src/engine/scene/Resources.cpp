@@ -44,7 +44,7 @@ void Resources::BeginFrame()
         load();
 }
 
-void Resources::EndFrame()
+void Resources::AfterNodesFreed()
 {
     if (std::exchange(_isReleaseDue, false))
         std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });

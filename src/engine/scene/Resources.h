@@ -82,11 +82,12 @@ public:
         Enqueue([path = std::move(path), onLoaded = std::move(onLoaded)] { onLoaded(Load<T>(path)); });
     }
 
-    // At the end of this frame, forgets whatever nobody holds any more.
+    // At the end of this frame, once the nodes destroyed in it are freed, forgets whatever nobody holds any more.
     static void ReleaseUnused();
 
     void BeginFrame() override;
-    void EndFrame() override;
+    // Called by the engine after it frees the destroyed nodes, which may have held the last share of an asset.
+    void AfterNodesFreed();
 
 private:
     static std::shared_ptr<void> FindCached(std::type_index type, std::string_view path);

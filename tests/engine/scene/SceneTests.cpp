@@ -47,6 +47,12 @@ public:
 };
 VELK_COMPONENT(ProbeHolder);
 
+class Keeper final : public Component {
+public:
+    std::shared_ptr<const Template> Kept;
+};
+VELK_COMPONENT(Keeper);
+
 Routine CountEvery(float seconds, int* count)
 {
     for (;;) {
@@ -267,6 +273,17 @@ TEST_F(SceneTest, OnlyDeliveredAssetsResolve)
     const std::string absolute = Install::SourceFolder() / "tests/assets/Samples/Shelf";
     for (const std::string& path : {absolute, std::string("Samples/../Samples/Shelf"), std::string("Samples/None")})
         EXPECT_FALSE(Resources::Load<Template>(path)) << path;
+}
+
+TEST_F(SceneTest, AnAssetOfANodeDestroyedInTheFrameOfTheReleaseIsLetGo)
+{
+    Keeper& keeper = Build("<Keeper/>").Get<Keeper>();
+    keeper.Kept = Resources::Require<Template>("Samples/Shelf");
+    const std::weak_ptr<const Template> shelf = keeper.Kept;
+    keeper.GetNode().Destroy();
+    Resources::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(shelf.expired());
 }
 
 TEST_F(SceneTest, APreparedStageWaitsAndSparesWhatWasKept)
