@@ -3,6 +3,10 @@
 #include "engine/device/FramePacer.h"
 #include "engine/scene/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Velk {
 
 Resources::Resources(const std::vector<Path>& roots)
@@ -44,10 +48,16 @@ void Resources::BeginFrame()
         load();
 }
 
+// What is let go here is mostly a whole scene's, and the allocator keeps the pages of the freed middle of its heap
+// for itself unless it is asked, so the process would stay as large as the heaviest scene that it ever showed.
 void Resources::AfterNodesFreed()
 {
-    if (std::exchange(_isReleaseDue, false))
-        std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (!std::exchange(_isReleaseDue, false))
+        return;
+    std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::shared_ptr<void> Resources::FindCached(std::type_index type, std::string_view path)
