@@ -91,12 +91,9 @@ Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::Load(const ResourceFile& file)
     return std::make_shared<SpriteAtlas>(Fields((*xml)->Root).Require<std::string>("folder"));
 }
 
-SpritePtr SpriteAtlas::Find(std::string_view name)
+SpritePtr SpriteAtlas::Find(std::string_view name) const
 {
-    auto found = _sprites.find(name);
-    if (found == _sprites.end())
-        found = _sprites.emplace(name, Resources::Load<Sprite>(fmt::format("{}/{}", _folder, name))).first;
-    return found->second;
+    return Resources::Load<Sprite>(fmt::format("{}/{}", _folder, name));
 }
 
 } // namespace Velk

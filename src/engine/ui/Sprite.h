@@ -40,7 +40,7 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // "UIs/close" under Sprites/, or a whole resource path. A missing one is null, with a warning.
 bool ParseField(std::string_view text, SpritePtr& sprite);
 
-// The sprites of one folder, by name.
+// The sprites of one folder, by name. It keeps none of them itself: a sprite stays loaded while something shows it.
 class SpriteAtlas {
 public:
     static constexpr std::array Extensions{".xml"};
@@ -49,11 +49,10 @@ public:
     explicit SpriteAtlas(std::string folder) : _folder(std::move(folder)) {}
 
     // Null when the atlas has none of that name.
-    SpritePtr Find(std::string_view name);
+    SpritePtr Find(std::string_view name) const;
 
 private:
     std::string _folder;
-    StringMap<SpritePtr> _sprites;
 };
 
 } // namespace Velk

@@ -232,10 +232,15 @@ TEST_F(UiTest, AWorldCanvasIsCentredOnItsNodeAndTakesNoTouches)
     EXPECT_EQ(Place("a"), "0,0 0x0");
 }
 
-TEST_F(UiTest, AMissingSpriteIsNothing)
+TEST_F(UiTest, AnAtlasKeepsNoSpriteThatNothingShowsAndAMissingOneIsNothing)
 {
     const auto atlas = Resources::Require<SpriteAtlas>("Atlas/UIs");
-    EXPECT_EQ(atlas->Find("close")->NativeSize(), Vec2(64));
+    const std::weak_ptr<const Sprite> close = atlas->Find("close");
+    EXPECT_EQ(close.lock()->NativeSize(), Vec2(64));
+    Resources::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(close.expired());
+    EXPECT_TRUE(atlas->Find("close"));
     EXPECT_FALSE(atlas->Find("../UIs/close"));
     Show(R"(<Image sprite="UIs/absent"/>)");
     EXPECT_EQ(DrawnArea(), 0);
