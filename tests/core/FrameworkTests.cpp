@@ -13,6 +13,7 @@
 #include "data/player/UserDataModel.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -191,6 +192,20 @@ TEST_F(Framework, AnEffectThatIsReturnedEarlyIsPooledOnce)
     EXPECT_EQ(hero.ChildCount(), 2);
     Play("wait 1.1");
     EXPECT_THAT(hero.Children(), ElementsAre(&first->GetNode()));
+}
+
+TEST_F(Framework, ADecoyHasItsFigureOnlyWhileItRuns)
+{
+    const auto models = [](const FxBase& effect) {
+        return effect.GetNode().FindAllInTree<Model>(eSearch::IncludeHidden).size();
+    };
+    FxBase* decoy = FxManager::GetFx3DToEnter(eFxID::FX_RururDummy, Vec3(0));
+    ASSERT_TRUE(decoy);
+    EXPECT_EQ(models(*decoy), 2);
+    Play("wait 5.1");
+    EXPECT_EQ(models(*decoy), 0);
+    EXPECT_EQ(FxManager::GetFx3DToEnter(eFxID::FX_RururDummy, Vec3(0)), decoy);
+    EXPECT_EQ(models(*decoy), 2);
 }
 
 TEST_F(Framework, BadgesFollowTheirStoredAndComputedStates)

@@ -1,5 +1,5 @@
 #include "combat/skills/ASkillBase.h"
-#include "core/effects/FxID.h"
+#include "core/effects/FxBase.h"
 #include "core/sound/SoundName.h"
 #include "data/tables/CharacterTables.h"
 #include "engine/audio/AudioClip.h"
@@ -17,11 +17,6 @@ void ForEachNode(const Blueprint& node, const Callback<const Blueprint&>& visit)
     visit(node);
     for (const Blueprint& child : node.Children)
         ForEachNode(child, visit);
-}
-
-bool HasComponent(const Blueprint& node, std::string_view className)
-{
-    return std::ranges::count(node.Components, className, &Blueprint::ComponentClass::Name) > 0;
 }
 
 // The tests bring templates of their own, and one that takes parameters is checked where it is used.
@@ -54,9 +49,13 @@ TEST_F(ShippedData, EverySoundHasARowAndAClip)
 // In the game, a kind without a template shows nothing and says nothing.
 TEST_F(ShippedData, EveryEffectHasATemplate)
 {
+    const auto isEffect = [](const Blueprint::ComponentClass& component) {
+        const ComponentClasses::Factory make = ComponentClasses::Find(component.Name);
+        return make && dynamic_cast<FxBase*>(make().get());
+    };
     for (const eFxID id : EnumValues<eFxID>()) {
         const auto effect = Resources::Load<Template>(fmt::format("Prefabs/FX/{}", id));
-        EXPECT_TRUE(effect && HasComponent(effect->Root(), "FxBase")) << EnumName(id);
+        EXPECT_TRUE(effect && std::ranges::any_of(effect->Root().Components, isEffect)) << EnumName(id);
     }
 }
 

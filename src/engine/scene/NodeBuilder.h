@@ -8,6 +8,8 @@ namespace Velk {
 class NodeBuilder {
 public:
     static Node& Build(const std::shared_ptr<const Blueprint>& blueprint, const Placement& placement);
+    // What a node was built from, so that it can be built again after it is gone; null for a node made in code.
+    static std::shared_ptr<const Blueprint> SourceOf(const Node& node) { return node._blueprint; }
 
     // For a component that is added while its node is being built.
     void Configure(Component& component, std::string_view className, const SourcePlace& place);
