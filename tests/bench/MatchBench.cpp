@@ -122,8 +122,9 @@ VELK_BENCHMARK("match-series")
     Report("memory after them", driver.Stats().TakeReport()["peak_rss_mb"], "MB");
 }
 
-// Effects are pooled for good, and icons and models stay with what uses them, so memory rises while matches show things
-// for the first time: the first 30 visit 29 maps with random heroes and skills. Beyond that it should not grow at all.
+// Effects are pooled for good, so memory rises a little while matches show them for the first time: the first 30 visit
+// 29 maps with random heroes and skills. Icons and models stay only with what shows them. Beyond that it should not
+// grow at all.
 VELK_BENCHMARK("match-memory")
 {
     constexpr std::array Checkpoints{3, 30, 60};
