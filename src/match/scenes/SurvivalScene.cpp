@@ -123,9 +123,10 @@ void SurvivalScene::OnExit()
     PopupManager::ExitPopup<SurvivalResultPopup>();
 }
 
+// Once the run is over there is nothing left to give up, and the result screen leads to the lobby.
 void SurvivalScene::OnFrame()
 {
-    if (Input::WasBackPressed())
+    if (_currState != eGameState::End && Input::WasBackPressed())
         Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alert"),
                                         .Info = Util::GetLocalizingText("alert_gotolobby"),
                                         .ButtonType = eCheckPopupBtnType::OkCancel,
