@@ -95,7 +95,7 @@ TEST_F(Lobby, AFullCounterPaysOneBoxHoweverOftenItIsTapped)
 TEST_F(Lobby, TheRewardSummaryListsWealthFirstAndStartsEmptyEachTime)
 {
     LobbyRewardCheckPopup::Show({.Gold = 1500, .Dia = 7, .AddRewardList = {{Constants::FREEBOX_CODE, 2}}});
-    Play("expect RewardSlot[0] \"x 1500\"\nexpect RewardSlot[1] \"x 7\"\nexpect RewardSlot[2] \"x 2\"");
+    Play("expect RewardSlot[0] \"x 1,500\"\nexpect RewardSlot[1] \"x 7\"\nexpect RewardSlot[2] \"x 2\"");
     Play("wait 0.3\ntap LobbyRewardCheckPopup/_getBtn");
     LobbyRewardCheckPopup::Show({.Dia = 9});
     Play("expect RewardSlot[0] \"x 9\"");

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/Rewards.h"
 #include "roster/boxes/Boxes.h"
 #include "roster/boxes/Messages.h"
 
@@ -24,7 +25,7 @@ class OpenBoxWealthPopup final : public APopup {
     {
         const char* icon = msg.WealthID == eWealthID::Gold ? "item_icon_gold" : "item_icon_dia";
         _wealthImg->SetSprite(AtlasManager::GetSprite(eAtlasID::Items, icon));
-        _wealthCntTxt->SetText(Format("x {0}", msg.AddCount));
+        _wealthCntTxt->SetText(RewardCountText(msg.AddCount));
         _currBoxItemCode = msg.BoxItemCode;
         _currBoxCount = std::min(msg.OpenMaxBoxCount, Boxes::MostAtOnce);
         _boxCntTxt->SetText(Format("x {0}  {1}", _currBoxCount, Util::GetLocalizingText("open")));
