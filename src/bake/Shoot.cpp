@@ -96,7 +96,7 @@ private:
         _camera->GetNode().SetPose(focus - facing * Axis::Forward * distance, facing);
         if (_backdrop)
             _backdrop->SetPosition(Axis::Right * travelled);
-        _film->MarkShown();
+        _film->MarkAllShown();
         _window->Draw();
     }
 

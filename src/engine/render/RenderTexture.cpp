@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Velk {
 namespace {
@@ -23,6 +24,19 @@ void Unpremultiply(Pixel& pixel)
         return static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(pixel.A, 1), 255));
     };
     pixel = {restored(pixel.R), restored(pixel.G), restored(pixel.B), pixel.A};
+}
+
+// Filtering reaches this far beyond the texels that are seen.
+constexpr float FilterReach = 2;
+// Each part costs the camera a pass, so parts are joined where that adds little to draw, and beyond this many.
+constexpr std::size_t MostParts = 3;
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)}; }
+float AddedByJoining(const Rect& one, const Rect& other)
+{
+    const Rect both = one.Intersection(other);
+    return Area(Around(one, other)) - Area(one) - Area(other) + (both.IsEmpty() ? 0 : Area(both));
 }
 
 } // namespace
@@ -55,7 +69,30 @@ void RenderTexture::CreateBuffers()
     _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _samples, Width(), Height());
 }
 
-void RenderTexture::DrawInto(const Action& draw)
+void RenderTexture::MarkShown(const Rect& texels)
+{
+    const Rect whole{Vec2(0), Vec2(Width(), Height())};
+    const Rect reached =
+        Rect{glm::floor(texels.Min) - FilterReach, glm::ceil(texels.Max) + FilterReach}.Intersection(whole);
+    if (reached.IsEmpty())
+        return;
+    _shown.push_back(reached);
+    // A join that adds nothing is always made; the cheapest is made while there are too many.
+    while (_shown.size() > 1) {
+        std::pair<std::size_t, std::size_t> best;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t one = 0; one < _shown.size(); ++one)
+            for (std::size_t other = one + 1; other < _shown.size(); ++other)
+                if (const float added = AddedByJoining(_shown[one], _shown[other]); added < least)
+                    std::tie(least, best) = std::pair(added, std::pair(one, other));
+        if (least > 0 && _shown.size() <= MostParts)
+            break;
+        _shown[best.first] = Around(_shown[best.first], _shown[best.second]);
+        _shown.erase(_shown.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+}
+
+void RenderTexture::DrawInto(const Action& draw, std::optional<Rect> part)
 {
     GLint outerFramebuffer = 0;
     glm::ivec4 outerViewport;
@@ -66,11 +103,18 @@ void RenderTexture::DrawInto(const Action& draw)
 
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _sampleFramebuffer : _framebuffer);
     glViewport(0, 0, Width(), Height());
+    const bool isWhole = !part || *part == Rect{Vec2(0), Vec2(Width(), Height())};
+    if (!isWhole) {
+        const IVec2 corner(part->Min), size(part->Size());
+        glScissor(corner.x, corner.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+    }
     draw();
     if (_samples > 0) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
         glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    glDisable(GL_SCISSOR_TEST);
 
     glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
     glViewport(outerViewport.x, outerViewport.y, outerViewport.z, outerViewport.w);

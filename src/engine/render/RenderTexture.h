@@ -2,7 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Velk {
 
@@ -13,19 +15,21 @@ public:
     RenderTexture(int width, int height, int samples = 1);
     ~RenderTexture() override;
 
-    void MarkShown() override { _isShown = true; }
-    // Whether it was marked since the last call.
-    bool TakeShown() { return std::exchange(_isShown, false); }
+    void MarkShown(const Rect& texels) override;
+    void MarkAllShown() { MarkShown({Vec2(0), Vec2(Width(), Height())}); }
+    // A few rectangles of whole texels, around all that was marked since the last call.
+    std::vector<Rect> TakeShown() { return std::exchange(_shown, {}); }
 
-    // These two need the graphics context, and leave its target and viewport as they were.
-    void DrawInto(const Action& draw);
+    // These two need the graphics context, and leave its target and viewport as they were. Drawing may be kept to a
+    // part, outside which the texels stay as they were.
+    void DrawInto(const Action& draw, std::optional<Rect> part = std::nullopt);
     Bitmap ReadPixels();
 
 private:
     void CreateBuffers();
 
     int _samples;
-    bool _isShown = false;
+    std::vector<Rect> _shown;
     unsigned _framebuffer = 0;
     unsigned _sampleFramebuffer = 0;
     unsigned _sampleColors = 0;

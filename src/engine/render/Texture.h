@@ -37,8 +37,9 @@ public:
     // Takes another picture, of any size.
     void Replace(Bitmap pixels);
 
-    // Whoever shows a texture says so in every frame, before cameras draw. Only render textures care.
-    virtual void MarkShown() {}
+    // Whoever shows a texture says so in every frame, before cameras draw, with the texels that can be seen. Only
+    // render textures care.
+    virtual void MarkShown(const Rect& /*texels*/) {}
     // Needs the graphics context.
     void Bind(int unit = 0);
 

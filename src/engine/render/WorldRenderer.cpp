@@ -66,25 +66,28 @@ void WorldRenderer::Draw()
         _painter = std::make_unique<Gl::Painter>();
 
     for (const Camera* camera : _cameras)
-        if (camera->_target && camera->_target->TakeShown())
-            DrawCamera(*camera);
+        if (camera->_target)
+            for (const Rect& part : camera->_target->TakeShown())
+                DrawCamera(*camera, part);
 
+    if (std::exchange(_isScreenHidden, false))
+        return;
     for (const Camera* camera : _cameras)
         if (!camera->_target && !camera->_isOverlay)
             DrawCamera(*camera);
 }
 
-void WorldRenderer::DrawCamera(const Camera& camera)
+void WorldRenderer::DrawCamera(const Camera& camera, std::optional<Rect> part)
 {
     RenderTexture* const target = camera._target.get();
     RenderTexture* colored = nullptr;
     if (camera._isGrayscale) {
         colored = &Scratch(target ? IVec2(target->Width(), target->Height()) : Screen::GetViewport().Size);
-        colored->DrawInto([&] { DrawStack(camera, true); });
+        colored->DrawInto([&] { DrawStack(camera, true); }, part);
     }
 
     const auto draw = [&] { colored ? _painter->DrawGrayscale(*colored, target) : DrawStack(camera, target); };
-    target ? target->DrawInto(draw) : draw();
+    target ? target->DrawInto(draw, part) : draw();
 }
 
 void WorldRenderer::DrawStack(const Camera& base, bool isToTexture)

@@ -30,11 +30,14 @@ public:
     // What a camera would draw now. Needs no graphics device.
     const DrawList& Gather(const Camera& camera, const View& view);
 
+    // Whether what the screen's cameras draw this time is hidden, so that they need not.
+    void SetScreenHidden(bool isHidden) { _isScreenHidden = isHidden; }
+
     eSystemOrder Order() const override { return eSystemOrder::World; }
     void Draw() override;
 
 private:
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, std::optional<Rect> part = std::nullopt);
     void DrawStack(const Camera& base, bool isToTexture);
     RenderTexture& Scratch(IVec2 size);
     Gl::Shroud FogOfWarShroud();
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Gl::Painter> _painter;
     std::unique_ptr<RenderTexture> _scratch;
     std::unique_ptr<Texture> _shroud;
+    bool _isScreenHidden = false;
 };
 
 } // namespace Velk

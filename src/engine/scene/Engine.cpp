@@ -74,7 +74,11 @@ void Engine::Step(double realSeconds)
     Get<Resources>().AfterNodesFreed();
 }
 
-void Engine::Draw() { RunSystems(&System::Draw); }
+void Engine::Draw()
+{
+    RunSystems(&System::PrepareDraw);
+    RunSystems(&System::Draw);
+}
 
 float Engine::FixedStepFraction()
 {

@@ -18,7 +18,9 @@ public:
     virtual void AfterFrame() {}      // then the components' OnLateFrame
     virtual void EndFrame() {}        // then destroyed nodes are freed
 
-    // Runs between frames, only when there is something to draw on, with its GL context current.
+    // Run between frames, only when there is something to draw on, with its GL context current. Every system prepares
+    // before any draws, so that what one finds out (what the screens hide, say) can spare another work.
+    virtual void PrepareDraw() {}
     virtual void Draw() {}
 };
 

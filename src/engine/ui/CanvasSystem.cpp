@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include "engine/device/Screen.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/draw/Brush.h"
@@ -67,22 +68,28 @@ void CanvasSystem::BeginFrame()
     _router.RouteEvents();
 }
 
-void CanvasSystem::Draw()
+void CanvasSystem::PrepareDraw()
 {
     if (!_output)
         _output = std::make_unique<Output>();
     _output->Pictures.BeginFrame();
-    _output->Frame.Clear();
+    Sketch& frame = _output->Frame;
+    frame.Clear();
 
-    const Viewport viewport = Screen::GetViewport();
-    Brush brush(_output->Frame, _output->Pictures, viewport.Size, Screen::PixelsPerUnit());
+    const Vec2 screen = Screen::GetViewport().Size;
+    Brush brush(frame, _output->Pictures, screen, Screen::PixelsPerUnit());
     DrawWorldCanvases(brush);
     for (Canvas* canvas : _canvases)
         if (canvas->Space() == eCanvasSpace::Screen)
             DrawCanvas(*canvas, brush);
     DrawLabels(brush);
-    _output->Renderer.Draw(_output->Frame, viewport);
+    frame.Finish();
+    frame.MarkShown();
+    if (WorldRenderer* world = Engine::Find<WorldRenderer>())
+        world->SetScreenHidden(frame.Uncovered({Vec2(0), screen}, 0).empty());
 }
+
+void CanvasSystem::Draw() { _output->Renderer.Draw(_output->Frame, Screen::GetViewport()); }
 
 // The camera looks down on the world, so what is lower on the screen is nearer and is drawn later; a higher order
 // comes later still.

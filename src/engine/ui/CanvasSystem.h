@@ -41,6 +41,8 @@ public:
 
     eSystemOrder Order() const override { return eSystemOrder::Screens; }
     void BeginFrame() override;
+    // Sketches every canvas, and tells the cameras what of theirs can be seen.
+    void PrepareDraw() override;
     void Draw() override;
 
 private:

@@ -91,12 +91,6 @@ void RawImage::Configure(Fields& fields)
         _texture = Resources::Require<Texture>(*path);
 }
 
-void RawImage::OnLateFrame()
-{
-    if (_texture)
-        _texture->MarkShown();
-}
-
 void RawImage::Paint(Brush& brush)
 {
     if (!_texture)
@@ -105,7 +99,9 @@ void RawImage::Paint(Brush& brush)
     if (_fit == eFit::Cover)
         brush.Clip(space);
     const IVec2 size{_texture->Width(), _texture->Height()};
-    brush.DrawPicture({.Source = _texture.get(), .Size = size}, brush.Snapped(Fitted(size, space, _fit)), _color);
+    const Rect rect = brush.Snapped(Fitted(size, space, _fit));
+    brush.Show(*_texture, rect);
+    brush.DrawPicture({.Source = _texture.get(), .Size = size}, rect, _color);
 }
 
 } // namespace Velk

@@ -38,7 +38,6 @@ public:
 private:
     void Configure(Fields& fields) override;
     void Paint(Brush& brush) override;
-    void OnLateFrame() override;
 
     std::shared_ptr<Texture> _texture;
     eFit _fit = eFit::Contain;

@@ -174,7 +174,7 @@ protected:
 
     Bitmap Shoot()
     {
-        _film->MarkShown();
+        _film->MarkAllShown();
         Surface->Draw();
         return _film->ReadPixels();
     }

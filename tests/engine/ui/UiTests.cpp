@@ -1,4 +1,5 @@
 #include "engine/device/Input.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
@@ -51,14 +52,21 @@ protected:
         Touch(eTouchPhase::Ended, point);
     }
 
-    // The area of all triangles drawn, at one pixel to the unit.
-    float DrawnArea()
+    // At one pixel to the unit.
+    Sketch Sketched()
     {
-        PictureCache pictures;
         Sketch sketch;
         Widget& root = _canvas->Get<Widget>();
-        Brush brush(sketch, pictures, root.Size(), 1);
+        Brush brush(sketch, _pictures, root.Size(), 1);
         root.Draw(brush);
+        sketch.Finish();
+        return sketch;
+    }
+
+    // The area of all triangles drawn.
+    float DrawnArea()
+    {
+        const Sketch sketch = Sketched();
         float area = 0;
         for (std::size_t i = 0; i < sketch.Indices.size(); i += 3) {
             const auto corner = [&](std::size_t n) { return sketch.Vertices[sketch.Indices[i + n]].Position; };
@@ -67,6 +75,7 @@ protected:
         return area;
     }
 
+    PictureCache _pictures;
     Ref<Node> _canvas;
 };
 
@@ -138,11 +147,27 @@ TEST_F(UiTest, FillsMasksAndOpaqueLayersCutWhatIsDrawn)
         {R"(<Mask size="100" radius="999"><Panel/></Mask>)", 7800},
         {R"(<Mask size="50" hole="true"><Panel size="100"/></Mask>)", 7500},
         {R"(<Panel size="100"/><Panel/>)", 1080 * 1920},
+        {R"(<Panel size="250"/><Panel size="300"/>)", 300 * 300},
+        {R"(<Panel size="400" fill="#ffffff/0.5"/><Panel size="300"/>)", 400 * 400},
     };
     for (const auto& [xml, area] : cases) {
         Show(xml);
         EXPECT_NEAR(DrawnArea(), area, 40) << xml;
     }
+}
+
+TEST_F(UiTest, ARenderTextureIsDrawnWhereItCanBeSeen)
+{
+    Show(R"(<RawImage name="film" size="400"/><Panel anchor="left" size="540 1920"/>)");
+    const auto film = std::make_shared<RenderTexture>(200, 200);
+    Named<RawImage>("film").SetTexture(film);
+    Sketched().MarkShown();
+    EXPECT_THAT(film->TakeShown(), ElementsAre(Rect{{98, 0}, {200, 200}}));
+    EXPECT_THAT(film->TakeShown(), ElementsAre());
+
+    Named("film").GetNode().MoveToLastSibling();
+    Sketched().MarkShown();
+    EXPECT_THAT(film->TakeShown(), ElementsAre(Rect{{0, 0}, {200, 200}}));
 }
 
 TEST_F(UiTest, AClickNeedsTheFingerToLiftOverTheButtonWhichMayDestroyItself)

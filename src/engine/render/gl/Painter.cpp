@@ -79,16 +79,21 @@ Painter::Painter()
 
 void Painter::Clear(std::optional<Color> color)
 {
-    // A window of another shape than the game has bars beside the viewport, which stay black.
-    glm::ivec4 viewport;
-    glGetIntegerv(GL_VIEWPORT, &viewport.x);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    glEnable(GL_SCISSOR_TEST);
+    // A window of another shape than the game has bars beside the viewport, which stay black. A scissor that is
+    // already set keeps to a smaller part.
+    const bool isKept = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (!isKept) {
+        glm::ivec4 viewport;
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     if (color)
         glClearColor(color->R * color->A, color->G * color->A, color->B * color->A, color->A);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
-    glDisable(GL_SCISSOR_TEST);
+    if (!isKept)
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass)

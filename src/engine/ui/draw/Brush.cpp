@@ -1,11 +1,15 @@
 #include "engine/ui/draw/Brush.h"
 
+#include "engine/render/Texture.h"
+
 namespace Velk {
 namespace {
 
 // From this many pixels on, a cheaper way to fill them is worth a draw call of its own.
 constexpr float LargeArea = 200 * 200;
 constexpr float DensityStepsPerOctave = 2;
+// Smaller covers would hide little, and cost time to look through.
+constexpr float SmallestCover = 64 * 64;
 
 Color Greyed(Color color)
 {
@@ -48,6 +52,35 @@ void Brush::AddStencil(std::span<const Vec2> outline, bool isHole)
     }
     _stencils.resize(_state.StencilCount++);
     _stencils.push_back(std::move(stencil));
+}
+
+void Brush::Cover(const Rect& rect)
+{
+    if (IsOnPixelGrid() && IsUpright() && _state.Opacity >= 1 && !_state.IsAdditive)
+        AddCover(_state.ToPixels.BoundsOf(rect).Intersection(_state.Clip));
+}
+
+void Brush::AddCover(const Rect& pixels)
+{
+    const Rect area = Sketch::FilledPixels(pixels);
+    if (!area.IsEmpty() && area.Width() * area.Height() >= SmallestCover)
+        _sketch.Covers.push_back({area, _sketch.Shapes.size() + 1});
+}
+
+void Brush::Show(Texture& texture, const Rect& rect)
+{
+    const Affine& map = _state.ToPixels;
+    const Rect seen = map.BoundsOf(rect).Intersection(_state.Clip);
+    if (seen.IsEmpty() || rect.IsEmpty())
+        return;
+    const Vec2 size(texture.Width(), texture.Height());
+    if (!IsUpright()) {
+        texture.MarkShown({Vec2(0), size});
+        return;
+    }
+    const Vec2 corner = map * rect.Min;
+    const Vec2 perPixel = size / (map * rect.Max - corner);
+    _sketch.Shown.push_back({&texture, seen, -corner * perPixel, perPixel, _sketch.Shapes.size() + 1});
 }
 
 float Brush::Density() const
@@ -151,10 +184,12 @@ void Brush::AddQuad(Paint paint, const Rect& rect, const Rect& uv, Vec4 top, Vec
     const Rect visible = bounds.Intersection(clip);
     if (rect.IsEmpty() || visible.IsEmpty())
         return;
-    // Whatever lies behind an opaque layer that fills the screen need not be drawn.
-    if (paint.IsOpaque && _state.StencilCount == 0 && map.X.y == 0 &&
-        Covers(visible, {_screen.Min + 0.5f, _screen.Max - 0.5f}))
-        _sketch.Clear();
+    // Whatever lies behind an opaque layer need not be drawn, and behind one that fills the screen it is dropped.
+    if (paint.IsOpaque && IsUpright()) {
+        if (Covers(visible, {_screen.Min + 0.5f, _screen.Max - 0.5f}))
+            _sketch.Clear();
+        AddCover(visible);
+    }
 
     const std::array<Corner, 4> quad{{{map * rect.Min, uv.Min, top},
                                       {map * Vec2(rect.Max.x, rect.Min.y), {uv.Max.x, uv.Min.y}, top},
@@ -209,16 +244,10 @@ void Brush::Emit(Paint paint, std::span<const Corner> polygon)
 {
     if (polygon.size() < 3)
         return;
-    std::vector<Sketch::Batch>& batches = _sketch.Batches;
-    if (batches.empty() || batches.back().Source != paint.Source || batches.back().IsOpaque != paint.IsOpaque)
-        batches.push_back({paint.Source, paint.IsOpaque, _sketch.Indices.size(), 0});
-
     const auto first = static_cast<std::uint32_t>(_sketch.Vertices.size());
     for (const Corner& corner : polygon)
         _sketch.Vertices.push_back({corner.Position, corner.Uv, Pixel::From(corner.Tint)});
-    for (std::uint32_t i = 2; i < polygon.size(); ++i)
-        _sketch.Indices.insert(_sketch.Indices.end(), {first, first + i - 1, first + i});
-    batches.back().IndexCount = _sketch.Indices.size() - batches.back().FirstIndex;
+    _sketch.Shapes.push_back({paint.Source, paint.IsOpaque, first, static_cast<std::uint32_t>(polygon.size())});
 }
 
 } // namespace Velk

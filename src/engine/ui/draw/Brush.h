@@ -42,6 +42,12 @@ public:
     // Keeps drawing inside a convex outline, or outside it.
     void AddStencil(std::span<const Vec2> outline, bool isHole);
 
+    // What the widget draws next hides everything under this part of it.
+    void Cover(const Rect& rect);
+    // The texture is about to be drawn over the rectangle. Says which of its texels can be seen, once the frame's
+    // sketch is done.
+    void Show(Texture& texture, const Rect& rect);
+
     bool IsCollapsed() const { return _state.ToPixels.IsCollapsed(); }
     bool Reaches(const Rect& rect) const { return !_state.ToPixels.BoundsOf(rect).Intersection(_state.Clip).IsEmpty(); }
     // Pixels to a unit for making pictures. It moves in steps, so that what is being scaled needs few of them.
@@ -95,6 +101,8 @@ private:
 
     const Picture& Store(std::uint64_t key, Bitmap bitmap);
     bool IsOnPixelGrid() const;
+    bool IsUpright() const { return _state.ToPixels.X.y == 0 && _state.ToPixels.Y.x == 0 && _state.StencilCount == 0; }
+    void AddCover(const Rect& pixels);
     bool IsLarge(const Rect& rect) const;
     Vec4 Premultiplied(Color color) const;
     void AddQuad(Paint paint, const Rect& rect, const Rect& uv, Vec4 top, Vec4 bottom);

@@ -125,6 +125,8 @@ void PanelLook::Read(const Fields& fields)
     ShadowDrop = fields.Get("shadowDrop", Shadow.Width / 2);
 }
 
+bool PanelLook::IsOpaqueInside(Color tint) const { return std::min({Top.A, Bottom.A, tint.A}) >= 1; }
+
 void PanelLook::Paint(Brush& brush, const Rect& wanted, Color tint) const
 {
     const Rect rect = brush.Snapped(wanted);
@@ -151,6 +153,13 @@ void PanelLook::Paint(Brush& brush, const Rect& wanted, Color tint) const
         drawing.GradientTop = halo + cap.y;
         drawing.GradientBottom = halo + cap.y + MiddleSize.y;
         drawing.Look.Gloss = 0;
+    }
+    if (IsOpaqueInside(tint)) {
+        // Inside the faint line along the edge that smoothing leaves, and beside the round corners.
+        const float edge = (Border.Tint.A < 1 ? Border.Width : 0) + 1.5f / density;
+        const float corner = edge + look.Radius / density;
+        brush.Cover({rect.Min + Vec2(corner, edge), rect.Max - Vec2(corner, edge)});
+        brush.Cover({rect.Min + Vec2(edge, corner), rect.Max - Vec2(edge, corner)});
     }
     const Picture& picture = brush.Cached(PictureKey(KeyOf(look), bodySize.x, bodySize.y, isStretched.y),
                                           [&] { return drawing.Rasterize(pictureSize); });

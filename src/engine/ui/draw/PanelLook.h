@@ -17,6 +17,8 @@ struct PanelLook {
 
     void Read(const Fields& fields);
     void Paint(Brush& brush, const Rect& wanted, Color tint) const;
+    // Whether all of it inside the border hides what lies under it.
+    bool IsOpaqueInside(Color tint) const;
 
     Color Top;
     Color Bottom;
