@@ -1,4 +1,5 @@
 #include "server/Backend.h"
+#include "server/store/Schema.h"
 
 #include "support/ServerProcess.h"
 #include "support/TestDevice.h"
@@ -203,6 +204,48 @@ TEST_F(BackendTest, RanksGoByScoreThenByWhoWasFirst)
     for (const Json& score : {Json(-1), Json("9"), Json(1.5), Json(1LL << 40)})
         EXPECT_EQ(bob->Call(UpdateScore{"kills", "RankingDB", inDate, {{"Kills", score}}}).Status, 400) << score;
     EXPECT_EQ(bob.Column("RankingDB", "Kills"), Json::array({5}));
+}
+
+// Thirty players over six scores, so that pages start inside runs of equal scores; one leaves, and then the store
+// is taken back to before it kept its counts of scores.
+TEST_F(BackendTest, FarPagesAndRanksFollowTheWholeOrder)
+{
+    std::vector<TestDevice*> players;
+    for (int i = 0; i < 30; ++i) {
+        players.push_back(&NewPlayer());
+        Score(*players.back(), i * 7 % 6, fmt::format("P{}", i));
+    }
+    Score(*players[4], 9, "P4");
+    Score(*players[4], 3, "P4");
+
+    const auto expectWholeOrder = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        std::vector<Json> order;
+        for (int offset = 0;; offset += 7) {
+            const auto page = _ann->Call(GetRankPage{"kills", offset, 7})->Rows;
+            order.insert(order.end(), page.begin(), page.end());
+            if (page.size() < 7)
+                break;
+        }
+        ASSERT_EQ(order.size(), players.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(order[i]["rank"], i + 1);
+            if (i > 0)
+                EXPECT_LE(order[i]["score"], order[i - 1]["score"]);
+        }
+        for (TestDevice* player : players) {
+            const Json own = (*player)->Call(GetMyRank{"kills"})->Rows.at(0);
+            EXPECT_EQ(order.at(own["rank"].get<std::size_t>() - 1), own);
+        }
+    };
+    expectWholeOrder("all playing");
+    ASSERT_TRUE((*players[10])->Call(Withdraw{}));
+    players.erase(players.begin() + 10);
+    expectWholeOrder("after one withdrew");
+    _project.Store.ExecuteScript("DROP TRIGGER score_added; DROP TRIGGER score_removed; DROP TRIGGER score_moved;"
+                                 "DROP TABLE score_tallies; PRAGMA user_version = 1;");
+    EnsureSchema(_project.Store);
+    expectWholeOrder("in a store from before the counts");
 }
 
 TEST_F(BackendTest, TheWeekTurnsOverOnceOnMondayAtFour)

@@ -74,7 +74,7 @@ std::optional<Columns> Rankings::RankOf(AccountId account, std::string_view uuid
     if (!own.Next())
         return std::nullopt;
     const auto ahead = _database.QueryInteger(
-        "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND demerit < ?2)"
+        "SELECT (SELECT coalesce(sum(count), 0) FROM score_tallies WHERE board = ?1 AND demerit < ?2)"
         "     + (SELECT count(*) FROM scores WHERE board = ?1 AND demerit = ?2 AND arrival < ?3)",
         table.Board, own.Integer(0), own.Integer(2));
     return std::make_optional(MakeRankRow(table, ahead.value() + 1, own));
@@ -83,10 +83,18 @@ std::optional<Columns> Rankings::RankOf(AccountId account, std::string_view uuid
 std::vector<Columns> Rankings::Page(std::string_view uuid, int offset, int limit)
 {
     const RankTable& table = Find(uuid);
-    Cursor cursor =
-        _database.Query("SELECT demerit, extra FROM scores WHERE board = ? ORDER BY demerit, arrival LIMIT ? OFFSET ?",
-                        table.Board, limit, offset);
+    // The page starts among the scores of the first demerit that reaches past the offset.
+    Cursor first = _database.Query(
+        "SELECT demerit, ahead FROM (SELECT demerit, count, sum(count) OVER (ORDER BY demerit) - count AS ahead"
+        "                            FROM score_tallies WHERE board = ?)"
+        " WHERE ahead + count > ? ORDER BY demerit LIMIT 1",
+        table.Board, offset);
     std::vector<Columns> rows;
+    if (!first.Next())
+        return rows;
+    Cursor cursor = _database.Query(
+        "SELECT demerit, extra FROM scores WHERE board = ? AND demerit >= ? ORDER BY demerit, arrival LIMIT ? OFFSET ?",
+        table.Board, first.Integer(0), limit, offset - first.Integer(1));
     while (cursor.Next())
         rows.push_back(MakeRankRow(table, offset + std::ssize(rows) + 1, cursor));
     return rows;

@@ -3,7 +3,7 @@
 namespace Velk::Server {
 namespace {
 
-constexpr std::int64_t SchemaVersion = 1;
+constexpr std::int64_t SchemaVersion = 2;
 
 constexpr Sql Tables = R"(
     CREATE TABLE properties (
@@ -66,6 +66,38 @@ constexpr Sql Tables = R"(
     PRAGMA user_version = 1;
 )";
 
+// How many scores each board holds at each demerit. A rank, or a page far down the board, then adds up these counts
+// instead of walking every score ahead of it.
+constexpr Sql Tallies = R"(
+    CREATE TABLE score_tallies (
+        board   INTEGER NOT NULL,
+        demerit INTEGER NOT NULL,
+        count   INTEGER NOT NULL,
+        PRIMARY KEY (board, demerit)
+    ) WITHOUT ROWID;
+
+    CREATE TRIGGER score_added AFTER INSERT ON scores BEGIN
+        INSERT INTO score_tallies VALUES (NEW.board, NEW.demerit, 1)
+            ON CONFLICT (board, demerit) DO UPDATE SET count = count + 1;
+    END;
+
+    CREATE TRIGGER score_removed AFTER DELETE ON scores BEGIN
+        UPDATE score_tallies SET count = count - 1 WHERE board = OLD.board AND demerit = OLD.demerit;
+        DELETE FROM score_tallies WHERE board = OLD.board AND demerit = OLD.demerit AND count = 0;
+    END;
+
+    CREATE TRIGGER score_moved AFTER UPDATE OF board, demerit ON scores BEGIN
+        UPDATE score_tallies SET count = count - 1 WHERE board = OLD.board AND demerit = OLD.demerit;
+        DELETE FROM score_tallies WHERE board = OLD.board AND demerit = OLD.demerit AND count = 0;
+        INSERT INTO score_tallies VALUES (NEW.board, NEW.demerit, 1)
+            ON CONFLICT (board, demerit) DO UPDATE SET count = count + 1;
+    END;
+
+    INSERT INTO score_tallies SELECT board, demerit, count(*) FROM scores GROUP BY board, demerit;
+
+    PRAGMA user_version = 2;
+)";
+
 } // namespace
 
 void EnsureSchema(Database& database)
@@ -76,6 +108,8 @@ void EnsureSchema(Database& database)
         throw StoreError("the store was written by a newer version");
     if (version == 0)
         database.ExecuteScript(Tables);
+    if (version < 2)
+        database.ExecuteScript(Tallies);
     transaction.Commit();
 }
 
