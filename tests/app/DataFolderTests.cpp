@@ -112,11 +112,7 @@ TEST_F(DataFolderTest, ADamagedStoreIsNamedAtTheTitleAndLeftAsItIs)
 TEST_F(DataFolderTest, OnAFullDiskAPurchaseFailsWholeAndTheTitleSaysWhy)
 {
     const SmallDisk disk;
-    if (!disk.Refusal().empty()) {
-        // Only root may mount one, so only then is a refusal a fault.
-        ASSERT_NE(geteuid(), 0u) << disk.Refusal();
-        GTEST_SKIP() << disk.Refusal();
-    }
+    ASSERT_TRUE(disk.Refusal().empty()) << disk.Refusal();
     const Path data = disk / "data";
     Begin(data, 0);
     Play("set UserDB Diamond 100\nrestart\ninclude steps/lobby.steps\ntap LobbyBottomUI/Store");

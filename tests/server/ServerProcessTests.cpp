@@ -171,11 +171,7 @@ TEST_F(ServerProcessTest, AnOperatorWorksWhileItRuns)
 TEST_F(ServerProcessTest, OnAFullDiskAWriteFailsWholeAndSaysWhy)
 {
     const SmallDisk disk;
-    if (!disk.Refusal().empty()) {
-        // Only root may mount one, so only then is a refusal a fault.
-        ASSERT_NE(geteuid(), 0u) << disk.Refusal();
-        GTEST_SKIP() << disk.Refusal();
-    }
+    ASSERT_TRUE(disk.Refusal().empty()) << disk.Refusal();
     const auto serve = [&] {
         _server.emplace(ServerProcess::Serving(disk / "data"));
         return &SignIn("Ann");

@@ -14,7 +14,7 @@
 namespace Velk {
 
 // A filesystem of a few megabytes on a fresh folder, seen only by this process and those it starts, and gone with
-// them. It needs the right to mount, as root has.
+// them. Root mounts it; anyone else first takes a user namespace of their own, in which they may.
 class SmallDisk {
 public:
     SmallDisk()
@@ -22,7 +22,18 @@ public:
         const auto refuse = [this](std::string_view step) {
             _refusal = fmt::format("{}: {}", step, std::strerror(errno));
         };
-        if (unshare(CLONE_NEWNS) != 0)
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        const auto mapOwnIds = [&] {
+            return WriteFile("/proc/self/setgroups", "deny") &&
+                   WriteFile("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
+                   WriteFile("/proc/self/gid_map", fmt::format("0 {} 1", group));
+        };
+        if (user != 0 && unshare(CLONE_NEWUSER) != 0)
+            refuse("no user namespace of its own");
+        else if (user != 0 && !mapOwnIds())
+            refuse("no ids in its user namespace");
+        else if (unshare(CLONE_NEWNS) != 0)
             refuse("no mount namespace of its own");
         else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             refuse("no private mounts");
