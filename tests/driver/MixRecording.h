@@ -2,8 +2,9 @@
 
 #include "base/Files.h"
 
-#include <fstream>
 #include <span>
+
+struct sf_private_tag;
 
 namespace Velk::Drive {
 
@@ -21,10 +22,7 @@ public:
     void Append(std::span<const float> samples);
 
 private:
-    void WriteHeader();
-
-    std::ofstream _file;
-    std::uint32_t _dataBytes = 0;
+    sf_private_tag* _file = nullptr;
 };
 
 } // namespace Velk::Drive
