@@ -1,3 +1,4 @@
+#include "base/BoundedLog.h"
 #include "base/Csv.h"
 #include "base/DateTime.h"
 #include "base/Format.h"
@@ -158,6 +159,29 @@ TEST(Files, ASaveThatRunsOutOfSpaceKeepsTheOldFile)
     EXPECT_FALSE(status);
     EXPECT_EQ(*ReadFile(folder / "save"), "old");
     EXPECT_EQ(ListFiles(folder.Get()).size(), 1u);
+}
+
+TEST(Log, ABoundedKindPrintsItsBurstThenCountsWhatItHoldsBack)
+{
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](eLogLevel, std::string_view text) { lines.emplace_back(text); });
+    Log::Bounded refused(3, std::chrono::seconds(1));
+    const auto start = Log::Bounded::Clock::time_point{} + std::chrono::hours(1);
+    int made = 0;
+    const auto line = [&](int n) {
+        return [&made, n] {
+            ++made;
+            return Format("refused {0}", n);
+        };
+    };
+    for (int n = 0; n < 1'000; ++n)
+        refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(n), line(n));
+    refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'500), line(1'000));
+    refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'600), line(1'001));
+    refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'700), line(1'002));
+    EXPECT_THAT(lines, ElementsAre("refused 0", "refused 1", "refused 2",
+                                   "refused 1000 (997 similar lines dropped before it)", "refused 1001"));
+    EXPECT_EQ(made, 5) << "a line held back is never formatted";
 }
 
 TEST(Math, EulerAnglesSurviveARoundTripAndYawTurnsForwardToTheRight)
