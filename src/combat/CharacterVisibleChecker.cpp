@@ -29,14 +29,24 @@ void CharacterVisibleChecker::Check()
 {
     for (const Ref<CharacterVisibleChecker>& enemy : _visibleCheckerList)
         if (enemy && enemy->IsWorking())
-            enemy->SetVisible(CanSee(enemy->GetNode().Position()));
+            enemy->SetVisible(CanSee(*enemy));
 }
 
-bool CharacterVisibleChecker::CanSee(Vec3 point) const
+Vec3 CharacterVisibleChecker::ParentPos() const
+{
+    const Vec3 eye = GetNode().Position();
+    const Node* character = GetNode().Parent();
+    if (!character)
+        return eye;
+    const Vec3 feet = character->Position();
+    return {feet.x, eye.y, feet.z};
+}
+
+bool CharacterVisibleChecker::CanSee(const CharacterVisibleChecker& other) const
 {
     constexpr float AngleTolerance = 0.001f;
-    const Vec3 eye = GetNode().Position();
-    const Vec3 toPoint = point - eye;
+    const Vec3 eye = ParentPos();
+    const Vec3 toPoint = other.ParentPos() - eye;
     return AngleBetween(GetNode().Forward(), Flattened(toPoint)) <= _viewAngle + AngleTolerance &&
            !Physics::Raycast(eye, Normalized(toPoint), glm::length(toPoint), eLayer::Level);
 }

@@ -15,9 +15,11 @@ public:
     void Check();
 
     bool IsVisible() const { return _isVisible; }
+    // Where the character stands, at the height of the eyes.
+    Vec3 ParentPos() const;
 
 private:
-    bool CanSee(Vec3 point) const;
+    bool CanSee(const CharacterVisibleChecker& other) const;
     void SetVisible(bool isVisible);
 
     float _viewAngle = 60;

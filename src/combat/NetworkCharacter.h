@@ -132,7 +132,8 @@ public:
     // What its effects are attached to, so that they go out of sight with it.
     Node& EffectRoot() const { return *_effectRoot; }
     // Null when the button's code names no skill.
-    ASkillBase* GetSkillObj(eNetworkButtonID button) const { return SlotOf(button).Skill.get(); }
+    // The skill objects, by button.
+    ASkillBase* GetSkillObjs(eNetworkButtonID button) const { return SlotOf(button).Skill.get(); }
     bool IsCooling(eNetworkButtonID button) const { return SlotOf(button).IsCool; }
 
     // Does nothing without state authority.

@@ -129,7 +129,7 @@ void NetworkCharacterUser::OnClickSwipe(const ClickSwipeMsg&)
 
 void NetworkCharacterUser::TriggerSkill(eNetworkButtonID button, eCharacterState state)
 {
-    if (!GetSkillObj(button) || IsCooling(button) || IsHide || IsUsingSkill() || IsDead())
+    if (!GetSkillObjs(button) || IsCooling(button) || IsHide || IsUsingSkill() || IsDead())
         return;
     const Vec3 direction = Direction;
     LastDirection = direction != Vec3(0) ? direction : GetNode().Forward();

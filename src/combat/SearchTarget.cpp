@@ -41,7 +41,7 @@ void SearchTarget::Clear()
     _targets.clear();
 }
 
-void SearchTarget::OnFrame()
+void SearchTarget::SearchTargets()
 {
     // Most of the time nobody new is within reach, and one question spares all the rays.
     const Vec3 origin = GetNode().Position() + _fanOffset;

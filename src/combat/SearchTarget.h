@@ -21,7 +21,9 @@ public:
 
 private:
     void Configure(Fields& fields) override;
-    void OnFrame() override;
+    void OnFrame() override { SearchTargets(); }
+    // Gathers the enemies in the fan ahead as candidates.
+    void SearchTargets();
 
     bool IsEnemy(const NetworkCharacter* character) const;
     bool IsNewEnemy(const NetworkCharacter* character) const;

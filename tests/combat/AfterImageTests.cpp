@@ -41,9 +41,9 @@ protected:
         });
     }
 
-    static std::vector<AfterImageFader*> Images(eSearch search = eSearch::Shown)
+    static std::vector<AfterImageFaderBase*> Images(eSearch search = eSearch::Shown)
     {
-        return Node::Root().FindAllInTree<AfterImageFader>(search);
+        return Node::Root().FindAllInTree<AfterImageFaderBase>(search);
     }
 
     std::vector<Mat4> _drawnAt;
@@ -56,7 +56,7 @@ TEST_F(MeshAfterImageTest, ImagesCopyTheModelWhereItWasFadeAndAreUsedAgain)
         MeshAfterImage& trail = BuildCrate(containsChildren);
         Glide(trail, 0.35);
         ASSERT_EQ(Images().size(), 3u);
-        for (const AfterImageFader* image : Images()) {
+        for (const AfterImageFaderBase* image : Images()) {
             const std::vector<Snapshot*> parts = image->GetNode().FindAllInTree<Snapshot>();
             ASSERT_EQ(parts.size(), copies);
             for (Snapshot* part : parts)

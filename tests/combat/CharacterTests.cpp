@@ -209,7 +209,7 @@ TEST_F(CharacterTest, TheRollsTrailReusesItsImagesAndGoesWithTheCharacter)
 {
     NetworkCharacter& player = SpawnPlayer({});
     Start();
-    const auto images = [](eSearch search) { return Node::Root().FindAllInTree<AfterImageFader>(search).size(); };
+    const auto images = [](eSearch search) { return Node::Root().FindAllInTree<AfterImageFaderBase>(search).size(); };
     Message::Send(ClickSwipeMsg{});
     Run(0.4);
     EXPECT_GE(images(eSearch::Shown), 3u);

@@ -145,7 +145,7 @@ void NetworkCharacterAI::CheckAIStateDefault()
 void NetworkCharacterAI::Roam()
 {
     if (_moveTarget == eMoveTarget::None) {
-        _moveTargetPos = TakeBoxPosition(Engine::GetRandom().Range(0, 2) == 0);
+        _moveTargetPos = Engine::GetRandom().Range(0, 2) == 0 ? GetFarBoxPosition() : GetNearBoxPosition();
         _moveTarget = eMoveTarget::Box;
     } else if (MagneticController::CheckInMagneticField(_moveTargetPos) &&
                DistanceTo(_moveTargetPos) >= ArrivalDistance) {
@@ -161,21 +161,38 @@ void NetworkCharacterAI::Arrive()
     _moveTarget = eMoveTarget::None;
 }
 
-// With no box left in the zone, it is the middle of the map.
-Vec3 NetworkCharacterAI::TakeBoxPosition(bool isFar)
+Vec3 NetworkCharacterAI::GetNearBoxPosition()
 {
-    auto chosen = _boxList.end();
+    // A box this far away is never the near one.
+    constexpr float NearReach = 1000;
+    auto nearest = _boxList.end();
+    float nearestDistance = NearReach;
     for (auto box = _boxList.begin(); box != _boxList.end(); ++box) {
-        if (!MagneticController::CheckInMagneticField(*box))
-            continue;
-        if (chosen == _boxList.end() ||
-            (isFar ? DistanceTo(*box) > DistanceTo(*chosen) : DistanceTo(*box) < DistanceTo(*chosen)))
-            chosen = box;
+        if (MagneticController::CheckInMagneticField(*box) && DistanceTo(*box) < nearestDistance) {
+            nearest = box;
+            nearestDistance = DistanceTo(*box);
+        }
     }
-    if (chosen == _boxList.end())
+    return TakeBoxPosition(nearest);
+}
+
+Vec3 NetworkCharacterAI::GetFarBoxPosition()
+{
+    auto farthest = _boxList.end();
+    for (auto box = _boxList.begin(); box != _boxList.end(); ++box) {
+        if (MagneticController::CheckInMagneticField(*box) &&
+            (farthest == _boxList.end() || DistanceTo(*box) > DistanceTo(*farthest)))
+            farthest = box;
+    }
+    return TakeBoxPosition(farthest);
+}
+
+Vec3 NetworkCharacterAI::TakeBoxPosition(std::vector<Vec3>::iterator box)
+{
+    if (box == _boxList.end())
         return Vec3(0);
-    const Vec3 position = *chosen;
-    _boxList.erase(chosen);
+    const Vec3 position = Flattened(*box);
+    _boxList.erase(box);
     return position;
 }
 

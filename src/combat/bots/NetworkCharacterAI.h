@@ -22,9 +22,9 @@ public:
     void CharacterTeleport(Vec3 position) override { _agent->Warp(position); }
     void OnDieEnter() override;
 
-private:
-    enum class eMoveTarget { None, Box, User };
+    enum class eMoveTarget { None = -1, Box = 0, Center = 1, User = 2, Max = 3 };
 
+private:
     void Spawned() override;
     void AuthorityGained() override;
     void OnSetState() override;
@@ -39,7 +39,10 @@ private:
     void CheckAIStateSurvival();
     void Roam();
     void Arrive();
-    Vec3 TakeBoxPosition(bool isFar);
+    // Each takes the box from the list; with none in the zone, it is the middle of the map.
+    Vec3 GetNearBoxPosition();
+    Vec3 GetFarBoxPosition();
+    Vec3 TakeBoxPosition(std::vector<Vec3>::iterator box);
 
     float DistanceTo(Vec3 point) const { return glm::distance(Position(), point); }
     void MoveTo(Vec3 destination, float speed);

@@ -40,7 +40,7 @@ void NotifableJoyStick::OnPointerDown(const PointerEvent& event)
 {
     _background->SetOffset(ScreenToStick(event.Position));
     _background->GetNode().SetActive(true);
-    PressDown.Raise(event);
+    PressDownSubject.Raise(event);
     _isPressing = true;
     _pressTime = Engine::RealTime();
 
@@ -52,7 +52,7 @@ void NotifableJoyStick::OnPointerDown(const PointerEvent& event)
 void NotifableJoyStick::OnPointerUp(const PointerEvent& event)
 {
     if (std::exchange(_isPressing, false)) {
-        PressUp.Raise(event);
+        PressedUpSubject.Raise(event);
         if (IsSwipe(event))
             Swipe.Raise();
         _background->GetNode().SetActive(false);

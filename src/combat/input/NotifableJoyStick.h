@@ -9,8 +9,9 @@ namespace Velk::Mobile {
 // the keys doubleTouchKey and swipeKey can stand in.
 class NotifableJoyStick final : public Joystick {
 public:
-    Event<const PointerEvent&> PressDown;
-    Event<const PointerEvent&> PressUp;
+    Event<const PointerEvent&> PressDownSubject;
+    // Only a release that ends a press on the stick.
+    Event<const PointerEvent&> PressedUpSubject;
     // Once for a run of quick presses, shortly after the last of them.
     Event<> PressDoubleTouch;
     Event<> Swipe;

@@ -56,8 +56,8 @@ void DodgeSkill::ExecuteByEnter()
 {
     Begin();
     _character->GetCharacterModel().Roll(true);
-    _character->Anim().SetTrigger(AnimKey::OnDodge);
-    _character->Anim().SetInteger(AnimKey::State, AnimKey::Idle);
+    _character->Anim().SetTrigger(AnimKEY_OnDodge);
+    _character->Anim().SetInteger(ACharaterState::AnimKEY_State, ACharaterState::eStance::Idle);
     SoundManager::PlaySound3D(eSoundName::Skill_Rolling, _character->Position());
 }
 

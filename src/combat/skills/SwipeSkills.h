@@ -7,6 +7,8 @@ namespace Velk::Mobile {
 
 // The only one that stays in the Swipe state, where shots and blows do no harm.
 class DodgeSkill final : public ASkillBase {
+    static constexpr std::string_view AnimKEY_OnDodge = "OnDodge";
+
     void OnInit() override;
     void ExecuteByEnter() override;
     void OnUpdateByFrame() override;

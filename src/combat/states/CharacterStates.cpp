@@ -10,7 +10,7 @@
 
 namespace Velk::Mobile {
 
-void ACharaterState::SetStance(AnimKey::eStance stance) const { _character->Anim().SetInteger(AnimKey::State, stance); }
+void ACharaterState::SetStance(eStance stance) const { _character->Anim().SetInteger(AnimKEY_State, stance); }
 
 namespace States {
 
@@ -19,7 +19,7 @@ void Idle::OnFixedUpdate() { _character->CharacterStop(); }
 void Result::OnEnter()
 {
     Idle::OnEnter();
-    _character->Anim().SetTrigger(AnimKey::OnResult);
+    _character->Anim().SetTrigger(AnimKey_OnResult);
     _character->DisableBody();
 }
 
@@ -27,22 +27,22 @@ void Walk::OnFixedUpdate() { _character->CharacterWalk(); }
 
 void Run::OnFixedUpdate()
 {
-    _character->Anim().SetFloat(AnimKey::MoveSpd, _character->MoveSpd);
+    _character->Anim().SetFloat(AnimKey_MoveSpd, _character->MoveSpd);
     _character->CharacterRun();
     _character->RecoverByMovement();
 }
 
 void Chase::OnFixedUpdate()
 {
-    _character->Anim().SetFloat(AnimKey::MoveSpd, _character->MoveSpd);
+    _character->Anim().SetFloat(AnimKey_MoveSpd, _character->MoveSpd);
     _character->RecoverByMovement();
     _character->CharacterChase();
 }
 
 void Attack::OnEnter()
 {
-    SetStance(AnimKey::Attack);
-    _character->Anim().SetTrigger(AnimKey::OnAtk);
+    SetStance(eStance::Attack);
+    _character->Anim().SetTrigger(AnimKey_OnAtk);
     if (_character->IsMine())
         _character->GetSearchTarget().SetActive(true);
 }
@@ -55,7 +55,7 @@ void Attack::OnFixedUpdate()
     NetworkCharacter& self = *_character;
     Animator& anim = self.Anim();
     self.CharacterStop();
-    anim.SetFloat(AnimKey::AtkAnimSpd, self.AtkSpd);
+    anim.SetFloat(AnimKey_AtkAnimSpd, self.AtkSpd);
     if (!self.HasStateAuthority())
         return;
 
@@ -82,7 +82,7 @@ void Attack::OnExit()
 
 void ASkillState::OnEnter()
 {
-    ASkillBase* skill = _character->GetSkillObj(_button);
+    ASkillBase* skill = _character->GetSkillObjs(_button);
     if (!skill) {
         _character->SetCharacterStateIdx(eCharacterState::Idle);
         return;
@@ -96,7 +96,7 @@ void ASkillState::OnEnter()
 
 void ASkillState::OnExit()
 {
-    if (ASkillBase* skill = _character->GetSkillObj(_button))
+    if (ASkillBase* skill = _character->GetSkillObjs(_button))
         skill->Exit();
     _character->OnSkillExecute = nullptr;
 }
@@ -115,7 +115,7 @@ void Swipe::OnExit()
 
 void Die::OnEnter()
 {
-    _character->Anim().SetTrigger(AnimKey::OnDie);
+    _character->Anim().SetTrigger(AnimKey_OnDie);
     _character->DisableBody();
     _character->GetCharacterHUD().GetNode().SetActive(false);
     _character->OnDieEnter();

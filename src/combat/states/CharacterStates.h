@@ -7,31 +7,24 @@ namespace Velk::Mobile {
 
 class NetworkCharacter;
 
-// The parameters and states of the heroes' animation graph.
-namespace AnimKey {
-
-constexpr std::string_view State = "State";
-constexpr std::string_view AtkAnimSpd = "AtkAnimSpd";
-constexpr std::string_view MoveSpd = "MoveSpd";
-constexpr std::string_view InherenceID = "InherenceID";
-constexpr std::string_view OnAtk = "OnAtk";
-constexpr std::string_view OnDodge = "OnDodge";
-constexpr std::string_view OnInherence = "OnInherence";
-constexpr std::string_view OnDie = "OnDie";
-constexpr std::string_view OnResult = "OnResult";
-
-// The values of State.
-enum eStance { Idle, Run, Attack, Walk };
-
-} // namespace AnimKey
-
 // One state of a battle character. Every device enters, ticks and leaves it.
 class ACharaterState : public StateCycle {
 public:
+    // The parameters of the heroes' animation graph that the states drive.
+    static constexpr std::string_view AnimKEY_State = "State";
+    static constexpr std::string_view AnimKey_OnDie = "OnDie";
+    static constexpr std::string_view AnimKey_AtkAnimSpd = "AtkAnimSpd";
+    static constexpr std::string_view AnimKey_MoveSpd = "MoveSpd";
+    static constexpr std::string_view AnimKey_OnResult = "OnResult";
+    static constexpr std::string_view AnimKey_OnAtk = "OnAtk";
+
+    // The values of State.
+    enum eStance { Idle, Run, Attack, Walk };
+
     void Init(NetworkCharacter& character) { _character = &character; }
 
 protected:
-    void SetStance(AnimKey::eStance stance) const;
+    void SetStance(eStance stance) const;
 
     NetworkCharacter* _character = nullptr;
 };
@@ -40,7 +33,7 @@ namespace States {
 
 class Idle : public ACharaterState {
 protected:
-    void OnEnter() override { SetStance(AnimKey::Idle); }
+    void OnEnter() override { SetStance(eStance::Idle); }
     void OnFixedUpdate() override;
 };
 
@@ -52,17 +45,17 @@ class Result final : public Idle {
 };
 
 class Walk final : public ACharaterState {
-    void OnEnter() override { SetStance(AnimKey::Walk); }
+    void OnEnter() override { SetStance(eStance::Walk); }
     void OnFixedUpdate() override;
 };
 
 class Run final : public ACharaterState {
-    void OnEnter() override { SetStance(AnimKey::Run); }
+    void OnEnter() override { SetStance(eStance::Run); }
     void OnFixedUpdate() override;
 };
 
 class Chase final : public ACharaterState {
-    void OnEnter() override { SetStance(AnimKey::Run); }
+    void OnEnter() override { SetStance(eStance::Run); }
     void OnFixedUpdate() override;
 };
 
