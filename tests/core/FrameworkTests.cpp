@@ -1,4 +1,5 @@
 #include "base/Install.h"
+#include "core/atlas/AtlasManager.h"
 #include "core/badges/RedDot.h"
 #include "core/badges/RedDotManager.h"
 #include "core/effects/FxManager.h"
@@ -92,6 +93,13 @@ TEST_F(Framework, AChangeOfSceneHappensBehindTheCurtain)
     Play("until-gone _fadeMainImg 1");
     EXPECT_TRUE(!before && IsShown("TutorialGameScene") && !SceneManager::IsChanging());
     EXPECT_EQ(ResourcesManager::ReferenceCount("Scenes/TutorialGameScene"), 1);
+}
+
+TEST_F(Framework, ASpriteOfNoLoadedAtlasIsNone)
+{
+    EXPECT_NE(AtlasManager::GetSprite(eAtlasID::UIs, "icon_gold"), nullptr);
+    EXPECT_EQ(AtlasManager::GetSprite(eAtlasID::UIs, "no_such_sprite"), nullptr);
+    EXPECT_EQ(AtlasManager::GetSprite(eAtlasID::Max, "icon_gold"), nullptr);
 }
 
 TEST_F(Framework, PopupsLieInTheirFixedOrderWhateverCameFirst)

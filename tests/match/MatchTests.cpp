@@ -1,9 +1,12 @@
+#include "base/Files.h"
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
 #include "combat/pickups/NetworkBuff.h"
 #include "combat/pickups/NetworkGraveStone.h"
 #include "combat/pickups/NetworkWealthBox.h"
 #include "core/Config.h"
+#include "core/Message.h"
+#include "core/Messages.h"
 #include "core/registries/SceneManager.h"
 #include "data/Models.h"
 #include "data/Util.h"
@@ -22,6 +25,7 @@ namespace {
 
 using Drive::Fighter;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class MatchTest : public GameTest {
@@ -149,6 +153,30 @@ TEST_F(MatchTest, ALossIsFinalAndLeavesTheZoneShrinking)
     EXPECT_EQ(Models::Game().CurrentGameResult(), eGameResult::Lose);
 }
 
+struct CurtainWatch {
+    void OnFadeInOut(const FadeInOutMsg& msg)
+    {
+        if (msg.IsFadeIn)
+            Falls.push_back(msg.IsDefault);
+    }
+
+    std::vector<bool> Falls;
+};
+
+TEST_F(MatchTest, OnlyATeamMatchOpensBehindTheCurtainOfTheTeam)
+{
+    for (const auto& [mode, isDefault] : {std::pair(eGameMode::BattleRoyal, true), {eGameMode::Team_3, false}}) {
+        SCOPED_TRACE(fmt::format("{}", mode));
+        CurtainWatch watch;
+        Message::AddListener(&watch, &CurtainWatch::OnFadeInOut);
+        Start(mode);
+        Message::RemoveListener(&watch, &CurtainWatch::OnFadeInOut);
+        EXPECT_THAT(watch.Falls, ElementsAre(isDefault));
+        _series.Leave();
+        ExpectLobby();
+    }
+}
+
 TEST_F(MatchTest, AResultThatCannotBeStoredChangesNothing)
 {
     Start(eGameMode::BattleRoyal);
@@ -180,6 +208,7 @@ TEST_F(MatchTest, AFailedStartLeavesTheLobbyUsableAndCostsNothing)
         EXPECT_FALSE(IsShown("MatchingPopup"));
         ExpectLobby();
     }
+    EXPECT_THAT(*ReadFile(Engine::DataFolder() / "analytics.jsonl"), HasSubstr("\"error_nimbra_connect_failed_"));
     Play("expect-row UserDB Stamina 20\ninclude steps/battle.steps");
 }
 

@@ -15,7 +15,10 @@ VELK_COMPONENT(AtlasManager);
 
 SpritePtr AtlasManager::GetSprite(eAtlasID atlas, std::string_view name)
 {
-    return Instance()->_atlasses.at(atlas)->Find(name);
+    // An atlas that is not loaded (or Max, which names none) holds no sprite.
+    const auto& atlasses = Instance()->_atlasses;
+    const auto loaded = atlasses.find(atlas);
+    return loaded != atlasses.end() && loaded->second ? loaded->second->Find(name) : nullptr;
 }
 
 Routine AtlasManager::LoadAll()

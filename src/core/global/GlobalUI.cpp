@@ -1,8 +1,6 @@
 #include "core/elements/AUI.h"
 #include "core/global/FadeImg.h"
 #include "core/registries/SceneManager.h"
-#include "data/DataModelManager.h"
-#include "data/player/GameDataModel.h"
 #include "engine/scene/Tween.h"
 
 #include <queue>
@@ -33,8 +31,7 @@ class GlobalUI final : public AUI {
         _fadeEventQueue.emplace([this, isFalling = msg.IsFadeIn] { Fade(isFalling); });
         if (!msg.IsFadeIn)
             return;
-        // Everyone fights alone in a battle royal, so there is no team to show.
-        if (msg.IsDefault || DataModelManager::Find<GameDataModel>()->GameMode() == eGameMode::BattleRoyal)
+        if (msg.IsDefault)
             _fadeImg->EnterDefault();
         else
             _fadeImg->EnterTeamMode();

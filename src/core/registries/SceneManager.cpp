@@ -55,7 +55,8 @@ Routine SceneManager::ChangeBehindCurtain(eSceneName nextScene, eSceneUnregister
 {
     if (!IsBattleScene(nextScene))
         SetScreenOrientation(nextScene);
-    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = nextScene != eSceneName::SoloGameScene});
+    const bool showsTeam = TeamCurtainRule() && TeamCurtainRule()(nextScene);
+    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = !showsTeam});
     co_await WaitSeconds(FadeSeconds);
 
     Swap(nextScene, unregisterType, registerType, [nextScene] {

@@ -3,6 +3,8 @@
 #include "core/ManagerSingleton.h"
 #include "core/registries/ElementRegistry.h"
 
+#include <functional>
+
 namespace Velk::Mobile {
 
 VELK_ENUM(eSceneName, None = -1, TitleScene, LobbyScene, SoloGameScene, SurvivalScene, GlobalScene, TutorialScene,
@@ -46,7 +48,20 @@ public:
     }
     static void SetScreenOrientation(eSceneName nextScene);
 
+    // Whether the curtain before a scene shows the player's team. Only the layers above know the game mode; without a
+    // rule every curtain is the default one.
+    static void SetTeamCurtainRule(std::function<bool(eSceneName)> showsTeam)
+    {
+        TeamCurtainRule() = std::move(showsTeam);
+    }
+
 private:
+    static std::function<bool(eSceneName)>& TeamCurtainRule()
+    {
+        static std::function<bool(eSceneName)> rule;
+        return rule;
+    }
+
     Routine ChangeBehindCurtain(eSceneName nextScene, eSceneUnregisterType unregisterType,
                                 eSceneRegisterType registerType);
     void Swap(eSceneName nextScene, eSceneUnregisterType unregisterType, eSceneRegisterType registerType,

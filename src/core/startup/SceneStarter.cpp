@@ -4,6 +4,8 @@
 #include "core/Messages.h"
 #include "core/atlas/AtlasManager.h"
 #include "core/sound/SoundManager.h"
+#include "data/DataModelManager.h"
+#include "data/player/GameDataModel.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
 
@@ -16,6 +18,11 @@ void SceneStarter::Configure(Fields& fields)
     fields.Read("startScene", _startScene);
     fields.Read("defaultScenes", _defaultSceneList);
     _startScene = Engine::Get<StartSceneChoice>().Scene.value_or(_startScene);
+    // Everyone fights alone in a battle royal, so there is no team to show.
+    SceneManager::SetTeamCurtainRule([](eSceneName nextScene) {
+        return nextScene == eSceneName::SoloGameScene &&
+               DataModelManager::Require<GameDataModel>().GameMode() != eGameMode::BattleRoyal;
+    });
 }
 
 Routine SceneStarter::Run()

@@ -214,7 +214,7 @@ void NimbraLauncher::OnPlayerLeft(PlayerId player)
 
 void NimbraLauncher::OnConnectFailed(eConnectFailure failure)
 {
-    AnalyticsManager::ErrorLogEvent(eEventID::error_nimbra, Format("connect_failed_{0}", failure));
+    AnalyticsManager::LogEventFormat(eEventID::error_nimbra, Format("connect_failed_{0}", failure));
 }
 
 void NimbraLauncher::OnDisconnected() { LeaveSession(eShutdownReason::ServerDisconnect); }
