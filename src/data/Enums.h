@@ -48,11 +48,16 @@ VELK_ENUM(eProductKey, shop_dia_ad, shop_dia_80, shop_dia_330, shop_dia_750, sho
           shop_etc_accessoriesingredient, shop_character_freya, shop_dia_300, shop_dia_1800, shop_dia_4000,
           shop_dia_10000);
 
+} // namespace Velk::Mobile
+
+// Badges sit beside the screens that show them, in no namespace.
 VELK_ENUM(eRedDotType, None, BattlePass, CharacterUI, InventoryUI, MainUI, StoreUI, QuestUI, MailBtn, KillRewardBtn,
           PlayRewardBtn, ADRewardBtn, LoginQuestUI, DailyQuestUI, WeeklyQuestUI, AchieveQuestUI, ItemStoreUI,
           CharacterStoreUI, GoldStoreUI, DiaStoreUI, ADGoldRewardBtn, ADDiaRewardBtn, RankingBtn, RankSlayerUI,
           RankImmotalUI, RankRulerUI, StoreHighClassBox = 100, StoreHighClassWeaponBox, StoreHighClassArmorBox,
           BlacksmithUI = 120, BlacksmithTab, BlacksmithRing, BlacksmithEarring, BlacksmithNecklace, IngredientStoreUI);
+
+namespace Velk::Mobile {
 
 // One member per key of the string table. The members change with every new text, so only a file that names one
 // includes the generated "data/text/LocalzingCode.h".
