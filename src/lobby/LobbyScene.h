@@ -46,6 +46,8 @@ private:
     // LobbyScenePlayer.cpp
     void OnClickBtnProfile(const ClickBtnProfileMsg&);
     void OnCheckPlayerNameRequest(const CheckPlayerNameRequestMsg& msg);
+    // Counts the edit-nickname quest and stores the quest lists.
+    static void UpdateEditNicknameQuest();
     void OnClickBtnPurchaseStamina(const ClickBtnPurchaseStaminaMsg& msg);
     void PurchaseStamina(ePriceType priceType);
 

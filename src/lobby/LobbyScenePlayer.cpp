@@ -37,12 +37,16 @@ void LobbyScene::OnCheckPlayerNameRequest(const CheckPlayerNameRequestMsg& msg)
         Models::User().SetPlayerName(name);
         PopupManager::ExitPopup<ChangePlayerNamePopup>();
         Message::Send(UpdatePlayerNameMsg{.PlayerName = name});
-        if (isNew) {
-            Models::Quests().QuestAdmin().CheckEditNicknameQuest();
-            Models::Quests().SendQuestDataToBackend();
-        }
+        if (isNew)
+            UpdateEditNicknameQuest();
     };
     BackendManager::Instance()->ChangePlayerName(msg.PlayerName, Guard(rename));
+}
+
+void LobbyScene::UpdateEditNicknameQuest()
+{
+    Models::Quests().QuestAdmin().CheckEditNicknameQuest();
+    Models::Quests().SendQuestDataToBackend();
 }
 
 void LobbyScene::OnClickBtnPurchaseStamina(const ClickBtnPurchaseStaminaMsg& msg)

@@ -53,7 +53,7 @@ void BackendManager::TutorialSelectCharacter(eCharacterID id, Completion<Tutoria
 
     TutorialSelectCharacterPacket packet{CreateCharacter(ToInt(id))};
     Transaction transaction;
-    transaction.InsertCharacter(packet);
+    transaction.Add(CreateTransactionValuesFromCharacter(packet));
     for (const int box : {Constants::HIGHCLASS_WEAPONBOX_CODE, Constants::HIGHCLASS_ARMORBOX_CODE})
         transaction.Insert(packet.RewardList.emplace_back(ItemAdmin::CreateGenenralItem(box, StarterBoxCount)));
 

@@ -40,7 +40,7 @@ void BackendManager::OpenEquipBoxes(int boxCode, int boxNumber, int boxCount, in
         return Refuse(completion, FailedDraw);
     Transaction transaction;
     for (const EquipItemDB& item : *items)
-        transaction.Insert(item);
+        transaction.Add(InsertEquipDB(item));
     transaction.SubGeneralItemCount(boxCode, boxCount);
     _bFunc->TransactionWriteAsync(transaction, {.ItemList = *items}, std::move(completion));
 }
@@ -125,8 +125,8 @@ void BackendManager::CraftingAccessories(eAccessoriesKind kind, int count,
     CraftingAccessoriesPacket packet;
     Transaction transaction;
     for (int made = 0; made < count; ++made)
-        transaction.Insert(packet.AccessoriesItemList.emplace_back(
-            CreateEquipItem(ItemAdmin::CreateAccessoriesItemCode(kind), false)));
+        transaction.Add(InsertEquipDB(packet.AccessoriesItemList.emplace_back(
+            CreateEquipItem(ItemAdmin::CreateAccessoriesItemCode(kind), false))));
     packet.BlueprintCnt = transaction.SubGeneralItemCount(*blueprint, count);
     packet.AccessoriesIngredientCnt = transaction.SubGeneralItemCount(Constants::ACCESSORIES_INGREDIENT, count);
     packet.AbrasiveCnt = transaction.SubGeneralItemCount(Constants::ABRASIVE, count * Constants::CraftingAbrasive);

@@ -95,7 +95,7 @@ void BackendManager::PurchaseEquipBox(eProductKey productKey, bool isFree, Compl
     if (!items)
         return Refuse(completion, FailedDraw);
     for (const EquipItemDB& item : order->Packet.ArrEquipItem = *items)
-        order->Writes.Insert(item);
+        order->Writes.Add(InsertEquipDB(item));
     order->Commit(std::move(completion));
 }
 
@@ -105,7 +105,7 @@ void BackendManager::PurchaseCharacter(std::string_view productKey, Completion<P
     if (!order)
         return Refuse(completion, OrderRefused);
     const CharacterPacket& hero = order->Packet.CharacterPacket = CreateCharacter(order->Reward.ReferenceCode);
-    order->Writes.InsertCharacter(hero);
+    order->Writes.Add(CreateTransactionValuesFromCharacter(hero));
     order->User.CharacterList = Util::AddGUID(order->User.CharacterList, hero.Character.GUID);
     order->Commit(std::move(completion));
 }

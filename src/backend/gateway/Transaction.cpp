@@ -5,11 +5,17 @@
 
 namespace Velk::Mobile {
 
-void Transaction::InsertCharacter(const CharacterPacket& packet)
+Protocol::WriteEntry InsertEquipDB(const EquipItemDB& row)
 {
-    Insert(packet.Character);
+    return Protocol::WriteEntry::Insert(TableOf<EquipItemDB>(), row.ToParam());
+}
+
+std::vector<Protocol::WriteEntry> CreateTransactionValuesFromCharacter(const CharacterPacket& packet)
+{
+    std::vector entries{Protocol::WriteEntry::Insert(TableOf<CharacterDB>(), packet.Character.ToParam())};
     for (const auto* piece : {&packet.Weapon, &packet.Helmet, &packet.Body, &packet.Shoes, &packet.Gloves})
-        Insert(piece->value());
+        entries.push_back(InsertEquipDB(piece->value()));
+    return entries;
 }
 
 int Transaction::AddGeneralItemCount(int itemCode, int amount)

@@ -22,6 +22,11 @@ inline Json OnlyRow() { return Json::object(); }
 inline Json ByGUID(const std::string& guid) { return {{"GUID", guid}}; }
 inline Json ByItemCode(int itemCode) { return {{"ItemCode", itemCode}}; }
 
+// The insert entry of a piece of equipment.
+Protocol::WriteEntry InsertEquipDB(const EquipItemDB& row);
+// Always six entries: the hero's row, then those of the weapon, helmet, body, shoes and gloves it starts with.
+std::vector<Protocol::WriteEntry> CreateTransactionValuesFromCharacter(const CharacterPacket& packet);
+
 // The writes of one player action, which the service applies together or not at all.
 class Transaction {
 public:
@@ -54,10 +59,11 @@ public:
     }
 
     void Add(Protocol::WriteEntry entry) { _request.Entries.push_back(std::move(entry)); }
+    void Add(std::vector<Protocol::WriteEntry> entries)
+    {
+        std::ranges::move(entries, std::back_inserter(_request.Entries));
+    }
     void UpdateUser(Json columns) { Update<UserDB>(OnlyRow(), std::move(columns)); }
-
-    // The hero, then the five pieces that it starts with.
-    void InsertCharacter(const CharacterPacket& packet);
 
     // These start from what the models hold, so each may name an item or a currency only once. They give the new
     // amount, which is never below 0; a stack that runs out is deleted.

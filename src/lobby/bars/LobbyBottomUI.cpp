@@ -8,7 +8,7 @@ class LobbyBottomUI final : public AUI {
     void OnLoadComplete() override
     {
         for (LobbyBottomToggle* toggle : GetNode().FindAllInTree<LobbyBottomToggle>()) {
-            toggle->Init([this](Vec2 position) { _selectRtm->SetOffset(position); });
+            toggle->Init([this](Vec2 position) { OnSetPositionSelectImg(position); });
             _lbToggles.emplace(toggle->CurrType(), toggle);
         }
     }
@@ -26,6 +26,8 @@ class LobbyBottomUI final : public AUI {
         if (const auto found = _lbToggles.find(msg.PanelType); found != _lbToggles.end())
             found->second->SetToggleValue(true);
     }
+
+    void OnSetPositionSelectImg(Vec2 position) { _selectRtm->SetOffset(position); }
 
     Bound<Widget> _selectRtm{this, "_selectRtm"};
     std::map<eLobbyPanelType, LobbyBottomToggle*> _lbToggles;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "core/elements/AController.h"
+#include "lobby/Messages.h"
 #include "lobby/main/Messages.h"
 
 namespace Velk::Mobile {
@@ -14,6 +16,11 @@ struct UserInfoData;
 
 // What the main panel's buttons do.
 class LobbyMainController final : public AController {
+public:
+    // The rows of the reward summary, in the map's order.
+    static std::vector<RewardCheckData> GetRewardCheckList(const OrderedMap<int, int>& countByItemCode);
+    static std::vector<RewardCheckData> GetRewardCheckList(int itemCode, int count) { return {{itemCode, count}}; }
+
     void AddUIList() override;
     void AddPopupList() override;
     void AddMessage() override;

@@ -29,15 +29,22 @@ void TakeAttachments(const ReceivePostPacket& packet)
                                          .Dia = packet.Dia - user.GetWealth(eWealthID::Diamond)};
     user.SetWealth(eWealthID::Gold, packet.Gold, true);
     user.SetWealth(eWealthID::Diamond, packet.Dia, true);
-    for (const auto& [itemCode, count] : packet.RewardGeneralItemCountDic) {
+    for (const auto& [itemCode, count] : packet.RewardGeneralItemCountDic)
         user.AddGeneralItem(Models::Items().CreateGeneralItem(itemCode, count));
-        summary.AddRewardList.push_back({itemCode, count});
-    }
+    summary.AddRewardList = LobbyMainController::GetRewardCheckList(packet.RewardGeneralItemCountDic);
     Message::Send(summary);
     PopupManager::EnterPopup<LobbyRewardCheckPopup>();
 }
 
 } // namespace
+
+std::vector<RewardCheckData> LobbyMainController::GetRewardCheckList(const OrderedMap<int, int>& countByItemCode)
+{
+    std::vector<RewardCheckData> rows;
+    for (const auto& [itemCode, count] : countByItemCode)
+        rows.push_back({itemCode, count});
+    return rows;
+}
 
 void LobbyMainController::CheckMailbox()
 {

@@ -17,7 +17,8 @@ void Deliver(const RewardByCountPacket& packet, eRedDotType badge)
                                               .RewardKillCount = info.RewardKillCount,
                                               .RewardAdCount = info.RewardAdCount});
     Models::User().AddGeneralItem(Models::Items().CreateGeneralItem(packet.GeneralItemCode, packet.GeneralItemCount));
-    LobbyRewardCheckPopup::Show({.AddRewardList = {{packet.GeneralItemCode, packet.GeneralItemCount}}});
+    LobbyRewardCheckPopup::Show(
+        {.AddRewardList = LobbyMainController::GetRewardCheckList(packet.GeneralItemCode, packet.GeneralItemCount)});
     Message::Send(SetActiveRedDotMsg{.Type = badge, .IsActive = false});
 }
 

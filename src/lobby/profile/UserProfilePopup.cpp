@@ -57,8 +57,14 @@ class UserProfilePopup final : public APopup {
         _totalKillTxt->SetText(Captioned("total_kill_count", msg.TotalKill));
         _levelTxt->SetText(fmt::format("Level : {}", msg.Level));
         _tierImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, fmt::format("tier_icon_{}", msg.Level - 1)));
-        _soloRecord->SetPlayWinPercent("total_play_count", msg.TotalPlay, msg.TotalWin);
-        _teamRecord->SetPlayWinPercent("total_teambattle_play_count", msg.TotalTeamPlay, msg.TotalTeamWin);
+        SetPlayWinPercent(msg.TotalPlay, msg.TotalWin);
+        SetTeamPlayWinPercent(msg.TotalTeamPlay, msg.TotalTeamWin);
+    }
+
+    void SetPlayWinPercent(int plays, int wins) { _soloRecord->SetPlayWinPercent("total_play_count", plays, wins); }
+    void SetTeamPlayWinPercent(int plays, int wins)
+    {
+        _teamRecord->SetPlayWinPercent("total_teambattle_play_count", plays, wins);
     }
 
     void OnUpdatePlayerName(const UpdatePlayerNameMsg& msg) { ShowName(msg.PlayerName); }

@@ -49,7 +49,7 @@ private:
     void OnInitGameSettingPopup(const InitGameSettingPopupMsg& msg)
     {
         using enum eGameSettingOptionID;
-        _playerIDTxt->SetText(msg.GamerID);
+        SetPlayerID(msg.GamerID);
         _gameSettingOptions.at(BGM)->Enter(msg.IsBGM);
         _gameSettingOptions.at(SoundEffect)->Enter(msg.IsFXSound);
         _gameSettingOptions.at(Haptic)->Enter(msg.IsViberation);
@@ -57,6 +57,9 @@ private:
         _gameSettingOptions.at(Push)->Enter(msg.IsPush);
         _loginPanel->Init(msg.LoginType);
     }
+
+    // Empty while the account has no id.
+    void SetPlayerID(const std::string& gamerID) { _playerIDTxt->SetText(gamerID); }
 
     static void OnValueChangeEvent(eGameSettingOptionID option, int value)
     {
