@@ -31,6 +31,23 @@ protected:
     }
 };
 
+// The starter's boxes are stored together, within a millisecond of one another.
+TEST_F(CellTest, StacksMadeTogetherKeepTheirPlacesInTheBagAfterARestart)
+{
+    const auto bagOrder = [this] {
+        Play("tap LobbyBottomUI/Inventory\nwait 0.5");
+        std::vector<std::string> keys;
+        for (const Node* child : _driver.RequireShown("_inventoryView").Children())
+            if (const ItemSlot* cell = child->Find<ItemSlot>(); cell && child->IsActive() && cell->GeneralItemData())
+                keys.push_back(cell->Key());
+        return keys;
+    };
+    const std::vector<std::string> before = bagOrder();
+    ASSERT_GE(before.size(), 2u);
+    Play("restart\ninclude steps/lobby.steps");
+    EXPECT_EQ(bagOrder(), before);
+}
+
 TEST_F(CellTest, ACellLocksWhatTheHeroCannotWearButStillReportsTaps)
 {
     using enum eItemCategory;

@@ -13,9 +13,9 @@ void QuestInfo::Enter(int code, const QuestData& quest, const MyQuestData& progr
     _questCode = code;
     _infoTxt->SetText(Util::GetLocalizingText(Format("quest_info_{0}", code)));
     SetCurrCount(progress.currCnt, quest.Threshold(progress.currStep));
-    _rewardIconImg->SetSprite(RewardSpriteOf(quest.rewardCode));
-    _rewardCntTxt->SetText(Util::GetIntToThousandOperatorString(quest.rewardCnt));
-    _getRewardBtn->SetInteractable(progress.canGetReward);
+    SetRewardIconImg(RewardSpriteOf(quest.rewardCode));
+    SetRewardCountTxt(quest.rewardCnt);
+    SetIsEnableGetRewardBtn(progress.canGetReward);
 
     const bool isEnd = !quest.IsEndless() && progress.currStep == quest.maxStep && !progress.canGetReward;
     _state = isEnd ? eQuestState::End : progress.canGetReward ? eQuestState::Clear : eQuestState::None;

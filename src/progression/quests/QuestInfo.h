@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseMessage.h"
+#include "data/Util.h"
 #include "data/quests/QuestAdmin.h"
 #include "engine/scene/Bound.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,9 @@ private:
     void OnClickGetRewardBtn() const;
 
     void SetCurrCount(int count, int target);
+    void SetRewardIconImg(SpritePtr sprite) { _rewardIconImg->SetSprite(std::move(sprite)); }
+    void SetRewardCountTxt(int count) { _rewardCntTxt->SetText(Util::GetIntToThousandOperatorString(count)); }
+    void SetIsEnableGetRewardBtn(bool isEnable) { _getRewardBtn->SetInteractable(isEnable); }
     void SetIsActiveGetRewardBtn(bool isEnd);
 
     Bound<Text> _infoTxt{this, "_infoTxt"};

@@ -61,8 +61,7 @@ class QuestPopup final : public APopup {
         for (const auto& [code, quest] : quests.QuestTableDatas()) {
             const eQuestCategory category = QuestAdmin::CodeToCategory(code);
             const MyQuestData& progress = quests.GetMyQuestData(code);
-            QuestView& view = *_questListTr.at(category);
-            view.Rows.Take(view.MainContent()).Enter(code, quest, progress);
+            GetQuestInfo(category).Enter(code, quest, progress);
             if (progress.canGetReward)
                 waiting.insert(category);
         }
@@ -73,6 +72,13 @@ class QuestPopup final : public APopup {
     }
 
     void OnExit() override { CleanSlot(); }
+
+    // A hidden row of that tab, or a new one.
+    QuestInfo& GetQuestInfo(eQuestCategory category) const
+    {
+        QuestView& view = *_questListTr.at(category);
+        return view.Rows.Take(view.MainContent());
+    }
 
     void CleanSlot() const
     {

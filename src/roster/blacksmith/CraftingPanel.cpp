@@ -13,7 +13,7 @@ void Crafting::Configure(Fields& fields) { fields.Read("kind", _accessoriesKind)
 
 void Crafting::Load()
 {
-    _titleTxt->SetText(Util::GetLocalizingText(ToLower(EnumName(_accessoriesKind))));
+    _titleTxt->SetText(GetTitle());
     _plusBtn->Clicked.Add(this, [this] { SetCount(_cnt + 1); });
     _minusBtn->Clicked.Add(this, [this] { SetCount(_cnt - 1); });
     _craftBtn->Clicked.Add(this, [this] { Message::Send(Order()); });
@@ -31,7 +31,7 @@ void Crafting::UpdateByCount()
 {
     const ClickBtnCraftingMsg order = Order();
     const std::array isEnough{
-        _blueprintViewer->Init(BlueprintOf(_accessoriesKind).value(), order.BlueprintCount, true),
+        InitBluePrint(order.BlueprintCount),
         _accessoriesIngredientViewer->Init(Constants::ACCESSORIES_INGREDIENT, order.AccessoriesIngredientCount, true),
         _abrasiveViewer->Init(Constants::ABRASIVE, order.AbrasiveCount, true),
         _goldViewer->Init(ItemViewer::GoldCode, order.GoldCount, true)};
@@ -39,6 +39,17 @@ void Crafting::UpdateByCount()
     _countTxt->SetText(std::to_string(_cnt));
     _countTxt->SetColor(canCraft ? Colors::Green : Colors::Red);
     _craftBtn->SetInteractable(canCraft);
+}
+
+bool Crafting::InitBluePrint(int count)
+{
+    const std::optional<int> blueprint = BlueprintOf(_accessoriesKind);
+    return blueprint && _blueprintViewer->Init(*blueprint, count, true);
+}
+
+std::string Crafting::GetTitle() const
+{
+    return BlueprintOf(_accessoriesKind) ? Util::GetLocalizingText(ToLower(EnumName(_accessoriesKind))) : "";
 }
 
 ClickBtnCraftingMsg Crafting::Order() const

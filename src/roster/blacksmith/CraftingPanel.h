@@ -18,6 +18,10 @@ private:
     void Configure(Fields& fields) override;
     void SetCount(int count);
     void UpdateByCount();
+    // Whether the bag holds that many of the kind's blueprint. A kind without one can never be made.
+    bool InitBluePrint(int count);
+    // Nothing for a kind without a blueprint.
+    std::string GetTitle() const;
     ClickBtnCraftingMsg Order() const;
 
     eAccessoriesKind _accessoriesKind = eAccessoriesKind::Ring;

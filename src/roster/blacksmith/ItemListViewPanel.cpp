@@ -50,8 +50,14 @@ void ItemListViewPanel::EnterCrafting()
     using namespace Constants;
     for (const int code : {RING_BLUEPRINT, EARRING_BLUEPRINT, NECKLACE_BLUEPRINT, ACCESSORIES_INGREDIENT, ABRASIVE}) {
         if (const GeneralItemPtr stack = Models::User().GetGeneralItem(code))
-            GetItemSlot().EnterGeneral(stack, false, nullptr);
+            SetCraftingItem(stack);
     }
+}
+
+// The materials are only shown.
+void ItemListViewPanel::SetCraftingItem(const GeneralItemPtr& stack)
+{
+    GetItemSlot().EnterGeneral(stack, false, nullptr);
 }
 
 void ItemListViewPanel::EnterSellOrDismantle()

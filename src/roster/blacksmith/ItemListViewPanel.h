@@ -18,6 +18,7 @@ public:
 private:
     void EnterCrafting();
     void EnterSellOrDismantle();
+    void SetCraftingItem(const GeneralItemPtr& stack);
     void SetEquipItem(const EquipItemPtr& piece);
     ItemSlot& GetItemSlot();
     void InventorySorting();

@@ -11,7 +11,8 @@ class LobbyBlacksmithUI final : public AUI {
         _craftingPanel->Load();
         _sodPanel->Load();
         _itemListViewPanel->Load([this](eToggleCategory category) { OnClickCategoryToggle(category); });
-        ExitPanels();
+        ExitPanelByCategory(eToggleCategory::Crafting);
+        ExitPanelByCategory(eToggleCategory::SellOrDismantle);
     }
 
     void AddMessage() override
@@ -20,7 +21,7 @@ class LobbyBlacksmithUI final : public AUI {
     }
 
     void OnEnter() override { OpenTab(static_cast<eToggleCategory>(Models::Game().BlacksmithTabIndex)); }
-    void OnExit() override { ExitPanels(); }
+    void OnExit() override { ExitPanelByCategory(_currCategory); }
 
     void OnUpdateLobbyBlacksmithUI(const UpdateLobbyBlacksmithUIMsg& msg) { OpenTab(msg.UpdateCategory); }
 
@@ -37,8 +38,9 @@ class LobbyBlacksmithUI final : public AUI {
 
     void OnClickCategoryToggle(eToggleCategory category)
     {
-        ExitPanels();
+        ExitPanelByCategory(_currCategory);
         EnterPanelByCategory(category);
+        _currCategory = category;
     }
 
     void EnterPanelByCategory(eToggleCategory category)
@@ -50,16 +52,19 @@ class LobbyBlacksmithUI final : public AUI {
         _itemListViewPanel->Enter(category);
     }
 
-    void ExitPanels()
+    void ExitPanelByCategory(eToggleCategory category)
     {
-        _craftingPanel->Exit();
-        _sodPanel->Exit();
+        if (category == eToggleCategory::SellOrDismantle)
+            _sodPanel->Exit();
+        else if (category == eToggleCategory::Crafting)
+            _craftingPanel->Exit();
         _itemListViewPanel->Exit();
     }
 
     Bound<CraftingPanel> _craftingPanel{this};
     Bound<SellOrDismantlePanel> _sodPanel{this};
     Bound<ItemListViewPanel> _itemListViewPanel{this};
+    eToggleCategory _currCategory = eToggleCategory::Crafting;
 };
 
 VELK_COMPONENT(LobbyBlacksmithUI);

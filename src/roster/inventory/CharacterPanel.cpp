@@ -18,25 +18,23 @@ VELK_COMPONENT(CharacterPanel);
 
 namespace {
 
-struct Socket {
-    eCharSlotType Slot;
-    eAccessoriesKind Kind;
-    std::string_view CraftingHint;
-};
+const char* CraftingHintOf(eAccessoriesKind kind)
+{
+    switch (kind) {
+    case eAccessoriesKind::Ring: return "alert_crafting_ring";
+    case eAccessoriesKind::Earring: return "alert_crafting_earring";
+    default: return "alert_crafting_necklace";
+    }
+}
 
-constexpr Socket Sockets[]{
-    {eCharSlotType::Ring, eAccessoriesKind::Ring, "alert_crafting_ring"},
-    {eCharSlotType::Earring, eAccessoriesKind::Earring, "alert_crafting_earring"},
-    {eCharSlotType::Necklace, eAccessoriesKind::Necklace, "alert_crafting_necklace"},
-};
-
-void ClickAccessoriesItemSlot(const Socket& socket, EquipItemPtr item)
+// An empty socket offers to craft what fits it.
+void ClickAccessoriesItemSlot(eAccessoriesKind kind, EquipItemPtr item)
 {
     if (item)
         return OpenItemDetails(std::move(item), true);
     Message::Send(ShowCheckPopupMsg{
         .Title = Util::GetLocalizingText("alert"),
-        .Info = Util::GetLocalizingText(socket.CraftingHint),
+        .Info = Util::GetLocalizingText(CraftingHintOf(kind)),
         .ButtonType = eCheckPopupBtnType::OkCancel,
         .OkEvent = [] { Message::Send(OpenLobbyPanelMsg{.LobbyPanelType = eLobbyPanelType::Blacksmith}); }});
 }
@@ -95,10 +93,42 @@ void CharacterPanel::UpdateSkillBtn(eNetworkButtonID buttonID, int skillCode)
         _doubletabSkillBtn->Enter(buttonID, skillCode);
 }
 
+void CharacterPanel::OnClickRingItemSlot(EquipItemPtr item, bool)
+{
+    ClickAccessoriesItemSlot(eAccessoriesKind::Ring, std::move(item));
+}
+
+void CharacterPanel::OnClickEarringItemSlot(EquipItemPtr item, bool)
+{
+    ClickAccessoriesItemSlot(eAccessoriesKind::Earring, std::move(item));
+}
+
+void CharacterPanel::OnClickNecklaceItemSlot(EquipItemPtr item, bool)
+{
+    ClickAccessoriesItemSlot(eAccessoriesKind::Necklace, std::move(item));
+}
+
+void CharacterPanel::SetChatacterImg(eCharacterID id)
+{
+    _curCharacterImg->SetTexture(AtlasManager::GetTexture(Format("{0}RT", id)));
+}
+
+void CharacterPanel::SetCharacterIconImg(eCharacterID id)
+{
+    _curCharacterIconImg->SetSprite(
+        AtlasManager::GetSprite(eAtlasID::UIs, "character_species_" + ToLower(EnumName(id))));
+}
+
+void CharacterPanel::SetSkillBtn(const CharacterInfoData& hero)
+{
+    UpdateSkillBtn(eNetworkButtonID::DoubleTab, hero.DoubletabSkillCode);
+    UpdateSkillBtn(eNetworkButtonID::Swipe, hero.SwipeSkillCode);
+}
+
 void CharacterPanel::SetCharacterInfo(const CharacterInfoData& hero)
 {
     const std::string_view name = EnumName(hero.CharacterID);
-    _curCharacterImg->SetTexture(AtlasManager::GetTexture(Format("{0}RT", name)));
+    SetChatacterImg(hero.CharacterID);
     _profileFrameImg->SetSprite(
         AtlasManager::GetSprite(eAtlasID::UIs, Format("profile_frame_{0}", hero.AwakeningCount)));
     for (const auto& [id, row] : _statInfos) {
@@ -106,9 +136,8 @@ void CharacterPanel::SetCharacterInfo(const CharacterInfoData& hero)
         UpdateStatInfo(id, Format("{0}", CharacterDataModel::GetStatusValueFloat(hero, id)));
     }
     _curCharacterInfoTxt->SetText(Format("{0}\nLv : {1}", Util::GetLocalizingText(ToLower(name)), hero.Level));
-    _curCharacterIconImg->SetSprite(AtlasManager::GetSprite(eAtlasID::UIs, "character_species_" + ToLower(name)));
-    UpdateSkillBtn(eNetworkButtonID::DoubleTab, hero.DoubletabSkillCode);
-    UpdateSkillBtn(eNetworkButtonID::Swipe, hero.SwipeSkillCode);
+    SetCharacterIconImg(hero.CharacterID);
+    SetSkillBtn(hero);
     _awakingBtn->SetActive(CharacterDataModel::IsAwakening(hero));
 }
 
@@ -122,15 +151,20 @@ void CharacterPanel::SetEquipment(const CharacterInfoData& hero)
                                       {Shose, hero.ShoesData}})
         GetCharacterEquipItemSlot(type).EnterEquip(piece, true, &OpenItemDetails);
 
-    for (const Socket& socket : Sockets) {
-        const EquipItemPtr piece = hero.GetAccessoriesItem(socket.Kind);
-        const bool isLocked = hero.AwakeningCount <= ToInt(socket.Kind);
-        ItemSlot& cell = GetCharacterEquipItemSlot(socket.Slot);
-        cell.EnterAccessoriesEquip(isLocked, piece, true, [&socket](EquipItemPtr item, bool) {
-            ClickAccessoriesItemSlot(socket, std::move(item));
-        });
+    struct Socket {
+        eCharSlotType Slot;
+        eAccessoriesKind Kind;
+        ItemSlot::EquipHandler OnClick;
+    };
+    for (const auto& [slot, kind, onClick] : {Socket{Ring, eAccessoriesKind::Ring, &OnClickRingItemSlot},
+                                              Socket{Earring, eAccessoriesKind::Earring, &OnClickEarringItemSlot},
+                                              Socket{Necklace, eAccessoriesKind::Necklace, &OnClickNecklaceItemSlot}}) {
+        const EquipItemPtr piece = hero.GetAccessoriesItem(kind);
+        const bool isLocked = hero.AwakeningCount <= ToInt(kind);
+        ItemSlot& cell = GetCharacterEquipItemSlot(slot);
+        cell.EnterAccessoriesEquip(isLocked, piece, true, onClick);
         if (!piece)
-            cell.SetGuidImage(socket.Kind);
+            cell.SetGuidImage(kind);
     }
 }
 

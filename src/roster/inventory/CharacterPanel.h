@@ -18,7 +18,15 @@ public:
     void UpdateSkillBtn(eNetworkButtonID buttonID, int skillCode);
 
 private:
+    // An empty socket offers to craft what fits it; the flag is always set.
+    static void OnClickRingItemSlot(EquipItemPtr item, bool isWear);
+    static void OnClickEarringItemSlot(EquipItemPtr item, bool isWear);
+    static void OnClickNecklaceItemSlot(EquipItemPtr item, bool isWear);
+
     void SetCharacterInfo(const CharacterInfoData& hero);
+    void SetChatacterImg(eCharacterID id);
+    void SetCharacterIconImg(eCharacterID id);
+    void SetSkillBtn(const CharacterInfoData& hero);
     void SetEquipment(const CharacterInfoData& hero);
     ItemSlot& GetCharacterEquipItemSlot(eCharSlotType type);
 

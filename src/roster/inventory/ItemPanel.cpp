@@ -32,13 +32,10 @@ void ItemPanel::Load()
 
 void ItemPanel::Enter(eInventoryType tab)
 {
-    const auto openStack = [](GeneralItemPtr stack) {
-        Message::Send(ClickSlotGeneralItemMsg{.GeneralItemData = std::move(stack)});
-    };
     const UserInventoryData& bag = Models::User().UserInventory();
     Exit();
     for (const auto& [code, stack] : bag.GeneralItems)
-        GetInventoryItemSlot().EnterGeneral(stack, false, openStack);
+        GetInventoryItemSlot().EnterGeneral(stack, false, &OnClickGeneralItemSlot);
     for (const EquipItemMap* pieces : {&bag.WeaponItems, &bag.ArmorItems}) {
         for (const auto& [guid, piece] : *pieces)
             GetInventoryItemSlot().EnterEquip(piece, false, &OpenItemDetails);
@@ -51,6 +48,11 @@ void ItemPanel::Enter(eInventoryType tab)
     TabToggle(tab).SetOnSilently(true);
     _sortInventoryItemDropdown->SetValueSilently(ToInt(_currSortType));
     ChangeInventoryTab(tab);
+}
+
+void ItemPanel::OnClickGeneralItemSlot(GeneralItemPtr stack)
+{
+    Message::Send(ClickSlotGeneralItemMsg{.GeneralItemData = std::move(stack)});
 }
 
 void ItemPanel::Exit()

@@ -22,6 +22,7 @@ public:
     void Exit();
 
 private:
+    static void OnClickGeneralItemSlot(GeneralItemPtr stack);
     void ChangeInventoryTab(eInventoryType tab);
     void InventorySorting(eSortType sortType);
     ItemSlot& GetInventoryItemSlot();

@@ -60,10 +60,9 @@ class ItemReinforcePopup final : public APopup {
         const EquipItemData& item = *_equipItemData;
         for (ItemInfo* picture : {&*_itemInfo, &*_resultItemInfo})
             picture->InitEquipItem(item, ItemDataModel::IsSetItem(item.Code));
-        const std::string name = Util::GetLocalizingText(Models::Items().ItemCodeToNameCode(item.Code));
-        _titleNameTxt->SetText(Format("{0} +{1}", name, item.ReinforceCount));
-        SetPrice(*_priceReinforceStoneTxt, msg.NeedStone, msg.IsEnoughStone);
-        SetPrice(*_priceGoldeTxt, msg.NeedGold, msg.IsEnoughGold);
+        SetItemNameTxt(Util::GetLocalizingText(Models::Items().ItemCodeToNameCode(item.Code)), item.ReinforceCount);
+        SetPriceReinforceStoneTxt(msg.NeedStone, msg.IsEnoughStone);
+        SetPriceGoldTxt(msg.NeedGold, msg.IsEnoughGold);
 
         const std::string_view stat = EnumName(item.TargetStatudID);
         const bool hasNextLevel = item.ReinforceCount < Constants::MaxReinforceCount;
@@ -83,6 +82,11 @@ class ItemReinforcePopup final : public APopup {
         _reinforceDirection->Enter(msg);
     }
 
+    void SetItemNameTxt(std::string_view name, int level) { _titleNameTxt->SetText(Format("{0} +{1}", name, level)); }
+    void SetPriceReinforceStoneTxt(int amount, bool isEnough) { SetPrice(*_priceReinforceStoneTxt, amount, isEnough); }
+    void SetPriceGoldTxt(int amount, bool isEnough) { SetPrice(*_priceGoldeTxt, amount, isEnough); }
+
+    // What the player cannot pay shows red.
     static void SetPrice(Text& text, int amount, bool isEnough)
     {
         text.SetText(Util::GetIntToThousandOperatorString(amount));

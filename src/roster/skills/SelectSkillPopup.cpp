@@ -48,7 +48,8 @@ class SelectSkillPopup final : public APopup {
         _skillType = msg.SkillType;
         _skillTypeTxt->SetText(ToUpper(EnumName(_skillType)));
         _selectImgTm->SetActive(false);
-        SetSkill(msg.CurrSkillCode);
+        _currSkillCode = msg.CurrSkillCode;
+        SetSkillInfo(_currSkillCode);
 
         for (int code : msg.SkillCodes) {
             SkillSlotBtn& slot = _skillList.Take(*_skillListTr);
@@ -63,12 +64,12 @@ class SelectSkillPopup final : public APopup {
     {
         _selectImgTm->SetParent(&slot.GetNode());
         _selectImgTm->SetActive(true);
-        SetSkill(code);
+        _currSkillCode = code;
+        SetSkillInfo(code);
     }
 
-    void SetSkill(int code)
+    void SetSkillInfo(int code)
     {
-        _currSkillCode = code;
         const SkillDataModel& skills = DataModelManager::Require<SkillDataModel>();
         _skillInfoTxt->SetText(fmt::format("{} : {}", Util::GetLocalizingText(skills.CodeToNameKeyCode(code)),
                                            Util::GetLocalizingText(skills.CodeToInfoKeyCode(code))));
