@@ -177,14 +177,43 @@ TEST_F(MatchTest, OnlyATeamMatchOpensBehindTheCurtainOfTheTeam)
     }
 }
 
-TEST_F(MatchTest, AResultThatCannotBeStoredChangesNothing)
+// A whole match was played: the player is told in words of the game's own that its result was not kept.
+TEST_F(MatchTest, AResultThatCannotBeStoredChangesNothingAndIsToldInEveryMode)
 {
-    Start(eGameMode::BattleRoyal);
-    const int gold = Models::User().GetWealth(eWealthID::Gold);
-    Play("allow-error Failed:\nfail 1\nslay");
-    ExpectLobby();
-    EXPECT_EQ(Models::User().GetWealth(eWealthID::Gold), gold);
-    EXPECT_EQ(Models::User().UserInfo().TotalPlayCount, 0);
+    for (const eGameMode mode : {eGameMode::BattleRoyal, eGameMode::Survival}) {
+        SCOPED_TRACE(fmt::format("{}", mode));
+        Start(mode);
+        // A survival run posts a result only once a wave has been cleared.
+        if (mode == eGameMode::Survival)
+            Play("toughen\nwait 10\nslay\nwait 6");
+        const int gold = Models::User().GetWealth(eWealthID::Gold);
+        const Inbox<ShowAlertMsg> alerts;
+        Play("allow-error Failed:\nfail 1\nperish");
+        ExpectLobby();
+        EXPECT_EQ(Models::User().GetWealth(eWealthID::Gold), gold);
+        EXPECT_EQ(Models::User().UserInfo().TotalPlayCount, 0);
+        ASSERT_EQ(alerts.Records.size(), 1u);
+        EXPECT_EQ(alerts.Records[0].AlertID, eAlertID::Failed);
+        EXPECT_EQ(alerts.Records[0].Info, Util::GetLocalizingText("alertlog_resultnotsaved"));
+    }
+}
+
+// The launcher says so once the lobby is shown, whenever in the battle's own checks the connection goes.
+TEST_F(MatchTest, ALostConnectionIsToldOnce)
+{
+    for (const double delay : {0.0, 0.5, 1.0, 1.5, 2.0, 2.5}) {
+        SCOPED_TRACE(delay);
+        Start(eGameMode::Team_2);
+        _driver.Wait(delay);
+        const Inbox<ShowCheckPopupMsg> popups;
+        NimbraLauncher::LeaveSession(Online::eShutdownReason::ServerDisconnect);
+        ExpectLobby();
+        Play("wait 4");
+        EXPECT_EQ(std::ranges::count(popups.Records, Util::GetLocalizingText("error_disconnect_gotolobby"),
+                                     &ShowCheckPopupMsg::Info),
+                  1);
+        Play("tap CheckPopup/_okBtn\nuntil-gone CheckPopup");
+    }
 }
 
 TEST_F(MatchTest, ASessionMayEndAtAnyMomentOfTheWayIntoBattle)

@@ -3,11 +3,13 @@
 #include "combat/Messages.h"
 #include "core/badges/RedDotManager.h"
 #include "core/elements/AScene.h"
+#include "core/registries/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
 #include "data/Util.h"
 #include "match/DurationSystem.h"
 #include "match/map/MagneticController.h"
+#include "match/scenes/ResultPosting.h"
 #include "match/session/NetworkRoomPlayer.h"
 #include "match/table/BattleInfoAdmin.h"
 #include "match/table/GameInfoAdmin.h"
@@ -214,10 +216,8 @@ void SoloGameScene::OnEndingEffectComplete(const EndingEffectCompleteMsg&)
 
     // What has been stored reaches the models even if the scene is gone by the time the answer comes.
     const auto onPosted = [scene = Ref(this), posted = *player](const GameResultPacket& packet) {
-        if (packet.PacketState == ePacketState::Error) {
-            ShowAlert(eAlertID::Error, packet.StatusCode);
-            return NimbraLauncher::LeaveSession();
-        }
+        if (packet.PacketState == ePacketState::Error)
+            return LeaveWithUnsavedResult();
         const int gainedExp = packet.NextExp - Models::CurrentHero().Exp;
         ApplyResult(posted, packet);
         if (scene)
@@ -251,7 +251,8 @@ Routine SoloGameScene::CheckConnection()
 {
     for (;;) {
         co_await WaitSeconds(3);
-        if (!NimbraLauncher::Runner())
+        // On its way back the launcher tells the player itself, once the lobby is shown.
+        if (!NimbraLauncher::Runner() && !NimbraLauncher::IsReturningToLobby() && !SceneManager::IsChanging())
             Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alertid_error"),
                                             .Info = Util::GetLocalizingText("error_disconnect_gotolobby"),
                                             .OkEvent = NimbraLauncher::ReturnToLobby});

@@ -8,6 +8,7 @@
 #include "engine/device/Input.h"
 #include "match/Messages.h"
 #include "match/map/Messages.h"
+#include "match/scenes/ResultPosting.h"
 #include "match/session/NimbraLauncher.h"
 
 class SurvivalResultPopup;
@@ -250,7 +251,7 @@ void SurvivalScene::PostResult()
 {
     const auto onPosted = [scene = Ref(this)](const SurvivalGameResultPacket& packet) {
         if (packet.PacketState == ePacketState::Error)
-            return NimbraLauncher::LeaveSession();
+            return LeaveWithUnsavedResult();
         ApplyResult(packet);
         if (scene)
             scene->ShowResult();

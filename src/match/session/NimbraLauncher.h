@@ -44,6 +44,7 @@ public:
     static void LeaveSession(Online::eShutdownReason reason = Online::eShutdownReason::GameClosed);
     // For a battle scene that finds itself without a session.
     static void ReturnToLobby();
+    static bool IsReturningToLobby() { return Instance()->_returning.IsRunning(); }
 
     static std::vector<std::string> MapPathsOf(eGameMode mode);
     static std::string CreateMapPath(eGameMode mode);
