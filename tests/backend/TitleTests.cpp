@@ -105,6 +105,32 @@ TEST_F(Title, AFailedStepSaysSoAndGoesNoFurther)
     EXPECT_THAT(SentEvents(), HasSubstr("error_login_67"));
 }
 
+// Such an account opens again once its row is mended; until then each launch says which load failed.
+TEST_F(Title, AStoredRowThatCannotBeReadFailsItsLoadAndIsLeftAsItIs)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+        {"UserDB", "CharacterSkinCodeList", "10000,abc,", "10000,"},
+        {"UserDB", "FreeBattlepassRewardList", "1,2x,", "1,2,"},
+        {"EquipItemDB", "OptionCodeList", "101_abc,", "101_5,"},
+    };
+    ReachLobby();
+    for (const auto& [table, column, text, mended] : cases) {
+        SCOPED_TRACE(column);
+        Play(fmt::format("set {} {} {}\nallow-error \"{}\"\nrestart", table, column, text, column));
+        const Inbox<ShowAlertMsg> alerts;
+        const LogCapture log;
+        Play("until AlertPopup 10\nwait 1.5");
+        EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::TitleScene);
+        ASSERT_EQ(alerts.Records.size(), 1u);
+        EXPECT_THAT(alerts.Records[0].Info, HasSubstr("Load Fail"));
+        ASSERT_EQ(log.Errors.size(), 1u);
+        for (const std::string_view named : {table, column, text})
+            EXPECT_THAT(log.Errors[0], HasSubstr(named));
+        Play(fmt::format("expect-row {} {} {}", table, column, text));
+        Play(fmt::format("set {} {} {}\nrestart\ninclude steps/lobby.steps", table, column, mended));
+    }
+}
+
 TEST_F(Title, AnAdvertisementPaysOnlyWhenWatchedToItsEndAndIsThenReplaced)
 {
     ReachLobby();

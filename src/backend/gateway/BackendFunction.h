@@ -2,6 +2,7 @@
 
 #include "backend/BackendManager.h"
 #include "backend/gateway/Transaction.h"
+#include "base/Log.h"
 #include "online/backend/BackendClient.h"
 
 namespace Velk::Mobile {
@@ -89,8 +90,11 @@ public:
         std::vector<Row> rows;
         for (const Json& columns : stored) {
             Result<Row> row = ReadRow<Row>(columns);
-            if (!row)
+            // The stored row stays as it is; the step that wanted it fails, and nothing is written over it.
+            if (!row) {
+                Log::Error("{}", row.Reason());
                 return row.Error();
+            }
             rows.push_back(std::move(*row));
         }
         return rows;

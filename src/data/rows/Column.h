@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Result.h"
+#include "base/TypeName.h"
 
 #include <span>
 #include <variant>
@@ -10,12 +11,19 @@ namespace Velk::Mobile {
 
 enum class eWritten { Always, UnlessEmpty, Never };
 
+// What a text column holds, where not any text will do: whole numbers, or options (a code and a value joined by an
+// underscore), each followed by a comma.
+enum class eStoredText { Any, Numbers, Options };
+
+bool IsReadable(std::string_view text, eStoredText holds);
+
 // A stored column and the member of a row record that holds it. A record lists its columns once, in a static Layout().
 template <class Row>
 struct Column {
     const char* Name;
     std::variant<int Row::*, bool Row::*, std::string Row::*> Member;
     eWritten Written = eWritten::Always;
+    eStoredText Holds = eStoredText::Any;
 };
 
 template <class Row>
@@ -52,7 +60,11 @@ Result<Row> ReadRow(const Json& stored)
         if (value == stored.end() || value->is_null())
             continue;
         if (!std::visit([&](auto member) { return ReadColumn(*value, row.*member); }, column.Member))
-            return Fail("The column {} holds a value of the wrong type", column.Name);
+            return Fail("The column {} of {} holds a value of the wrong type", column.Name, ShortTypeName<Row>());
+        if (const auto* text = std::get_if<std::string Row::*>(&column.Member);
+            text && !IsReadable(row.**text, column.Holds))
+            return Fail("The column {} of {} holds \"{}\", which cannot be read", column.Name, ShortTypeName<Row>(),
+                        row.**text);
     }
     return row;
 }

@@ -32,8 +32,8 @@ Columns<UserDB> UserDB::Layout()
         {"BattlepassStartDate", &UserDB::BattlepassStartDate},
         {"BattlepassTrophy", &UserDB::BattlepassTrophy},
         {"IsBuyBattlepass", &UserDB::IsBuyBattlepass},
-        {"FreeBattlepassRewardList", &UserDB::FreeBattlepassRewardList},
-        {"PremiumBattlepassRewardList", &UserDB::PremiumBattlepassRewardList},
+        {"FreeBattlepassRewardList", &UserDB::FreeBattlepassRewardList, eWritten::Always, eStoredText::Numbers},
+        {"PremiumBattlepassRewardList", &UserDB::PremiumBattlepassRewardList, eWritten::Always, eStoredText::Numbers},
         {"ClearTutorialChapter", &UserDB::ClearTutorialChapter},
         {"RewardPlayCount", &UserDB::RewardPlayCount},
         {"RewardKillCount", &UserDB::RewardKillCount},
@@ -43,8 +43,8 @@ Columns<UserDB> UserDB::Layout()
         {"TotalTeamPlayWin", &UserDB::TotalTeamPlayWin},
         {"Stamina", &UserDB::Stamina},
         {"IsBuyAwakenigpass", &UserDB::IsBuyAwakenigpass},
-        {"AwakeningpassRewardList", &UserDB::AwakeningpassRewardList},
-        {"CharacterSkinCodeList", &UserDB::CharacterSkinCodeList},
+        {"AwakeningpassRewardList", &UserDB::AwakeningpassRewardList, eWritten::Always, eStoredText::Numbers},
+        {"CharacterSkinCodeList", &UserDB::CharacterSkinCodeList, eWritten::Always, eStoredText::Numbers},
     };
     return All;
 }
@@ -95,7 +95,7 @@ Columns<EquipItemDB> EquipItemDB::Layout()
         {"TargetStatusID", &EquipItemDB::TargetStatusID},
         {"ItemValue", &EquipItemDB::ItemValue},
         {"ReinforceCount", &EquipItemDB::ReinforceCount},
-        {"OptionCodeList", &EquipItemDB::OptionCodeList, eWritten::UnlessEmpty},
+        {"OptionCodeList", &EquipItemDB::OptionCodeList, eWritten::UnlessEmpty, eStoredText::Options},
         {"IsWear", &EquipItemDB::IsWear},
         {"inDate", &EquipItemDB::inDate, eWritten::Never},
     };
