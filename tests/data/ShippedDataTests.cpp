@@ -292,6 +292,26 @@ TEST_F(ShippedData, EveryQuestIsListedDescribedAndPaysNoStepTwice)
     }
 }
 
+// The collect-chests quests count every stack that the pass and the attendance give, so those stacks are all boxes.
+TEST_F(ShippedData, ThePassAndTheAttendanceGiveNoStackButBoxes)
+{
+    const RewardAdmin& rewards = _gateway.RewardAdmin();
+    const auto expectBoxOrWealth = [&](const auto& rows) {
+        for (const auto& row : rows) {
+            const RewardAdmin::RewardCodeData reward = rewards.GetRewardCodeData(row.RewardCode);
+            if (!reward.IsGeneralItem())
+                continue;
+            using enum eGeneralKind;
+            const auto kind = static_cast<eGeneralKind>(ItemDataModel::ItemCodeToKindNum(reward.ReferenceCode));
+            EXPECT_TRUE(kind == EquipBox || kind == WealthBox || kind == CraftingBox) << row.RewardCode;
+        }
+    };
+    const BattlepassRewardSO& pass = Util::GetTableAsset<BattlepassRewardSO>();
+    for (const auto& track : {pass.FreeDataList, pass.PremiumDataList, pass.AwakeningDataList})
+        expectBoxOrWealth(track);
+    expectBoxOrWealth(Rows<AttendanceSO>());
+}
+
 TEST_F(ShippedData, EveryRewardGrantsSomething)
 {
     const RewardAdmin& rewards = _gateway.RewardAdmin();
