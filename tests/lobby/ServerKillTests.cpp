@@ -1,5 +1,6 @@
 #include "core/Messages.h"
 #include "data/Models.h"
+#include "data/Util.h"
 #include "driver/Driver.h"
 #include "match/Messages.h"
 #include "online/Services.h"
@@ -153,7 +154,8 @@ TEST_F(ServerKill, AsTheResultIsWrittenItIsStoredOnceOrNotAtAll)
         Play("tap ResultPopup/_goToLobbyBotBtn\ninclude steps/lobby.steps");
     } else {
         ASSERT_FALSE(alerts.Records.empty()) << "a result that was not stored must be told";
-        EXPECT_EQ(alerts.Records.back().AlertID, eAlertID::Error);
+        EXPECT_EQ(alerts.Records.back().AlertID, eAlertID::Failed);
+        EXPECT_EQ(alerts.Records.back().Info, Util::GetLocalizingText("alertlog_resultnotsaved"));
     }
     Play("restart\ninclude steps/lobby.steps");
     const int played = Models::User().UserInfo().TotalTeamPlayCount;
