@@ -39,7 +39,9 @@ void LaunchOptions::AddTo(CLI::App& commandLine)
         .add_option_function<std::string>(
             "--lang",
             [this](const std::string& code) { Language = code == "ko" ? eLanguage::Korean : eLanguage::English; },
-            "The language (default: the locale's)")
+            // A harness may settle the language beforehand, and then that is the default.
+            Language ? fmt::format("The language (default: {})", *Language == eLanguage::Korean ? "ko" : "en")
+                     : "The language (default: the locale's)")
         ->check(CLI::IsMember({"ko", "en"}).description(""))
         ->type_name("ko|en");
     commandLine

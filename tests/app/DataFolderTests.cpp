@@ -5,6 +5,7 @@
 #include "support/GameDataTest.h"
 #include "support/SmallDisk.h"
 
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -145,6 +146,17 @@ TEST_F(DataFolderTest, OnAFullDiskAPurchaseFailsWholeAndTheTitleSaysWhy)
     Play(buy);
     Play("until-gone LoadingPopup\nwait 1");
     EXPECT_EQ(std::pair(Gold(), Diamonds()), std::pair(1000, 50));
+}
+
+// The driver plays in English unless told otherwise, and its help says so; the game follows the locale.
+TEST(Help, TheLanguageOptionNamesItsTrueDefault)
+{
+    CLI::App driver;
+    Drive::DriverOptions().AddTo(driver);
+    EXPECT_THAT(driver.help(), HasSubstr("The language (default: en)"));
+    CLI::App game;
+    LaunchOptions().AddTo(game);
+    EXPECT_THAT(game.help(), HasSubstr("The language (default: the locale's)"));
 }
 
 } // namespace
