@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
 #include "data/characters/CharacterDataModel.h"
@@ -11,14 +12,7 @@ namespace Velk::Mobile {
 
 namespace {
 
-// Lifts the overlay, and tells the player if the change was not stored.
-bool WasStored(const BackendPacket& packet)
-{
-    SetActiveLoading(false);
-    if (!packet.IsSuccess())
-        ShowAlert(eAlertID::Failed, "Please Retry");
-    return packet.IsSuccess();
-}
+constexpr FailureAlert NotWorn{.AlertID = eAlertID::Failed, .Text = eLocalzingCode::alertlog_pleaseretry};
 
 void SwapInBag(const EquipItemPtr& replaced, const EquipItemData& worn)
 {
@@ -80,50 +74,42 @@ void LobbyScene::OnClickBtnWear(const ClickBtnWearMsg& msg)
 void LobbyScene::EquipWeaponItem(const EquipItemPtr& item)
 {
     const CharacterInfoPtr hero = Models::User().UserCharacters().CurrentCharacterInfo();
-    const auto wear = [hero, item](const BackendPacket& packet) {
-        if (!WasStored(packet))
-            return;
+    const auto wear = [hero, item](const BackendPacket&) {
         const EquipItemPtr replaced = CharacterDataModel::ReleaseWeaponItem(*hero);
         SwapInBag(replaced, *item);
         CharacterDataModel::EquipWeaponItem(*hero, item);
         AnnounceWorn(*hero, item, replaced);
     };
-    SetActiveLoading(true);
-    BackendManager::Instance()->ChangeCharacterWeaponItem(item->GUID, Guard(wear));
+    BackendManager::Instance()->ChangeCharacterWeaponItem(item->GUID, BehindOverlay(*this, wear, NotWorn));
 }
 
 void LobbyScene::EquipArmorItem(const EquipItemPtr& item)
 {
     const CharacterInfoPtr hero = Models::User().UserCharacters().CurrentCharacterInfo();
     const auto kind = static_cast<eArmorKind>(item->KindNum);
-    const auto wear = [hero, item, kind](const BackendPacket& packet) {
-        if (!WasStored(packet))
-            return;
+    const auto wear = [hero, item, kind](const BackendPacket&) {
         const EquipItemPtr replaced = CharacterDataModel::ReleaseArmorItem(*hero, kind);
         SwapInBag(replaced, *item);
         CharacterDataModel::EquipArmorItem(*hero, kind, item);
         AnnounceWorn(*hero, item, replaced);
     };
-    SetActiveLoading(true);
-    BackendManager::Instance()->ChangeCharacterArmorItem(item->GUID, item->KindNum, Guard(wear));
+    BackendManager::Instance()->ChangeCharacterArmorItem(item->GUID, item->KindNum,
+                                                         BehindOverlay(*this, wear, NotWorn));
 }
 
 void LobbyScene::EquipAccessoriesItem(const EquipItemPtr& item)
 {
     const CharacterInfoPtr hero = Models::User().UserCharacters().CurrentCharacterInfo();
     const auto kind = static_cast<eAccessoriesKind>(item->KindNum);
-    const auto wear = [hero, item, kind](const BackendPacket& packet) {
-        if (!WasStored(packet))
-            return;
+    const auto wear = [hero, item, kind](const BackendPacket&) {
         const EquipItemPtr replaced = CharacterDataModel::ReleaseAccessoriesItem(*hero, kind);
         SwapInBag(replaced, *item);
         CharacterDataModel::EquipAccessoriesItem(*hero, kind, item);
         AnnounceWorn(*hero, item, replaced);
     };
     const EquipItemPtr inSocket = hero->GetAccessoriesItem(kind);
-    SetActiveLoading(true);
     BackendManager::Instance()->ChangeCharacterAccessoriesItem(kind, hero->GUID, inSocket ? inSocket->GUID : "",
-                                                               item->GUID, Guard(wear));
+                                                               item->GUID, BehindOverlay(*this, wear, NotWorn));
 }
 
 } // namespace Velk::Mobile

@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/Messages.h"
 #include "core/badges/RedDotManager.h"
 #include "core/sound/SoundManager.h"
@@ -62,15 +63,14 @@ void LobbyScene::OnClickBtnOpenAwakeningPopup(const ClickBtnOpenAwakeningPopupMs
 
 void LobbyScene::OnClickBtnAwakening(const ClickBtnAwakeningMsg& msg)
 {
-    SetActiveLoading(true);
     const auto onStored = [this, hero = msg.CharacterInfoData, gold = msg.NeedGold](const AwakeningPacket& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Failed, "AWKENING FAILED");
         const auto apply = [this, hero, gold, packet] { ApplyAwakening(hero, gold, packet); };
         Message::Send(AwakeningDirectionMsg{.ChracterInfoData = hero, .Callback = Guard(apply)});
     };
-    BackendManager::Instance()->CharacterAwakening(*msg.CharacterInfoData, msg.NeedGold, Guard(onStored));
+    BackendManager::Instance()->CharacterAwakening(
+        *msg.CharacterInfoData, msg.NeedGold,
+        BehindOverlay(*this, onStored,
+                      {.AlertID = eAlertID::Failed, .Text = eLocalzingCode::alertlog_awakeningfailed}));
 }
 
 void LobbyScene::ApplyAwakening(const CharacterInfoPtr& hero, int gold, const AwakeningPacket& packet)
@@ -93,20 +93,18 @@ void LobbyScene::OnClickBtnEquipSkin(const ClickBtnEquipSkinMsg& msg)
 {
     if (msg.State == eSkinState::CurrentEquip)
         return;
-    SetActiveLoading(true);
     const bool isOwned = msg.State == eSkinState::PossibleEquip;
-    const auto onStored = [this, isOwned, code = msg.SkinCode](const BackendPacket& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Failed, "SERVER ERROR");
+    const auto onStored = [this, isOwned, code = msg.SkinCode](const BackendPacket&) {
         if (isOwned)
             ShowSkin(code);
         Message::Send(UpdateCharacterSkinPopupMsg{});
     };
+    auto completion =
+        BehindOverlay(*this, onStored, {.AlertID = eAlertID::Failed, .Text = eLocalzingCode::alertlog_servererror});
     if (isOwned)
-        BackendManager::Instance()->ChangeSkinCode(msg.SkinCode, Guard(onStored));
+        BackendManager::Instance()->ChangeSkinCode(msg.SkinCode, std::move(completion));
     else
-        BackendManager::Instance()->PurchaseCharacterSkinCode(msg.SkinCode, Guard(onStored));
+        BackendManager::Instance()->PurchaseCharacterSkinCode(msg.SkinCode, std::move(completion));
 }
 
 void LobbyScene::OnResetSkin(const ResetSkinMsg&) { ShowSkin(Models::CurrentHero().SkinCode); }

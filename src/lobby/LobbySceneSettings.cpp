@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "backend/account/LoginAdmin.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
@@ -74,14 +75,7 @@ void ApplyOption(eGameSettingOptionID option, int value)
     }
 }
 
-void OnWithdrawn(const BackendPacket& packet)
-{
-    SetActiveLoading(false);
-    if (packet.IsSuccess())
-        LoginAdmin::ReturnToTitle(eLoginType::None);
-    else
-        ShowAlert(eAlertID::Error, Util::GetLocalizingText("alertid_error"));
-}
+void OnWithdrawn(const BackendPacket&) { LoginAdmin::ReturnToTitle(eLoginType::None); }
 
 } // namespace
 
@@ -111,9 +105,9 @@ void LobbyScene::OnClickBtnLogin(const ClickBtnLoginMsg& msg)
 void LobbyScene::OnClickBtnAccountWithdraw(const ClickBtnAccountWithdrawMsg&)
 {
     const auto withdraw = [this] {
-        SetActiveLoading(true);
-        BackendManager::Instance()->WithdrawAccount(UserDataModel::GetLoginType() == eLoginType::Guest,
-                                                    Guard(&OnWithdrawn));
+        BackendManager::Instance()->WithdrawAccount(
+            UserDataModel::GetLoginType() == eLoginType::Guest,
+            BehindOverlay(*this, &OnWithdrawn, FailureAlert{.Text = eLocalzingCode::alertid_error}));
     };
     Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alert"),
                                     .Info = Util::GetLocalizingText("accountwithdraw_info"),

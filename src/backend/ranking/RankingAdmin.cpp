@@ -151,8 +151,14 @@ void RankingAdmin::GetUserList(eRankingTitle title, int firstRank, Completion<Ra
     if (table == _rankingInfoDatas.end())
         return Refuse(callback, ServerError);
     Client().Enqueue(Protocol::GetRankPage{table->second.UUID, firstRank - 1}, [title, callback](const auto& answer) {
-        if (answer->Rows.empty())
-            return Refuse(callback, answer ? Util::GetLocalizingText("alert_ranking_nodata") : ServerError);
+        if (!answer)
+            return Refuse(callback, ServerError);
+        if (answer->Rows.empty()) {
+            RankingPacket empty{.IsEmptyWeek = true};
+            empty.PacketState = ePacketState::Error;
+            empty.StatusCode = Util::GetLocalizingText("alert_ranking_nodata");
+            return CallIfSet(callback, empty);
+        }
         RankingPacket packet{.EndTime = GetWeeklyEndTime()};
         for (const Json& row : answer->Rows)
             packet.UserDataList.push_back(ConvertDBToUserData(title, row));

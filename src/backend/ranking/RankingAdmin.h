@@ -29,7 +29,8 @@ struct RankingUserData {
 };
 
 struct RankingPacket : BackendPacket {
-    DateTime EndTime; // at UTC+9
+    DateTime EndTime;         // at UTC+9
+    bool IsEmptyWeek = false; // the failure is only that nobody is ranked yet
     std::vector<RankingUserData> UserDataList;
 };
 

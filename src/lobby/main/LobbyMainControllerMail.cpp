@@ -1,6 +1,7 @@
 #include "lobby/main/LobbyMainController.h"
 
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/badges/RedDotManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
@@ -64,9 +65,6 @@ void LobbyMainController::OpenMailbox()
 void LobbyMainController::OnClickPostReceiveBtn(const ClickPostReceiveBtnMsg& msg)
 {
     const auto onReceived = [post = msg.PostData](const ReceivePostPacket& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Error, Util::GetLocalizingText("retry"));
         CountRankingMail(post);
         if (packet.IsReward)
             TakeAttachments(packet);
@@ -75,6 +73,6 @@ void LobbyMainController::OnClickPostReceiveBtn(const ClickPostReceiveBtnMsg& ms
         PopupManager::ExitPopup<PostInfoPopup>();
     };
     SoundManager::PlaySound2D(eSoundName::Btn_Ok);
-    SetActiveLoading(true);
-    BackendManager::Instance()->ReceivePost(msg.PostData.PostType, msg.PostData.inDate, Guard(onReceived));
+    BackendManager::Instance()->ReceivePost(msg.PostData.PostType, msg.PostData.inDate,
+                                            BehindOverlay(*this, onReceived));
 }

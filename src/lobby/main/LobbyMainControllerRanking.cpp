@@ -1,6 +1,7 @@
 #include "lobby/main/LobbyMainController.h"
 
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/badges/RedDotManager.h"
 #include "progression/Messages.h"
 
@@ -33,15 +34,15 @@ void LobbyMainController::EnterRankingPopup(eRankingTitle title, int startRank)
     RankingAdmin& rankings = BackendManager::Instance()->RankingAdmin();
     const RankingUserData* mine = rankings.GetMyData(title);
     const auto onRead = [title, mine = mine ? std::optional(*mine) : std::nullopt](const RankingPacket& page) {
-        SetActiveLoading(false);
-        if (!page.IsSuccess())
-            return ShowAlert(eAlertID::Failed, page.StatusCode);
         Message::Send(InitRankingPopupMsg{
             .RankingTitle = title, .EndTime = page.EndTime, .MyUserData = mine, .UserDataList = page.UserDataList});
         PopupManager::EnterPopup<RankingPopup>();
     };
-    SetActiveLoading(true);
-    rankings.GetUserList(title, startRank, Guard(onRead));
+    const auto failure = [](const RankingPacket& page) {
+        return FailureAlert{.AlertID = eAlertID::Failed,
+                            .Text = page.IsEmptyWeek ? eLocalzingCode::alert_ranking_nodata : eLocalzingCode::retry};
+    };
+    rankings.GetUserList(title, startRank, BehindOverlay(*this, onRead, failure));
     Message::Send(SetActiveRedDotMsg{.Type = RedDotManager::Convert(title), .IsActive = false});
 }
 
@@ -52,13 +53,9 @@ void LobbyMainController::OnChangeRankingPage(const ChangeRankingPageMsg& msg)
         return;
 
     const auto onRead = [index](const RankingPacket& page) {
-        SetActiveLoading(false);
-        if (page.IsSuccess())
-            Message::Send(UpdateRankingPopupMsg{.PageIndex = index, .UserDataList = page.UserDataList});
-        else
-            ShowAlert(eAlertID::Failed, "Get my data failed");
+        Message::Send(UpdateRankingPopupMsg{.PageIndex = index, .UserDataList = page.UserDataList});
     };
-    SetActiveLoading(true);
-    BackendManager::Instance()->RankingAdmin().GetUserList(msg.RankingTitle, index * ChangeRankingPageMsg::PageSize + 1,
-                                                           Guard(onRead));
+    BackendManager::Instance()->RankingAdmin().GetUserList(
+        msg.RankingTitle, index * ChangeRankingPageMsg::PageSize + 1,
+        BehindOverlay(*this, onRead, {.AlertID = eAlertID::Failed, .Text = eLocalzingCode::alertlog_getmydatafailed}));
 }

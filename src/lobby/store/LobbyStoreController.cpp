@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "backend/ads/AdsManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "core/badges/RedDotManager.h"
@@ -21,6 +22,8 @@ class StoreOpenBoxItemListPopup;
 namespace Velk::Mobile {
 
 namespace {
+
+constexpr FailureAlert NotBought{.AlertID = eAlertID::PurchaseFailed};
 
 RewardTimeDataModel& RewardTimes() { return DataModelManager::Require<RewardTimeDataModel>(); }
 
@@ -114,8 +117,6 @@ void OnPurchaseEquipBox(const ProductData& product, bool isFree, const PurchaseP
 
 void OnAdReward(eRewardTimeID timer, const RewardByCountPacket& packet)
 {
-    if (!packet.IsSuccess())
-        return ShowAlert(eAlertID::PurchaseFailed);
     RewardTimes().SetCurrRewardTime(timer, packet.LastRewardTime);
     const InitLobbyRewardCheckPopupMsg gains{.Gold = packet.Gold - Models::User().GetWealth(eWealthID::Gold),
                                              .Dia = packet.Dia - Models::User().GetWealth(eWealthID::Diamond)};
@@ -189,7 +190,8 @@ class LobbyStoreController final : public AController {
         if (!RewardTimes().CheckRewardCooltime(timer).IsReady)
             return;
         const auto claim = [this, key, timer] {
-            BackendManager::Instance()->GetRewardByAdShopItem(EnumName(key), Guard(std::bind_front(OnAdReward, timer)));
+            BackendManager::Instance()->GetRewardByAdShopItem(
+                EnumName(key), UnlessFailed(*this, std::bind_front(OnAdReward, timer), NotBought));
         };
         AdsManager::ShowRewardedAD(isDiamonds ? eRewardedAdType::StoreDiaAds : eRewardedAdType::StoreGoldAds,
                                    Guard(claim));
@@ -203,7 +205,7 @@ class LobbyStoreController final : public AController {
         const eProductKey key = product.ProductKey;
         // The player agreed to take it for nothing, so it must not be charged for instead.
         if (msg.IsFree && !IsFreeNow(key))
-            return ShowAlert(eAlertID::PurchaseFailed);
+            return ShowFailureAlert(NotBought);
         if (Products::IsOwnedHero(key))
             return ShowOwned();
         if (!msg.IsFree && !CanAfford(product, msg.PurchaseCnt))
@@ -216,10 +218,13 @@ class LobbyStoreController final : public AController {
         BackendManager& backend = *BackendManager::Instance();
         switch (ShopDataModel::GetStoreType(key)) {
         case eStoreType::Gold:
-        case eStoreType::Diamond: return backend.PurchaseWealth(EnumName(key), BehindOverlay(OnPurchaseWealth));
-        case eStoreType::Character: return backend.PurchaseCharacter(EnumName(key), BehindOverlay(OnPurchaseCharacter));
+        case eStoreType::Diamond:
+            return backend.PurchaseWealth(EnumName(key), BehindOverlay(*this, OnPurchaseWealth, NotBought));
+        case eStoreType::Character:
+            return backend.PurchaseCharacter(EnumName(key), BehindOverlay(*this, OnPurchaseCharacter, NotBought));
         default:
-            return backend.PurchaseGeneralItem(EnumName(key), msg.PurchaseCnt, BehindOverlay(OnPurchaseGeneralItem));
+            return backend.PurchaseGeneralItem(EnumName(key), msg.PurchaseCnt,
+                                               BehindOverlay(*this, OnPurchaseGeneralItem, NotBought));
         }
     }
 
@@ -231,20 +236,7 @@ class LobbyStoreController final : public AController {
             Message::Send(OpenBoxDirectionMsg{.ItemCode = box.ItemCode,
                                               .Callback = [=] { OnPurchaseEquipBox(product, isFree, packet); }});
         };
-        BackendManager::Instance()->PurchaseEquipBox(product.ProductKey, isFree, BehindOverlay(open));
-    }
-
-    // Raises the loading overlay, and gives the completion that lifts it and reports a failure.
-    Completion<PurchasePacket> BehindOverlay(Completion<PurchasePacket> onSuccess)
-    {
-        SetActiveLoading(true);
-        return Guard([onSuccess = std::move(onSuccess)](const PurchasePacket& packet) {
-            SetActiveLoading(false);
-            if (packet.IsSuccess())
-                onSuccess(packet);
-            else
-                ShowAlert(eAlertID::PurchaseFailed);
-        });
+        BackendManager::Instance()->PurchaseEquipBox(product.ProductKey, isFree, BehindOverlay(*this, open, NotBought));
     }
 
     void OnClickRePurchaseBtn(const ClickRePurchaseBtnMsg& msg)
@@ -275,13 +267,15 @@ class LobbyStoreController final : public AController {
             return;
         if (OwnsPass(kind))
             return Message::Send(OpenBattlepassMsg{});
+        // The overlay is lifted at once: the pass is bought in the background, as an advertisement is watched.
         SetActiveLoading(true);
-        BackendManager::Instance()->PurchaseBattlepass(kind, Guard([kind](const BackendPacket& packet) {
-                                                           if (!packet.IsSuccess())
-                                                               return ShowAlert(eAlertID::PurchaseFailed);
-                                                           OwnsPass(kind) = true;
-                                                           RedDotManager::UpdateBattlePassRedDot();
-                                                       }));
+        BackendManager::Instance()->PurchaseBattlepass(kind, UnlessFailed(
+                                                                 *this,
+                                                                 [kind](const BackendPacket&) {
+                                                                     OwnsPass(kind) = true;
+                                                                     RedDotManager::UpdateBattlePassRedDot();
+                                                                 },
+                                                                 NotBought));
         SetActiveLoading(false);
     }
 };

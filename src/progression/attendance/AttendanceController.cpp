@@ -1,5 +1,6 @@
 #include "backend/AttendanceAdmin.h"
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/elements/AController.h"
 #include "core/sound/SoundManager.h"
 #include "progression/Rewards.h"
@@ -22,14 +23,11 @@ class AttendanceController final : public AController {
     void OnClickBtnAttendanceReward(const ClickBtnAttendanceRewardMsg& msg)
     {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
-        SetActiveLoading(true);
-        BackendManager::Instance()->GetAttendanceReward(msg.Day, [day = msg.Day](const RewardPacket& packet) {
-            SetActiveLoading(false);
-            if (!packet.IsSuccess())
-                return ShowAlert(eAlertID::Error);
+        const auto onPaid = [day = msg.Day](const RewardPacket& packet) {
             TakeReward(packet);
             Message::Send(AttendanceRewardCompleteMsg{.Day = day});
-        });
+        };
+        BackendManager::Instance()->GetAttendanceReward(msg.Day, BehindOverlay(*this, onPaid));
     }
 };
 VELK_COMPONENT(AttendanceController);

@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/badges/RedDotManager.h"
 #include "core/elements/AController.h"
 #include "core/sound/SoundManager.h"
@@ -57,17 +58,14 @@ class BattlePassPopupController final : public AController {
     void OnClickBtnRewardGet(const ClickBtnRewardGetMsg&)
     {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
-        SetActiveLoading(true);
         const auto onStored = [kind = _selectBattlepassKind, step = _selectStep](const BattlepassRewardPacket& packet) {
-            SetActiveLoading(false);
-            if (!packet.IsSuccess())
-                return ShowAlert(eAlertID::Failed, packet.StatusCode);
             TakeReward(packet);
             PassTrack::Of(kind).ClaimedSteps.push_back(step);
             InitBattlepassPopup(false);
             PopupManager::ExitPopup<RewardCheckPopup>();
         };
-        BackendManager::Instance()->GetBattlepassReward(_selectBattlepassKind, _selectStep, Guard(onStored));
+        BackendManager::Instance()->GetBattlepassReward(_selectBattlepassKind, _selectStep,
+                                                        BehindOverlay(*this, onStored, {.AlertID = eAlertID::Failed}));
     }
 
     void OnClickBtnBattlepassClose(const ClickBtnBattlepassCloseMsg&)

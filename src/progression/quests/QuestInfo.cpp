@@ -24,7 +24,6 @@ void QuestInfo::Enter(int code, const QuestData& quest, const MyQuestData& progr
 
 void QuestInfo::OnClickGetRewardBtn() const
 {
-    SetActiveLoading(true);
     Message::Send(GetQuestRewardMsg{.QuestCode = _questCode});
     SoundManager::PlaySound2D(eSoundName::Btn_Ok);
 }

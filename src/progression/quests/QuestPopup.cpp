@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/badges/RedDotManager.h"
 #include "core/elements/APopup.h"
 #include "core/sound/SoundManager.h"
@@ -107,18 +108,17 @@ class QuestPopup final : public APopup {
         QuestAdmin& quests = Models::Quests().QuestAdmin();
         const int code = msg.QuestCode;
         if (!quests.GetMyQuestData(code).canGetReward)
-            return SetActiveLoading(false);
+            return;
 
-        const auto onStored = [this, before = quests](const QuestRewardPacket& packet) {
-            SetActiveLoading(false);
-            if (packet.IsSuccess())
-                return OnRewardPaid(packet);
+        const auto onStored = [this](const QuestRewardPacket& packet) { OnRewardPaid(packet); };
+        const auto unclaim = [before = quests](const QuestRewardPacket&) {
             Models::Quests().QuestAdmin() = before;
-            ShowAlert(eAlertID::Error);
+            return FailureAlert{};
         };
         const std::string list = quests.GetChangeList(code);
         BackendManager::Instance()->GetQuestReward(QuestAdmin::CodeToCategory(code), list, quests.GetRewardCode(code),
-                                                   quests.GetRewardCount(code), Guard(onStored));
+                                                   quests.GetRewardCount(code),
+                                                   BehindOverlay(*this, onStored, unclaim));
     }
 
     void OnRewardPaid(const QuestRewardPacket& packet)

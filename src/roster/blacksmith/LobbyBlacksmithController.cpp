@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/Messages.h"
 #include "core/badges/RedDotManager.h"
 #include "core/elements/AController.h"
@@ -56,20 +57,6 @@ class LobbyBlacksmithController final : public AController {
         Message::Send(UpdateLobbyBlacksmithUIMsg{.UpdateCategory = category});
     }
 
-    // Covers the screen until the answer is in, and passes on only a successful one.
-    template <class Packet>
-    Completion<Packet> BehindOverlay(Completion<Packet> onSuccess)
-    {
-        SetActiveLoading(true);
-        return Guard([onSuccess = std::move(onSuccess)](const Packet& packet) {
-            SetActiveLoading(false);
-            if (packet.IsSuccess())
-                onSuccess(packet);
-            else
-                ShowAlert(eAlertID::Error);
-        });
-    }
-
     void OnClickEquipItemSlot(const ClickEquipItemSlotMsg& msg)
     {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
@@ -94,7 +81,7 @@ class LobbyBlacksmithController final : public AController {
         const auto onSold = [pieces = msg.EquipItemDataList](const SellEquipItemPacket& packet) {
             OnSold(pieces, packet.Gold);
         };
-        BackendManager::Instance()->SellEquipItemProcess(guids, BehindOverlay<SellEquipItemPacket>(onSold));
+        BackendManager::Instance()->SellEquipItemProcess(guids, BehindOverlay(*this, onSold));
     }
 
     static void OnSold(std::span<const EquipItemPtr> pieces, int newGold)
@@ -113,8 +100,7 @@ class LobbyBlacksmithController final : public AController {
         SoundManager::PlaySound2D(eSoundName::Btn_Ok);
         const auto onDismantled = [msg](const DismantleEquipItemPacket&) { OnDismantled(msg); };
         BackendManager::Instance()->DismantleEquipItem(msg.EquipItemDataList, msg.TotalReinforceStone,
-                                                       msg.TotalAbrasive,
-                                                       BehindOverlay<DismantleEquipItemPacket>(onDismantled));
+                                                       msg.TotalAbrasive, BehindOverlay(*this, onDismantled));
     }
 
     static void OnDismantled(const DismantleItemMsg& order)
@@ -139,7 +125,7 @@ class LobbyBlacksmithController final : public AController {
             Message::Send(CraftingDirectionMsg{.Callback = [kind, packet] { OnCrafting(kind, packet); }});
         };
         BackendManager::Instance()->CraftingAccessories(msg.AccessoriesKind, msg.BlueprintCount,
-                                                        BehindOverlay<CraftingAccessoriesPacket>(playCutScene));
+                                                        BehindOverlay(*this, playCutScene));
     }
 
     static void OnCrafting(eAccessoriesKind kind, const CraftingAccessoriesPacket& packet)

@@ -1,6 +1,7 @@
 #include "roster/inventory/LobbyInventoryController.h"
 
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/registries/UIManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
@@ -83,18 +84,14 @@ void LobbyInventoryController::OnClickBtnOpenChangeCharacterPopup(const ClickBtn
 void LobbyInventoryController::OnChangeCurrentCharacter(const ChangeCurrentCharacterMsg& msg)
 {
     PlayOk();
-    const auto change = [guid = msg.CharacterGUID](const BackendPacket& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Error);
+    const auto change = [guid = msg.CharacterGUID](const BackendPacket&) {
         Models::User().UserCharacters().CurrentCharacterGUID = guid;
         PopupManager::ExitPopup<ChangeCharacterPopup>();
         Message::Send(InitLobbyInventoryUIMsg{});
         Message::Send(SetLobbyCharacterMsg{.CharacterID = Models::CurrentHero().CharacterID});
     };
     // Nothing may be put on while it is undecided who would wear it.
-    SetActiveLoading(true);
-    BackendManager::Instance()->SetCurrentCharacter(msg.CharacterGUID, Guard(change));
+    BackendManager::Instance()->SetCurrentCharacter(msg.CharacterGUID, BehindOverlay(*this, change));
 }
 
 void LobbyInventoryController::OnClickBtnInventoryAddSlot(const ClickBtnInventoryAddSlotMsg&)
@@ -125,7 +122,7 @@ void LobbyInventoryController::OnClickBtnAddSlotDecied(const ClickBtnAddSlotDeci
     const auto addSlots = [this, steps](const AddInventorySlotPacket& packet) {
         _isBuyingSlots = false;
         if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Error);
+            return ShowFailureAlert();
         Models::User().UserInventory().InventroySlotCount = packet.TotalSlotCount;
         Models::User().SetWealth(eWealthID::Diamond, packet.TotalDia, true);
         PopupManager::ExitPopup<AddInventorySlotPopup>();
@@ -158,13 +155,9 @@ void LobbyInventoryController::OnClickBtnReinforceDecied(const ClickBtnReinforce
         return ShowAlert(eAlertID::Failed);
 
     const auto reinforce = [item = msg.EquipItemData, isWear = msg.IsWear](const ReinforcePacket& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Error);
         ApplyReinforcement(item, isWear, packet);
     };
-    SetActiveLoading(true);
-    BackendManager::Instance()->Reinforce(*msg.EquipItemData, Guard(reinforce));
+    BackendManager::Instance()->Reinforce(*msg.EquipItemData, BehindOverlay(*this, reinforce));
 }
 
 void LobbyInventoryController::ApplyReinforcement(const EquipItemPtr& item, bool isWear, const ReinforcePacket& packet)

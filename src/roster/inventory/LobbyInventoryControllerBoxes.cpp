@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "core/sound/SoundManager.h"
 #include "data/Models.h"
 #include "lobby/cutscenes/Messages.h"
@@ -63,11 +64,7 @@ template <class Packet>
 Completion<Packet> LobbyInventoryController::BeginOpening(int boxCode, int count,
                                                           void (*reveal)(int, int, const Packet&))
 {
-    SetActiveLoading(true);
-    return Guard([=](const Packet& packet) {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess())
-            return ShowAlert(eAlertID::Error);
+    return BehindOverlay(*this, [=](const Packet& packet) {
         Message::Send(OpenBoxDirectionMsg{.ItemCode = boxCode, .Callback = [=] { reveal(boxCode, count, packet); }});
     });
 }

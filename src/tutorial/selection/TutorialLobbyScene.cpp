@@ -1,4 +1,5 @@
 #include "backend/BackendManager.h"
+#include "backend/Requests.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "core/elements/AScene.h"
 #include "core/sound/SoundManager.h"
@@ -71,17 +72,13 @@ class TutorialLobbyScene final : public AScene {
 
     void OnClickBtnSelectCharacter(const ClickBtnSelectCharacterMsg& msg)
     {
-        SetActiveLoading(true);
-        BackendManager::Instance()->TutorialSelectCharacter(msg.SelectCharacterID, Guard(&OnCharacterSelected));
+        BackendManager::Instance()->TutorialSelectCharacter(
+            msg.SelectCharacterID,
+            BehindOverlay(*this, &OnCharacterSelected, {.Text = eLocalzingCode::alertlog_retryselectcharacter}));
     }
 
     static void OnCharacterSelected(const TutorialSelectCharacterPacket& packet)
     {
-        SetActiveLoading(false);
-        if (!packet.IsSuccess()) {
-            ShowAlert(eAlertID::Error, "Retry Select Character.");
-            return;
-        }
         GiveStarterPackage(packet);
         Preferences::SetInt(Constants::PrefsNewUser, Constants::NewUserMark);
         SceneManager::ChangeScene(eSceneName::LobbyScene);
