@@ -37,9 +37,9 @@ void AHeroSkill::PlayAnimation(float speed, eSoundName sound, int inherenceID)
 {
     Animator& anim = _character->Anim();
     anim.SetSpeed(speed);
-    anim.SetInteger(ACharaterState::AnimKEY_State, ACharaterState::eStance::Idle);
-    anim.SetInteger("InherenceID", inherenceID);
-    anim.SetTrigger("OnInherence");
+    anim.SetInteger(ACharaterState::AnimKEY_State, ToInt(ACharaterState::eStance::Idle));
+    anim.SetInteger(AnimKey::InherenceID, inherenceID);
+    anim.SetTrigger(AnimKey::OnInherence);
     if (sound != eSoundName::None)
         SoundManager::PlaySound3D(sound, _character->Position());
     Begin();

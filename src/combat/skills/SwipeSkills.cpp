@@ -57,7 +57,7 @@ void DodgeSkill::ExecuteByEnter()
     Begin();
     _character->GetCharacterModel().Roll(true);
     _character->Anim().SetTrigger(AnimKEY_OnDodge);
-    _character->Anim().SetInteger(ACharaterState::AnimKEY_State, ACharaterState::eStance::Idle);
+    _character->Anim().SetInteger(ACharaterState::AnimKEY_State, ToInt(ACharaterState::eStance::Idle));
     SoundManager::PlaySound3D(eSoundName::Skill_Rolling, _character->Position());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/CharacterState.h"
 #include "combat/skills/ASkillBase.h"
 
 // The swipe skills, all open to every hero.
@@ -7,7 +8,7 @@ namespace Velk::Mobile {
 
 // The only one that stays in the Swipe state, where shots and blows do no harm.
 class DodgeSkill final : public ASkillBase {
-    static constexpr std::string_view AnimKEY_OnDodge = "OnDodge";
+    static constexpr std::string_view AnimKEY_OnDodge = AnimKey::OnDodge;
 
     void OnInit() override;
     void ExecuteByEnter() override;

@@ -10,7 +10,7 @@
 
 namespace Velk::Mobile {
 
-void ACharaterState::SetStance(eStance stance) const { _character->Anim().SetInteger(AnimKEY_State, stance); }
+void ACharaterState::SetStance(eStance stance) const { _character->Anim().SetInteger(AnimKEY_State, ToInt(stance)); }
 
 namespace States {
 

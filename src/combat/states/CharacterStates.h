@@ -11,15 +11,14 @@ class NetworkCharacter;
 class ACharaterState : public StateCycle {
 public:
     // The parameters of the heroes' animation graph that the states drive.
-    static constexpr std::string_view AnimKEY_State = "State";
-    static constexpr std::string_view AnimKey_OnDie = "OnDie";
-    static constexpr std::string_view AnimKey_AtkAnimSpd = "AtkAnimSpd";
-    static constexpr std::string_view AnimKey_MoveSpd = "MoveSpd";
-    static constexpr std::string_view AnimKey_OnResult = "OnResult";
-    static constexpr std::string_view AnimKey_OnAtk = "OnAtk";
+    static constexpr std::string_view AnimKEY_State = AnimKey::State;
+    static constexpr std::string_view AnimKey_OnDie = AnimKey::OnDie;
+    static constexpr std::string_view AnimKey_AtkAnimSpd = AnimKey::AtkAnimSpd;
+    static constexpr std::string_view AnimKey_MoveSpd = AnimKey::MoveSpd;
+    static constexpr std::string_view AnimKey_OnResult = AnimKey::OnResult;
+    static constexpr std::string_view AnimKey_OnAtk = AnimKey::OnAtk;
 
-    // The values of State.
-    enum eStance { Idle, Run, Attack, Walk };
+    using eStance = AnimKey::eStance;
 
     void Init(NetworkCharacter& character) { _character = &character; }
 

@@ -96,7 +96,7 @@ class TutorialScene final : public AScene {
 
     void CreateTutorialCharacterUser()
     {
-        _characterUser = &Instantiate("Prefabs/Tutorial/User", {.Parent = _objectRoot}).Get<TutorialCharacter>();
+        _characterUser = Instantiate("Prefabs/Tutorial/User", {.Parent = _objectRoot}).Get<TutorialCharacter>();
         SetUp(*_characterUser, eCharacterID::Ariel, eWeaponKind::Bow);
         _characterUser->Atk = 15;
         _characterUser->Init();
@@ -107,7 +107,7 @@ class TutorialScene final : public AScene {
         const Placement facingPlayer{.Parent = _objectRoot,
                                      .Position = position,
                                      .Rotation = LookRotation(_characterUser->Position() - position)};
-        _characterAI = &Instantiate("Prefabs/Tutorial/Opponent", facingPlayer).Get<TutorialCharacter>();
+        _characterAI = Instantiate("Prefabs/Tutorial/Opponent", facingPlayer).Get<TutorialCharacter>();
         SetUp(*_characterAI, eCharacterID::Ridav, eWeaponKind::Rifle);
         _characterAI->IsPlayer = false;
         _characterAI->PlayerID = 1;
@@ -240,8 +240,8 @@ class TutorialScene final : public AScene {
     Bound<Node> _arrivalFx{this, "_arrivalFx"};
     Bound<Node> _getBoxFx{this, "_getBoxFx"};
     Bound<Node> _objectRoot{this, "_objectRoot"};
-    TutorialCharacter* _characterUser = nullptr;
-    TutorialCharacter* _characterAI = nullptr;
+    Ref<TutorialCharacter> _characterUser;
+    Ref<TutorialCharacter> _characterAI;
 
     eTutorialChapter _currChapter = StartTutorial;
     std::size_t _movePosIdx = 0;

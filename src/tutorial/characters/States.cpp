@@ -11,7 +11,7 @@ namespace {
 class TutorialIdle final : public ACharaterState {
     void OnEnter() override
     {
-        Animate(eGait::Idle);
+        Animate(AnimKey::Idle);
         _character->CharacterStop();
     }
 
@@ -23,7 +23,7 @@ class TutorialIdle final : public ACharaterState {
 };
 
 class TutorialWalk final : public ACharaterState {
-    void OnEnter() override { Animate(eGait::Walk); }
+    void OnEnter() override { Animate(AnimKey::Walk); }
 
     void OnFixedUpdate() override
     {
@@ -33,7 +33,7 @@ class TutorialWalk final : public ACharaterState {
 };
 
 class TutorialRun final : public ACharaterState {
-    void OnEnter() override { Animate(eGait::Run); }
+    void OnEnter() override { Animate(AnimKey::Run); }
 
     void OnFixedUpdate() override
     {
@@ -45,7 +45,7 @@ class TutorialRun final : public ACharaterState {
 class TutorialAttack final : public ACharaterState {
     void OnEnter() override
     {
-        Animate(eGait::Attack);
+        Animate(AnimKey::Attack);
         _character->CharacterStop();
     }
 
@@ -62,13 +62,13 @@ class TutorialAttack final : public ACharaterState {
 };
 
 class TutorialPatrol final : public ACharaterState {
-    void OnEnter() override { Animate(eGait::Run); }
+    void OnEnter() override { Animate(AnimKey::Run); }
 };
 
 class TutorialGetBox final : public ACharaterState {
     void OnEnter() override
     {
-        Animate(eGait::Idle);
+        Animate(AnimKey::Idle);
         _character->CharacterStop();
     }
 };
@@ -104,7 +104,7 @@ public:
 private:
     void OnEnter() override
     {
-        Animate(eGait::Idle);
+        Animate(AnimKey::Idle);
         _character->StartCooldownDoubleTab();
         Cast();
         _character->ChangeState(eCharacterState::Idle);
@@ -175,6 +175,9 @@ void ACharaterState::Release()
     OnRelease();
 }
 
-void ACharaterState::Animate(eGait gait) const { _character->Anim().SetInteger(AnimKEY_State, static_cast<int>(gait)); }
+void ACharaterState::Animate(AnimKey::eStance stance) const
+{
+    _character->Anim().SetInteger(AnimKEY_State, ToInt(stance));
+}
 
 } // namespace Velk::Mobile::Tutorial

@@ -11,10 +11,10 @@ namespace Velk::Mobile::Tutorial {
 // One thing that a tutorial character can be doing.
 class ACharaterState : public StateCycle {
 public:
-    static constexpr std::string_view AnimKEY_State = "State";
-    static constexpr std::string_view AnimKEY_OnDodge = "OnDodge";
-    static constexpr std::string_view AnimKEY_OnDie = "OnDie";
-    static constexpr std::string_view AnimKey_AtkAnimSpd = "AtkAnimSpd";
+    static constexpr std::string_view AnimKEY_State = AnimKey::State;
+    static constexpr std::string_view AnimKEY_OnDodge = AnimKey::OnDodge;
+    static constexpr std::string_view AnimKEY_OnDie = AnimKey::OnDie;
+    static constexpr std::string_view AnimKey_AtkAnimSpd = AnimKey::AtkAnimSpd;
 
     static std::unique_ptr<ACharaterState> Create(eCharacterState state);
 
@@ -22,13 +22,11 @@ public:
     void Release();
 
 protected:
-    enum class eGait { Idle, Run, Attack, Walk };
-
     virtual void OnInit() {}
     void OnEnter() override {}
     virtual void OnRelease() {}
 
-    void Animate(eGait gait) const;
+    void Animate(AnimKey::eStance stance) const;
 
     TutorialCharacter* _character = nullptr;
 };
