@@ -45,12 +45,15 @@ class PostInfoPopup final : public APopup {
             const std::optional<int> code = ParseInt(attachment.item.referencecode),
                                      count = ParseInt(attachment.itemCount);
             if (code && count && !Util::GetRewardItemName(*code).empty())
-                _attachedItemList.Take(*_attachedItemRoot).Enter(*code, *count);
+                GetPostButton().Enter(*code, *count);
             else
                 Log::Warning("A mail's attachment cannot be shown: {} x {}", attachment.item.referencecode,
                              attachment.itemCount);
         }
     }
+
+    // A hidden attachment row, or a new one.
+    PostAttachedItem& GetPostButton() { return _attachedItemList.Take(*_attachedItemRoot); }
 
     Bound<Text> _titleTxt{this, "_titleTxt"};
     Bound<Button> _closeBtn{this, "_closeBtn"};

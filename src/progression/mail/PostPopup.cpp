@@ -10,26 +10,32 @@ class PostButton final : public Component {
 public:
     const Velk::Mobile::GetPostData& GetPostData() const { return _currPostData; }
 
-    void Enter(const Velk::Mobile::GetPostData& post)
+    using ClickHandler = Callback<const Velk::Mobile::GetPostData&>;
+
+    void Enter(const Velk::Mobile::GetPostData& post, ClickHandler onClick)
     {
         _currPostData = post;
+        _onClick = std::move(onClick);
         _titleTxt->SetText(post.title);
     }
 
-    void Exit() { GetNode().SetActive(false); }
+    void Exit()
+    {
+        GetNode().SetActive(false);
+        _currPostData = {};
+        _onClick = nullptr;
+    }
 
 private:
     void OnCreate() override
     {
-        _mainBtn->Clicked.Add(this, [this] {
-            Message::Send(InitPostInfoPopupMsg{.PostData = _currPostData});
-            PopupManager::EnterPopup<PostInfoPopup>();
-        });
+        _mainBtn->Clicked.Add(this, [this] { CallIfSet(_onClick, _currPostData); });
     }
 
     Bound<Button> _mainBtn{this};
     Bound<Text> _titleTxt{this, "_titleTxt"};
     Velk::Mobile::GetPostData _currPostData;
+    ClickHandler _onClick;
 };
 VELK_COMPONENT(PostButton);
 
@@ -43,8 +49,17 @@ class PostPopup final : public APopup {
     {
         _postBtnList.HideAll();
         for (const GetPostData& post : msg.PostList)
-            _postBtnList.Take(*_contentRtm).Enter(post);
+            GetPostButton().Enter(post, &OnClickBtnPostBtn);
         _alertTxt->SetActive(msg.PostList.empty());
+    }
+
+    // A hidden row, or a new one.
+    PostButton& GetPostButton() { return _postBtnList.Take(*_contentRtm); }
+
+    static void OnClickBtnPostBtn(const GetPostData& post)
+    {
+        Message::Send(InitPostInfoPopupMsg{.PostData = post});
+        PopupManager::EnterPopup<PostInfoPopup>();
     }
 
     void OnRemovePostRow(const RemovePostRowMsg& msg)

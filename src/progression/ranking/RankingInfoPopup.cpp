@@ -11,13 +11,18 @@ class RankRewardInfo final : public Component {
 public:
     void Enter(eRankingTitle title, int index, const RankingRewardData& band)
     {
-        _rankingTxt->SetText(RanksText(index, band));
-        _rewardIconImg->SetSprite(GetRewardIconName(band.RewardCode));
-        _rewardCntTxt->SetText(Format("{0:N0}", band.RewardCount));
-        _rankingIconImg->SetSprite(RankingBandSprite(title, index + 1));
+        SetRankinfTxt(RanksText(index, band));
+        SetRewardIconImg(GetRewardIconName(band.RewardCode));
+        SetRewardCountTxt(band.RewardCount);
+        SetRankingIcon(RankingBandSprite(title, index + 1));
     }
 
 private:
+    void SetRankinfTxt(const std::string& ranks) { _rankingTxt->SetText(ranks); }
+    void SetRewardIconImg(SpritePtr sprite) { _rewardIconImg->SetSprite(std::move(sprite)); }
+    void SetRewardCountTxt(int count) { _rewardCntTxt->SetText(Format("{0:N0}", count)); }
+    void SetRankingIcon(SpritePtr sprite) { _rankingIconImg->SetSprite(std::move(sprite)); }
+
     // The first three bands are single ranks, each with an ending of its own.
     static std::string RanksText(int index, const RankingRewardData& band)
     {

@@ -43,9 +43,11 @@ private:
 
     void OnExit() override
     {
-        if (std::ranges::none_of(_redDots, &RedDot::GetActive))
+        if (!IsActiveRedDots())
             Message::Send(SetActiveRedDotMsg{.Type = eRedDotType::RankingBtn, .IsActive = false});
     }
+
+    bool IsActiveRedDots() const { return std::ranges::any_of(_redDots, &RedDot::GetActive); }
 
     Toggle& TabOf(eRankingTitle title) const
     {
@@ -73,11 +75,19 @@ private:
         _currTitle = msg.RankingTitle;
         _endTime = msg.EndTime;
         TabOf(_currTitle).SetOnSilently(true);
-        const UserInfoData& me = Models::User().UserInfo();
-        _myUserInfoView->Enter(
-            _currTitle, msg.MyUserData.value_or(RankingUserData{.PlayerName = me.PlayerName, .PlayerLevel = me.Level}));
+        SetMyUserData(msg.MyUserData);
         SetPage(0, msg.UserDataList);
     }
+
+    // Without an entry in this ranking the player stands unranked, with no score.
+    void SetMyUserData(const std::optional<RankingUserData>& mine) const
+    {
+        const UserInfoData& me = Models::User().UserInfo();
+        _myUserInfoView->Enter(_currTitle,
+                               mine.value_or(RankingUserData{.PlayerName = me.PlayerName, .PlayerLevel = me.Level}));
+    }
+
+    void SetUserDataList(std::span<const RankingUserData> users) const { _scrollView->Enter(_currTitle, users); }
 
     void OnUpdateRankingPopup(const UpdateRankingPopupMsg& msg) { SetPage(msg.PageIndex, msg.UserDataList); }
 
@@ -85,7 +95,7 @@ private:
     {
         constexpr int PageSize = ChangeRankingPageMsg::PageSize;
         _currPage = index;
-        _scrollView->Enter(_currTitle, users);
+        SetUserDataList(users);
         _currPageTxt->SetText(Format("TOP {0}", (index + 1) * PageSize));
         _currRankingIconView->Enter(_currTitle, index + 1);
         _prevPageBtn->SetInteractable(index != 0);

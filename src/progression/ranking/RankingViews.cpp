@@ -22,12 +22,24 @@ SpritePtr RankingBandSprite(eRankingTitle title, int band)
 
 void RankingUserInfoView::Enter(eRankingTitle title, const RankingUserData& user)
 {
-    _playerNameTxt->SetText(Util::GetStringLimit(user.PlayerName, Constants::MAX_STRING_BYTE));
-    _levelImg->SetSprite(UiSprite(Format("tier_icon_{0}", std::int64_t{user.PlayerLevel} - 1)));
-    _levelTxt->SetText(Format("Lv {0}", user.PlayerLevel));
+    SetPlayerName(user.PlayerName);
+    SetPlayerLevel(user.PlayerLevel);
     SetRanking(title, user.Ranking);
     SetChangeRanking(user.Ranking, user.PrevRanking);
-    _scoreTxt->SetText(ToText(user.Score));
+    SetScore(user.Score);
+}
+
+void RankingUserInfoView::SetPlayerName(const std::string& name)
+{
+    _playerNameTxt->SetText(Util::GetStringLimit(name, Constants::MAX_STRING_BYTE));
+}
+
+void RankingUserInfoView::SetScore(int score) { _scoreTxt->SetText(ToText(score)); }
+
+void RankingUserInfoView::SetPlayerLevel(int level)
+{
+    _levelImg->SetSprite(UiSprite(Format("tier_icon_{0}", std::int64_t{level} - 1)));
+    _levelTxt->SetText(Format("Lv {0}", level));
 }
 
 void RankingUserInfoView::SetRanking(eRankingTitle title, int ranking)

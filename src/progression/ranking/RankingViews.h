@@ -15,8 +15,11 @@ public:
     void Enter(eRankingTitle title, const RankingUserData& user);
 
 private:
+    void SetPlayerName(const std::string& name);
+    void SetPlayerLevel(int level);
     void SetRanking(eRankingTitle title, int ranking);
     void SetChangeRanking(int ranking, int previous);
+    void SetScore(int score);
 
     Bound<Image> _rankingImg{this, "_rankingImg"};
     Bound<Text> _rankingTxt{this, "_rankingTxt"};
