@@ -6,7 +6,7 @@
 namespace Velk::Server {
 
 Project::Project(const Path& file, eDurability durability, const Server::Catalog& catalog)
-    : Catalog(catalog), Store(file, durability)
+    : Catalog(catalog), Store(file, durability, SchemaVersion)
 {
     EnsureSchema(Store);
 }

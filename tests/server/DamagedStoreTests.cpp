@@ -58,6 +58,8 @@ protected:
     {
         if (GetParam() == "garbage")
             std::ranges::fill(bytes, '\x5a');
+        else if (GetParam() == "emptied")
+            bytes.clear();
         else if (GetParam() == "cut short")
             bytes.resize(bytes.size() / 2);
         else
@@ -135,7 +137,111 @@ TEST(DamagedStore, FoundWhileServingClosesTheStore)
     EXPECT_EQ(ann->Call(ReadRows{"Log"}).Reason, "the store is damaged");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DamagedStoreTest, testing::Values("garbage", "cut short", "a page"),
+// What a kill leaves: the store and its write-ahead log as they were on the disk after the last acknowledged write.
+class KilledStoreTest : public testing::Test {
+protected:
+    static constexpr int Inserts = 300;
+
+    KilledStoreTest()
+    {
+        const Backend::Setup setup{.DataFolder = _live.Get(),
+                                   .CatalogFolder = TestCatalog(),
+                                   .Settings = ShippedSettings(),
+                                   .Clock = _clock,
+                                   .Tickets = {"secret"}};
+        Backend backend(setup);
+        TestDevice ann(Online::MakeMemoryTransport(backend));
+        EXPECT_TRUE(ann->SignInAsGuest());
+        for (int n = 0; n < Inserts; ++n)
+            EXPECT_TRUE(ann->Call(InsertRow{"Log", {{"N", n}}}));
+        for (const char* suffix : {"", "-wal", "-ledger"})
+            std::filesystem::copy_file(_live / (Name() + suffix), _killed / (Name() + suffix));
+    }
+
+    static std::string Name() { return Backend::StoreName(eProject::Development); }
+    Path File() const { return _killed / Name(); }
+
+    std::vector<std::string> Files() const
+    {
+        return {Contents(File()), Contents(File().string() + "-wal"), Contents(File().string() + "-ledger")};
+    }
+
+    TemporaryFolder _live, _killed;
+    ManualClock _clock{{2025, 3, 5, 9}};
+};
+
+TEST_F(KilledStoreTest, KeepsEveryAcknowledgedWrite)
+{
+    ASSERT_GT(Contents(File().string() + "-wal").size(), 32u) << "the writes must still be in the log";
+    Database store(File(), eDurability::Synced, SchemaVersion);
+    EXPECT_EQ(store.QueryInteger("SELECT count(*) FROM player_rows WHERE table_name = 'Log'"), Inserts);
+}
+
+TEST_F(KilledStoreTest, ADamagedLogIsRefusedByNameAndLeftAsItWas)
+{
+    std::string log = Contents(File().string() + "-wal");
+    constexpr std::size_t firstFrame = 32, frameHeader = 24;
+    for (std::size_t at = firstFrame + frameHeader; at < firstFrame + frameHeader + 64; ++at)
+        log[at] = static_cast<char>(~log[at]);
+    SaveFile(File().string() + "-wal", log).Require();
+    const std::vector<std::string> damaged = Files();
+
+    try {
+        Database store(File(), eDurability::Synced, SchemaVersion);
+        ADD_FAILURE() << "acknowledged writes went missing unnoticed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.Fault, eStoreFault::Damage);
+        EXPECT_THAT(error.what(), HasSubstr(File().string() + " is damaged"));
+        EXPECT_THAT(error.what(), HasSubstr("write-ahead log"));
+    }
+    EXPECT_TRUE(Files() == damaged) << "the files were changed";
+
+    const Path output = _live / "server.log";
+    ChildProcess server("velk-server", ServerProcess::Serving(_killed.Get()), output);
+    EXPECT_EQ(server.Stop(), 1);
+    EXPECT_THAT(Contents(output), HasSubstr(File().string() + " is damaged"));
+    EXPECT_TRUE(Files() == damaged) << "the files were changed";
+}
+
+// A copy is a store of its own: put in the place of another, it is served, whatever that one's ledger says.
+TEST_F(KilledStoreTest, ARestoredCopyIsServedInPlaceOfTheStoreItReplaces)
+{
+    const Path copy = _live / "copy.db";
+    {
+        Database store(File(), eDurability::Synced, SchemaVersion);
+        store.CopyTo(copy);
+        store.Execute("DELETE FROM player_rows WHERE table_name = 'Log'");
+        Transaction transaction(store);
+        store.Execute("INSERT INTO properties VALUES ('after', 'the copy')");
+        transaction.Commit();
+    }
+    std::filesystem::remove(File().string() + "-wal");
+    std::filesystem::copy_file(copy, File(), std::filesystem::copy_options::overwrite_existing);
+    Database store(File(), eDurability::Synced, SchemaVersion);
+    EXPECT_EQ(store.QueryInteger("SELECT count(*) FROM player_rows WHERE table_name = 'Log'"), Inserts);
+}
+
+TEST(NewerStore, IsRefusedByNameWithoutATouch)
+{
+    const TemporaryFolder folder;
+    const Path file = folder / "newer.db";
+    {
+        Database store(file, eDurability::Synced);
+        store.ExecuteScript("PRAGMA journal_mode = DELETE; PRAGMA user_version = 99");
+    }
+    const std::string bytes = Contents(file);
+    try {
+        Project project(file, eDurability::Synced, Catalog::Load(TestCatalog()));
+        ADD_FAILURE() << "a store of a newer server was opened";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(file.string()));
+        EXPECT_THAT(error.what(), HasSubstr("newer"));
+    }
+    EXPECT_TRUE(Contents(file) == bytes) << "the file was changed";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamagedStoreTest, testing::Values("garbage", "cut short", "a page", "emptied"),
                          [](const auto& info) {
                              std::string name(info.param);
                              std::erase(name, ' ');

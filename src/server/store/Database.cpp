@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace Velk::Server {
@@ -27,15 +31,95 @@ eStoreFault FaultOf(sqlite3* connection)
 
 [[noreturn]] void Throw(sqlite3* connection) { throw StoreError(sqlite3_errmsg(connection), FaultOf(connection)); }
 
-// SQLite gives its journal the mode of the main file, so making that one private covers both.
-void CreatePrivately(const std::filesystem::path& file)
+// SQLite gives its journal the mode of the main file, so making that one private covers both. True when it was made.
+bool CreatePrivately(const std::filesystem::path& file)
 {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0)
-        close(descriptor);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return true;
+}
+
+constexpr std::size_t LedgerBytes = 64;
+
+// What a ledger says: the store it belongs to, and how many of its transactions have been acknowledged.
+struct LedgerEntry {
+    std::string Store;
+    std::int64_t Commits = 0;
+};
+
+std::filesystem::path LedgerOf(const std::filesystem::path& file) { return file.string() + "-ledger"; }
+
+std::optional<LedgerEntry> ReadLedger(const std::filesystem::path& file)
+{
+    const int descriptor = open(LedgerOf(file).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::array<char, LedgerBytes> bytes{};
+    const ssize_t length = pread(descriptor, bytes.data(), bytes.size(), 0);
+    close(descriptor);
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    const std::size_t space = text.find(' ');
+    LedgerEntry entry{.Store = std::string(text.substr(0, space))};
+    if (space == text.npos ||
+        std::from_chars(text.data() + space + 1, text.data() + text.size(), entry.Commits).ec != std::errc())
+        return std::nullopt;
+    return entry;
 }
 
 } // namespace
+
+// One for each file in a process, so that two connections to a store never write a smaller count over a larger.
+class CommitLedger {
+public:
+    static std::shared_ptr<CommitLedger> Of(const std::filesystem::path& file)
+    {
+        static std::mutex mutex;
+        static std::map<std::filesystem::path, std::weak_ptr<CommitLedger>> ledgers;
+        const std::scoped_lock lock(mutex);
+        std::weak_ptr<CommitLedger>& kept = ledgers[file];
+        std::shared_ptr<CommitLedger> ledger = kept.lock();
+        if (!ledger) {
+            ledger = std::make_shared<CommitLedger>(file);
+            kept = ledger;
+        }
+        return ledger;
+    }
+
+    explicit CommitLedger(const std::filesystem::path& file)
+        : _descriptor(open(LedgerOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
+          _written(ReadLedger(file).value_or(LedgerEntry{}))
+    {}
+
+    CommitLedger(const CommitLedger&) = delete;
+    CommitLedger& operator=(const CommitLedger&) = delete;
+
+    ~CommitLedger()
+    {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+
+    // After the commit has reached the disk. One short write in place, which no crash can tear.
+    void Record(const LedgerEntry& entry)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_descriptor < 0 || (entry.Store == _written.Store && entry.Commits <= _written.Commits))
+            return;
+        std::string text = fmt::format("{} {}", entry.Store, entry.Commits);
+        text.resize(LedgerBytes - 1, ' ');
+        text += '\n';
+        if (pwrite(_descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+            fdatasync(_descriptor) == 0)
+            _written = entry;
+    }
+
+private:
+    std::mutex _mutex;
+    int _descriptor;
+    LedgerEntry _written;
+};
 
 Cursor::Cursor(sqlite3_stmt* statement) : _statement(statement) {}
 
@@ -74,14 +158,18 @@ void Cursor::Bind(int index, std::string_view value)
         Throw(sqlite3_db_handle(_statement));
 }
 
-Database::Database(const std::filesystem::path& file, eDurability durability)
+Database::Database(const std::filesystem::path& file, eDurability durability, std::int64_t newestVersion)
 {
-    if (!file.empty())
-        CreatePrivately(file);
+    const bool isNew = !file.empty() && CreatePrivately(file);
     const std::string name = file.empty() ? ":memory:" : std::filesystem::absolute(file).string();
     try {
+        std::error_code error;
+        if (!file.empty() && !isNew && std::filesystem::file_size(file, error) == 0 && !error)
+            throw StoreError("the file is empty", eStoreFault::Damage);
         if (sqlite3_open_v2(name.c_str(), &_connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             Throw(_connection);
+        // Until the checks have passed, closing must not fold the write-ahead log into the file.
+        sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(_connection, LockPatienceMillis);
         if (durability == eDurability::Synced)
             ExecuteScript("PRAGMA synchronous = FULL");
@@ -93,8 +181,12 @@ Database::Database(const std::filesystem::path& file, eDurability durability)
             std::ranges::replace(verdict, '\n', ' ');
             throw StoreError(verdict, eStoreFault::Damage);
         }
+        CheckBeforeWriting(file, newestVersion);
         ExecuteScript("PRAGMA query_only = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                       "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY");
+        sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        if (!file.empty())
+            OpenLedger(file);
     } catch (const StoreError& error) {
         for (const auto& [text, statement] : _statements)
             sqlite3_finalize(statement);
@@ -113,6 +205,59 @@ Database::~Database()
     sqlite3_close(_connection);
 }
 
+void Database::CheckBeforeWriting(const std::filesystem::path& file, std::int64_t newestVersion)
+{
+    if (QueryInteger("PRAGMA user_version").value_or(0) > newestVersion)
+        throw StoreError("it was written by a newer server, and has been left as it is");
+    const std::optional<LedgerEntry> acknowledged = file.empty() ? std::nullopt : ReadLedger(file);
+    if (!acknowledged || acknowledged->Commits == 0)
+        return;
+    std::optional<LedgerEntry> kept;
+    if (QueryInteger("SELECT count(*) FROM sqlite_schema WHERE name = 'store_ledger'") == 1) {
+        Cursor cursor = Query("SELECT store, commits FROM store_ledger");
+        if (cursor.Next())
+            kept = LedgerEntry{std::string(cursor.Text(0)), cursor.Integer(1)};
+    }
+    // A ledger of another store is that of a file that a copy has replaced.
+    if (kept && kept->Store != acknowledged->Store)
+        return;
+    const std::int64_t lost = acknowledged->Commits - (kept ? kept->Commits : 0);
+    if (lost > 0)
+        throw StoreError(fmt::format("its last {} acknowledged transactions are missing, so its write-ahead log is "
+                                     "damaged; if it was restored from a copy without its ledger, remove the ledger",
+                                     lost),
+                         eStoreFault::Damage);
+}
+
+void Database::OpenLedger(const std::filesystem::path& file)
+{
+    ExecuteScript("CREATE TABLE IF NOT EXISTS store_ledger ("
+                  "    id INTEGER PRIMARY KEY CHECK (id = 0), store TEXT NOT NULL, commits INTEGER NOT NULL);"
+                  "INSERT OR IGNORE INTO store_ledger VALUES (0, lower(hex(randomblob(16))), 0)");
+    Cursor cursor = Query("SELECT store, commits FROM store_ledger");
+    cursor.Next();
+    const LedgerEntry entry{std::string(cursor.Text(0)), cursor.Integer(1)};
+    _ledger = CommitLedger::Of(std::filesystem::absolute(file));
+    _ledger->Record(entry);
+}
+
+void Database::CountCommit(std::int64_t changesBefore)
+{
+    if (!_ledger || sqlite3_total_changes64(_connection) == changesBefore) {
+        Execute("COMMIT");
+        return;
+    }
+    LedgerEntry entry;
+    {
+        Cursor cursor = Query("UPDATE store_ledger SET commits = commits + 1 RETURNING store, commits");
+        cursor.Next();
+        entry = {std::string(cursor.Text(0)), cursor.Integer(1)};
+        cursor.Next();
+    }
+    Execute("COMMIT");
+    _ledger->Record(entry);
+}
+
 void Database::ExecuteScript(Sql sql)
 {
     if (sqlite3_exec(_connection, sql.Text, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -123,6 +268,11 @@ void Database::CopyTo(const std::filesystem::path& file)
 {
     CreatePrivately(file);
     Execute("VACUUM INTO ?", std::filesystem::absolute(file).string());
+    // The copy is a store of its own, so that the ledger of the one it replaces one day does not speak for it.
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(copy, "UPDATE store_ledger SET store = lower(hex(randomblob(16)))", nullptr, nullptr, nullptr);
+    sqlite3_close(copy);
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql)
@@ -134,7 +284,9 @@ sqlite3_stmt* Database::Prepare(Sql sql)
 }
 
 Transaction::Transaction(Database& database)
-    : _database(database), _isNested(!sqlite3_get_autocommit(database._connection))
+    : _database(database),
+      _changesBefore(sqlite3_total_changes64(database._connection)),
+      _isNested(!sqlite3_get_autocommit(database._connection))
 {
     if (_isNested)
         _database.Execute("SAVEPOINT nested");
@@ -156,7 +308,7 @@ void Transaction::Commit()
     if (_isNested)
         _database.Execute("RELEASE nested");
     else
-        _database.Execute("COMMIT");
+        _database.CountCommit(_changesBefore);
     _isOpen = false;
 }
 

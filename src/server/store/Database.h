@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,11 +63,18 @@ enum class eDurability {
     Unsynced,
 };
 
+class CommitLedger;
+
 // One SQLite file, used from one thread. Statements are prepared once and kept.
+//
+// Beside the file, "NAME-ledger" counts the transactions that the store has acknowledged. SQLite cannot tell a damaged
+// frame of its write-ahead log from the log's end, and would drop it and all that follows; the count tells them apart.
 class Database {
 public:
-    // An empty path makes a store that lives in memory. A damaged file is refused before anything is written to it.
-    Database(const std::filesystem::path& file, eDurability durability);
+    // An empty path makes a store that lives in memory. A damaged file, one that has lost acknowledged transactions,
+    // and one whose user_version is past newestVersion are refused before anything is written to them.
+    Database(const std::filesystem::path& file, eDurability durability,
+             std::int64_t newestVersion = std::numeric_limits<std::int64_t>::max());
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -108,8 +117,12 @@ private:
     friend class Transaction;
 
     sqlite3_stmt* Prepare(Sql sql);
+    void CheckBeforeWriting(const std::filesystem::path& file, std::int64_t newestVersion);
+    void OpenLedger(const std::filesystem::path& file);
+    void CountCommit(std::int64_t changesBefore);
 
     sqlite3* _connection = nullptr;
+    std::shared_ptr<CommitLedger> _ledger;
     std::unordered_map<const char*, sqlite3_stmt*> _statements;
 };
 
@@ -125,6 +138,7 @@ public:
 
 private:
     Database& _database;
+    std::int64_t _changesBefore = 0;
     bool _isNested;
     bool _isOpen = true;
 };

@@ -3,8 +3,6 @@
 namespace Velk::Server {
 namespace {
 
-constexpr std::int64_t SchemaVersion = 2;
-
 constexpr Sql Tables = R"(
     CREATE TABLE properties (
         name  TEXT PRIMARY KEY,

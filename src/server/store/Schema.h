@@ -6,6 +6,9 @@ namespace Velk::Server {
 
 using AccountId = std::int64_t;
 
+// The user_version of a store that this server has brought up to date.
+inline constexpr std::int64_t SchemaVersion = 2;
+
 // Creates the tables in a new store, and refuses one that a newer server wrote.
 void EnsureSchema(Database& database);
 
