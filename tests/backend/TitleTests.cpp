@@ -131,6 +131,33 @@ TEST_F(Title, AStoredRowThatCannotBeReadFailsItsLoadAndIsLeftAsItIs)
     }
 }
 
+// The player is told, on this launch and the next, and plays on once a good copy of the key is back.
+TEST_F(Title, ADamagedGuestKeyIsKeptAsideAndThePlayerIsTold)
+{
+    ReachLobby();
+    const std::string gamer = BackendManager::GetGamerID();
+    Path key;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::DataFolder()))
+        if (entry.path().filename() == "guest.key")
+            key = entry.path();
+    const std::string good = *ReadFile(key);
+    SaveFile(key, good.substr(0, 20)).Require();
+    for (int launch = 0; launch < 2; ++launch) {
+        Play("allow-error damaged\nrestart");
+        const Inbox<ShowAlertMsg> alerts;
+        Play("until AlertPopup\nwait 1.5");
+        EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::TitleScene);
+        ASSERT_FALSE(alerts.Records.empty());
+        EXPECT_EQ(alerts.Records.back().Info, "ERROR: " + Util::GetLocalizingText("alertid_guestkeydamaged"));
+    }
+    EXPECT_EQ(*ReadFile(key.string() + ".damaged"), good.substr(0, 20));
+
+    std::filesystem::rename(key.string() + ".damaged", key);
+    SaveFile(key, good).Require();
+    Play("restart\ninclude steps/lobby.steps");
+    EXPECT_EQ(BackendManager::GetGamerID(), gamer);
+}
+
 TEST_F(Title, AnAdvertisementPaysOnlyWhenWatchedToItsEndAndIsThenReplaced)
 {
     ReachLobby();

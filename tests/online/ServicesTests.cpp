@@ -1,5 +1,6 @@
 #include "online/Services.h"
 
+#include "base/Format.h"
 #include "base/Install.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,59 @@ TEST_F(ServicesTest, AGuestFindsTheirRowsAfterARestart)
     Launch();
     EXPECT_EQ(Backend().SignInAsGuest().StatusCode(), "200");
     EXPECT_EQ(Backend().Call(Protocol::ReadRows{"UserDB"})->Rows.at(0)["Gold"], 5);
+}
+
+// A key that is no key is never sent and never replaced, and no new guest is made while it lies set aside.
+TEST_F(ServicesTest, ADamagedGuestKeyIsSetAsideAndNoNewGuestTakesItsPlace)
+{
+    ASSERT_EQ(Backend().SignInAsGuest().StatusCode(), "201");
+    const std::string gamer = Backend().Call(Protocol::GetUserInfo{})->Row.GamerId;
+    Path key;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_data.Get()))
+        if (entry.path().filename() == "guest.key")
+            key = entry.path();
+    const std::string good = *ReadFile(key);
+    const auto setAside = [&](int n) { return Path(key.string() + (n == 1 ? ".damaged" : Format(".damaged-{0}", n))); };
+    const auto contents = [](const Path& file) {
+        const Result<std::string> text = ReadFile(file);
+        return text ? *text : "gone";
+    };
+    const auto signIn = [&](const std::string& stored) {
+        SaveFile(key, stored).Require();
+        Launch();
+        return Backend().SignInAsGuest();
+    };
+
+    const std::pair<std::string_view, std::string> damages[]{
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"not hexadecimal", good.substr(0, 60) + "\xff\xfe\x01z"},
+        {"empty", ""},
+    };
+    int kept = 0;
+    for (const auto& [damage, stored] : damages) {
+        SCOPED_TRACE(damage);
+        EXPECT_EQ(signIn(stored).Status, Online::DamagedGuestKey);
+        EXPECT_FALSE(std::filesystem::exists(key));
+        EXPECT_EQ(contents(setAside(++kept)), stored);
+        Launch();
+        EXPECT_EQ(Backend().SignInAsGuest().Status, Online::DamagedGuestKey) << "the next launch makes no new guest";
+    }
+
+    const std::pair<std::string_view, std::string> readable[]{
+        {"a line's end", good + "\r\n"},
+        {"the key restored", good},
+    };
+    for (const auto& [form, stored] : readable) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(signIn(stored).StatusCode(), "200");
+        EXPECT_EQ(Backend().Call(Protocol::GetUserInfo{})->Row.GamerId, gamer);
+    }
+    std::string changed = good;
+    changed[10] = changed[10] == 'a' ? 'b' : 'a';
+    EXPECT_EQ(signIn(changed).StatusCode(), "401") << "the service alone can tell that this key is no longer good";
+    EXPECT_EQ(contents(key), changed);
+    for (int n = 1; n <= kept; ++n)
+        EXPECT_EQ(contents(setAside(n)), damages[n - 1].second);
 }
 
 TEST_F(ServicesTest, TheDeliveredChartIsCachedAndEveryDrawTableDraws)

@@ -1,6 +1,7 @@
 #include "backend/BackendManager.h"
 #include "base/Install.h"
 #include "base/Strings.h"
+#include "data/Util.h"
 #include "online/Services.h"
 
 namespace Velk::Mobile {
@@ -62,6 +63,8 @@ Status BackendManager::GuestLogin()
         Service().DeleteGuestCredential();
         outcome = Service().SignInAsGuest();
     }
+    if (outcome.Status == Online::DamagedGuestKey)
+        return Failure{Util::GetLocalizingText("alertid_guestkeydamaged")};
     if (!IsSignedIn(outcome))
         return Failure{outcome ? "" : outcome.ErrorText()};
     return {};

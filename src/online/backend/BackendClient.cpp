@@ -1,5 +1,9 @@
 #include "online/backend/BackendClient.h"
 
+#include "base/Strings.h"
+
+#include <algorithm>
+
 namespace Velk::Online {
 namespace {
 
@@ -7,6 +11,43 @@ using Protocol::Response;
 namespace Http = Protocol::Http;
 
 constexpr std::string_view GuestCredentialFile = "guest.key";
+constexpr std::string_view SetAsideSuffix = ".damaged";
+
+// What the service hands out. Blanks around it are an editor's, not damage.
+bool IsCredential(std::string_view text)
+{
+    constexpr std::size_t Digits = 64;
+    return text.size() == Digits &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A key that once was set aside, and is still there.
+bool HasSetAside(const Path& key)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(key.parent_path(), error))
+        if (entry.path().filename().string().starts_with(key.filename().string() + std::string(SetAsideSuffix)))
+            return true;
+    return false;
+}
+
+// Under the first free name, so that no earlier damaged key is overwritten.
+Status SetAside(const Path& key)
+{
+    for (int n = 1;; ++n) {
+        Path kept = key;
+        kept += SetAsideSuffix;
+        if (n > 1)
+            kept += fmt::format("-{}", n);
+        std::error_code error;
+        if (exists(kept, error) || error)
+            continue;
+        rename(key, kept, error);
+        if (error)
+            return Fail("{} cannot be set aside: {}", key.string(), error.message());
+        return {};
+    }
+}
 
 std::string ChartFile(std::string_view name) { return fmt::format("{}.json", name); }
 
@@ -32,14 +73,20 @@ void BackendClient::Start(Protocol::AppKeys keys, Callback<const Outcome&> compl
 Outcome BackendClient::SignInAsGuest()
 {
     const Path file = FileOfRealm(GuestCredentialFile);
-    std::error_code error;
-    const bool isNewGuest = !exists(file, error) && !error;
     // A credential that cannot be read must not be replaced: it is the only way into the account.
-    const Result<std::string> credential = isNewGuest ? std::string() : ReadFile(file);
-    if (!credential)
-        return {Http::StoreFailed, credential.Reason()};
+    const Result<std::optional<std::string>> stored = ReadGuestCredential();
+    if (!stored)
+        return {Http::StoreFailed, stored.Reason()};
+    std::string credential = stored->value_or("");
+    if (*stored && !IsCredential(credential)) {
+        if (const Status setAside = SetAside(file); !setAside)
+            return {Http::StoreFailed, setAside.Reason()};
+        credential.clear();
+    }
+    if (credential.empty() && HasSetAside(file))
+        return {DamagedGuestKey, fmt::format("{} cannot be read, and has been set aside", file.string())};
 
-    auto answer = Call(Protocol::GuestSignIn{*credential});
+    auto answer = Call(Protocol::GuestSignIn{credential});
     if (!answer)
         return answer;
     if (!answer->GuestCredential.empty()) {
@@ -116,6 +163,22 @@ void BackendClient::RunLater(Job job, Callback<const Response&> completion)
             completion(response);
         });
     });
+}
+
+// Nothing when there is none. What is there is returned as it is, but for blanks around it.
+Result<std::optional<std::string>> BackendClient::ReadGuestCredential() const
+{
+    const Path file = FileOfRealm(GuestCredentialFile);
+    std::error_code error;
+    if (!exists(file, error)) {
+        if (error)
+            return Fail("{}: {}", file.string(), error.message());
+        return std::optional<std::string>();
+    }
+    const Result<std::string> text = ReadFile(file);
+    if (!text)
+        return text.Error();
+    return std::optional<std::string>(Trim(*text));
 }
 
 Path BackendClient::FileOfRealm(std::string_view name) const { return _deviceFolder / _conversation.Realm() / name; }

@@ -9,6 +9,10 @@
 
 namespace Velk::Online {
 
+// SignInAsGuest's status when the device's guest key is no key. It is never sent: it is set aside, under its name and
+// ".damaged", and while it lies there no new guest is made in its place.
+inline constexpr int DamagedGuestKey = 601;
+
 // The game's side of the backend service, for the main thread. Requests are the records of protocol/backend:
 //
 //     if (const auto answer = backend.Call(Protocol::ReadRows{"EquipItemDB", {{"GUID", guid}}}))
@@ -72,6 +76,7 @@ private:
     Protocol::Response RunNow(const Job& job);
     void RunLater(Job job, Callback<const Protocol::Response&> completion);
     Path FileOfRealm(std::string_view name) const;
+    Result<std::optional<std::string>> ReadGuestCredential() const;
     Status StoreChart(const Protocol::Chart& chart) const;
 
     SerialWorker _worker;
