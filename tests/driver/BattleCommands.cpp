@@ -99,6 +99,33 @@ VELK_COMMAND("take-box")
     Fatal("no box opened");
 }
 
+// Brings the player's character and the N - 1 living characters nearest to it round the nearest closed box, a step
+// apart, as a scramble for a box ends up.
+VELK_COMMAND("crowd N")
+{
+    NetworkCharacter& hero = RequireHero();
+    const Vec3 here = hero.Position();
+    const NetworkWealthBox* box = nullptr;
+    for (const NetworkWealthBox* each : NimbraLauncher::Runner()->FindAll<NetworkWealthBox>())
+        if (each->IsLife &&
+            (!box || glm::distance(each->GetNode().Position(), here) < glm::distance(box->GetNode().Position(), here)))
+            box = each;
+    if (!box)
+        Fatal("no closed box is left");
+
+    std::vector<NetworkCharacter*> others = NimbraLauncher::Runner()->FindAll<NetworkCharacter>();
+    std::erase_if(others, [&hero](const NetworkCharacter* other) { return other == &hero || other->IsDead(); });
+    std::ranges::stable_sort(others, {},
+                             [here](const NetworkCharacter* other) { return glm::distance(other->Position(), here); });
+    others.insert(others.begin(), &hero);
+    const std::size_t count = std::min<std::size_t>(arguments.Integer(0), others.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+        others[i]->CharacterTeleport(box->GetNode().Position() + 1.6f * Vec3(std::sin(turn), 0, std::cos(turn)));
+    }
+    driver.Step();
+}
+
 // Gives the player's character more HP than a script can lose.
 VELK_COMMAND("toughen")
 {

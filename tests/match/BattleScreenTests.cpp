@@ -162,7 +162,7 @@ TEST_F(BattleScreenTest, DamageNumbersAreMadeOnlyWhenAllAreRunning)
 }
 
 // The crowd is one stranger's display, moved about beside the standing hero.
-TEST_F(BattleScreenTest, NamesFadeWhereTheyOverlapSaveThePlayersOwnWhichIsDrawnOnTop)
+TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhichIsDrawnOnTop)
 {
     Start(eGameMode::Team_5);
     NetworkCharacter& hero = *Fighter::Hero();
@@ -173,13 +173,26 @@ TEST_F(BattleScreenTest, NamesFadeWhereTheyOverlapSaveThePlayersOwnWhichIsDrawnO
     stranger.Init("Stranger", 0, 100, false, false);
     EXPECT_GT(own.GetNode().Get<Canvas>().Order(), stranger.GetNode().Get<Canvas>().Order());
 
+    // The words of a whole display read at least at the screens' smallest size, 32 units, from the battle camera.
+    const auto shownSize = [](CharacterHUD& hud, std::string_view name) {
+        const Widget& text = hud.GetNode().FindNode(name)->Get<Widget>();
+        return hud.GetNode().Get<Canvas>().ScaleFactor() * text.GetNode().Get<Text>().FontSize();
+    };
     const Widget& name = stranger.GetNode().FindNode("_playerNameTxt")->Get<Widget>();
+    const Widget& number = stranger.GetNode().FindNode("_hpTxt")->Get<Widget>();
     for (const float apart : {0.3f, 8.0f, 0.3f}) {
         stranger.GetNode().SetPosition(own.GetNode().Position() + Axis::Right * apart);
         _driver.Wait(0.3);
-        EXPECT_EQ(stranger.ShowsName(), apart > 1) << apart;
-        EXPECT_EQ(name.Opacity(), apart > 1 ? 1 : 0) << apart;
+        const bool isApart = apart > 1;
+        EXPECT_EQ(stranger.ShowsName(), isApart) << apart;
+        EXPECT_EQ(name.Opacity(), isApart ? 1 : 0) << apart;
+        EXPECT_EQ(number.Opacity(), isApart ? 1 : 0) << apart;
         EXPECT_TRUE(own.ShowsName());
+        for (CharacterHUD* hud : {&own, &stranger})
+            for (const std::string_view words : {"_playerNameTxt", "_hpTxt"})
+                if (hud == &own || isApart)
+                    EXPECT_GE(shownSize(*hud, words), 32 - 0.01f) << words << " " << apart;
+        EXPECT_LT(shownSize(stranger, "_hpTxt"), isApart ? 99 : 24) << apart;
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void SetFont(eFont font);
     // Back to the font that needs no choosing.
     void ClearFont() { SetFont(eFont::Latin); }
+    float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     // Off for whatever a player wrote.
     void SetMarkup(bool hasMarkup);

@@ -12,51 +12,73 @@ namespace Velk::Mobile {
 VELK_COMPONENT(CharacterHUD);
 
 constexpr std::size_t ReadyDamageTexts = 20;
-constexpr float NameFadeSeconds = 0.2f;
+// Screen units to one unit of the display: it keeps its size on the screen whatever the camera's distance, so that its
+// words read at the size of the screens' own; in a crowd it shrinks to a slim bar.
+constexpr float ShownScale = 1.0f;
+constexpr float CrowdedScale = 0.62f;
+constexpr float SettleSeconds = 0.2f;
 
-// The overhead displays being shown. A name that overlaps another display's name or HP bar on the screen fades away,
-// unless it is the player's own, so that a melee shows its fighters and their HP bars rather than a pile of names; the
-// player's own display is drawn over the others.
+// The overhead displays being shown. A display whose whole area overlaps another's, unless it is the player's own,
+// sinks to a small bar without its name and number, so that a melee shows its fighters, each with its own bar right
+// over its head; the player's own display stays whole and is drawn over the others.
 class OverheadCrowd final : public System {
 public:
     void Add(CharacterHUD& hud) { _shown.push_back(&hud); }
     void Remove(CharacterHUD& hud) { std::erase(_shown, &hud); }
 
 private:
-    struct Areas {
-        Rect Name, Bar;
-    };
-
     void EndFrame() override
     {
-        std::vector<Areas> areas;
+        std::vector<Rect> areas;
         areas.reserve(_shown.size());
         for (CharacterHUD* hud : _shown)
-            areas.push_back(AreasOf(*hud));
+            areas.push_back(WholeAreaOf(*hud));
         const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
-        const float step = Engine::DeltaTime() / NameFadeSeconds;
+        const float step = Engine::DeltaTime() / SettleSeconds;
         for (std::size_t i = 0; i < _shown.size(); ++i) {
             CharacterHUD& hud = *_shown[i];
             bool isCrowded = false;
             for (std::size_t j = 0; j < _shown.size() && !hud._isMine && !isCrowded; ++j)
-                isCrowded = j != i && (overlaps(areas[i].Name, areas[j].Name) || overlaps(areas[i].Name, areas[j].Bar));
+                isCrowded = j != i && overlaps(areas[i], areas[j]);
             hud._nameShown = !isCrowded;
-            Widget& name = hud._playerNameTxt->GetWidget();
-            name.SetOpacity(std::clamp(name.Opacity() + (isCrowded ? -step : step), 0.0f, 1.0f));
+            hud._crowding = std::clamp(hud._crowding + (isCrowded ? step : -step), 0.0f, 1.0f);
+            Settle(hud);
         }
     }
 
-    // The name where its letters stand, which may be narrower than its box; nothing for a display that is not drawn.
-    static Areas AreasOf(CharacterHUD& hud)
+    // Where the display would stand at its whole size: its bar and the letters of its name, which may be narrower than
+    // the name's box. Nothing for a display that is not drawn.
+    static Rect WholeAreaOf(CharacterHUD& hud)
     {
-        if (!hud.GetNode().Get<Canvas>().IsWorking())
+        const Canvas& canvas = hud.GetNode().Get<Canvas>();
+        const float scale = canvas.ScaleFactor();
+        if (!canvas.IsWorking() || scale <= 0)
             return {};
         Text& name = *hud._playerNameTxt;
         const Rect box = name.GetWidget().ScreenRect();
         const float share = std::min(1.0f, name.NaturalWidth() / name.GetWidget().Size().x);
         const Vec2 half(box.Width() * share / 2, box.Height() / 2);
-        return {.Name = {box.Center() - half, box.Center() + half},
-                .Bar = hud._hpBar->GetNode().Get<Widget>().ScreenRect()};
+        const Rect bar = hud._hpBar->GetNode().Get<Widget>().ScreenRect();
+        const Rect area{glm::min(box.Center() - half, bar.Min), glm::max(box.Center() + half, bar.Max)};
+        const Vec2 centre = canvas.GetWidget().ScreenRect().Center();
+        const float grow = ShownScale / scale;
+        return {centre + (area.Min - centre) * grow, centre + (area.Max - centre) * grow};
+    }
+
+    static void Settle(CharacterHUD& hud)
+    {
+        const float crowding = hud._crowding;
+        const float opacity = 1 - crowding;
+        hud._playerNameTxt->GetWidget().SetOpacity(opacity);
+        hud._hpBar->SetNumberOpacity(opacity);
+
+        const Canvas& canvas = hud.GetNode().Get<Canvas>();
+        const float scale = canvas.ScaleFactor();
+        if (scale <= 0)
+            return;
+        const float wanted = ShownScale + (CrowdedScale - ShownScale) * crowding;
+        Node& node = hud.GetNode();
+        node.SetLocalScale(node.LocalScale() * (wanted / scale));
     }
 
     std::vector<CharacterHUD*> _shown;

@@ -14,7 +14,7 @@ public:
     void SetHpUI(int currHp, int originHp);
     void ShowDamageText(eDamageType type, int amount, bool isMine);
 
-    // False while its name fades, for overlapping another display's.
+    // False while it sinks to a bare bar, for overlapping another display.
     bool ShowsName() const { return _nameShown; }
 
 private:
@@ -34,6 +34,7 @@ private:
     std::vector<DamageText*> _damageTextList;
     bool _isMine = false;
     bool _nameShown = true;
+    float _crowding = 0; // 0 whole, 1 a bare bar
 };
 
 } // namespace Velk::Mobile

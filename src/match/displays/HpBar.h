@@ -11,6 +11,7 @@ class HpBar final : public Component {
 public:
     void Init(int grade, int hp, bool isMine, bool isTeam);
     void SetHp(int currHp, int originHp);
+    void SetNumberOpacity(float opacity) { _hpTxt->GetWidget().SetOpacity(opacity); }
 
 private:
     void Configure(Fields& fields) override;
