@@ -1,3 +1,4 @@
+#include "core/registries/PopupManager.h"
 #include "driver/Driver.h"
 #include "engine/device/Input.h"
 #include "engine/scene/Fields.h"
@@ -28,6 +29,26 @@ VELK_COMMAND("until-gone PATH [S]")
     if (!driver.RunUntil([&] { return !Driver::FindShown(arguments[0]); },
                          arguments.Number(1, Driver::DefaultPatience)))
         Fatal("{} is still shown", arguments[0]);
+}
+
+// Closes the notices that a screen opened of itself, one after another in whatever order they come, as a player would;
+// a celebration only once it can be closed.
+VELK_COMMAND("close-notices")
+{
+    static constexpr std::array closers{"TierDirectionPopup/_okBtn", "LaunchingRewardPopup/_getBtn",
+                                        "PushAlertPopup/_yesBtn", "EventExpPopup/_closeBtn",
+                                        "AttendancePopup/_closeBtn"};
+    const auto shownCloser = [] {
+        const auto* found = std::ranges::find_if(closers, [](const char* path) { return Driver::FindShown(path); });
+        return found == closers.end() ? nullptr : *found;
+    };
+    for (int closed = 0; Mobile::PopupManager::HasNotices(); ++closed) {
+        if (closed == 2 * closers.size() ||
+            !driver.RunUntil([&] { return shownCloser() || !Mobile::PopupManager::HasNotices(); }))
+            Fatal("the notices do not come to an end");
+        if (const char* closer = shownCloser())
+            driver.RunScript(fmt::format("tap {}\nuntil-gone {}", closer, closer));
+    }
 }
 
 // For what comes up only on some days, such as the attendance card.

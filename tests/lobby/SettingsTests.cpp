@@ -12,6 +12,8 @@
 #include "lobby/notices/Messages.h"
 #include "support/GameTest.h"
 
+class AttendancePopup;
+class EventExpPopup;
 class TierDirectionPopup;
 
 namespace Velk::Mobile {
@@ -84,21 +86,61 @@ TEST_F(LobbyPopups, AnAddressOpensOnlyWhenItIsSet)
         testing::StartsWith("mailto:help@example.com?subject=Report%20/%20Enquiry&body=%0A%0A%0A%0A________UUID%20"));
 }
 
-TEST_F(LobbyPopups, ATierIsCelebratedBeforeItCanBeClosedAndTheNoticeCanBeSilenced)
+// The lobby's notices come one at a time, each whole, whatever the order in which they are opened.
+TEST_F(LobbyPopups, NoticesShowOneAtATimeAndATierIsCelebratedBeforeItCanBeClosed)
 {
+    struct Notice {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Close;
+    };
+    const std::array<Notice, 3> notices{{
+        {"TierDirectionPopup",
+         [] {
+             Message::Send(InitTierDirectionPopupMsg{.CurrLevel = 4});
+             PopupManager::EnterPopup<TierDirectionPopup>();
+         },
+         "until TierDirectionPopup/_okBtn\ntap TierDirectionPopup/_okBtn"},
+        {"EventExpPopup", [] { PopupManager::EnterPopup<EventExpPopup>(); }, "tap EventExpPopup/_closeBtn"},
+        {"AttendancePopup", [] { PopupManager::EnterPopup<AttendancePopup>(); }, "tap AttendancePopup/_closeBtn"},
+    }};
+    const auto shown = [&notices] {
+        std::vector<std::string> names;
+        for (const Notice& notice : notices)
+            if (IsShown(notice.Name))
+                names.emplace_back(notice.Name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+
+    // The way in after a match that raised the level.
     Models::User().UserInfo().Level = 4;
     Models::Game().IsTierUp = true;
     SceneManager::ChangeScene(eSceneName::TitleScene);
     Play("until TitleUI");
-    Play("set UserDB Level 4\nuntil TierDirectionPopup\nuntil-gone TierDirectionPopup/_okBtn 0");
-    Play("until-gone _fadeMainImg\ntap EventExpPopup/_isToggle\ntap EventExpPopup/_closeBtn");
-    Play("if-shown AttendancePopup tap AttendancePopup/_closeBtn");
-    Play("until TierDirectionPopup/_okBtn\ntap TierDirectionPopup/_okBtn");
+    Play("set UserDB Level 4\nuntil TierDirectionPopup\nuntil-gone TierDirectionPopup/_okBtn 0\nuntil-gone "
+         "_fadeMainImg");
+    EXPECT_EQ(shown(), Names{"TierDirectionPopup"});
+    Play(notices[0].Close);
     EXPECT_FALSE(Models::Game().IsTierUp);
+    EXPECT_EQ(shown(), Names{});
+    Play("until EventExpPopup");
+    EXPECT_EQ(shown(), Names{"EventExpPopup"});
+    Play("tap EventExpPopup/_isToggle\ntap EventExpPopup/_closeBtn\nuntil AttendancePopup");
+    EXPECT_EQ(shown(), Names{"AttendancePopup"});
+    Play(notices[2].Close);
+    EXPECT_FALSE(PopupManager::HasNotices());
 
-    Message::Send(InitTierDirectionPopupMsg{.CurrLevel = 99});
-    PopupManager::EnterPopup<TierDirectionPopup>();
-    EXPECT_TRUE(IsShown("TierDirectionPopup/_okBtn"));
+    for (const std::array<int, 3> order : {std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{0, 2, 1}}) {
+        for (const int i : order)
+            notices.at(i).Open();
+        for (const int i : order) {
+            Play(fmt::format("until {}", notices.at(i).Name));
+            EXPECT_EQ(shown(), Names{notices.at(i).Name}) << order[0] << order[1] << order[2];
+            Play(notices.at(i).Close);
+        }
+        EXPECT_FALSE(PopupManager::HasNotices());
+    }
 
     Play("restart\nuntil LobbyMainUI");
     EXPECT_FALSE(IsShown("EventExpPopup"));

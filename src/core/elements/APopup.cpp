@@ -1,12 +1,19 @@
 #include "core/elements/APopup.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Tween.h"
 
 namespace Velk::Mobile {
 
+void APopup::Configure(Fields& fields)
+{
+    AScreenElement::Configure(fields);
+    fields.Read("notice", _isNotice);
+}
+
 void APopup::Enter()
 {
-    if (_isActive)
+    if (_isActive || (_isNotice && !PopupManager::TakeNoticeTurn(*this)))
         return;
     GetNode().SetActive(true);
     _view->SetActive(true);
@@ -17,6 +24,8 @@ void APopup::Enter()
 
 void APopup::Exit()
 {
+    if (_isNotice)
+        PopupManager::EndNoticeTurn(*this);
     if (!_isActive)
         return;
     OnExit();

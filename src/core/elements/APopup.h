@@ -7,7 +7,8 @@
 namespace Velk::Mobile {
 
 // A popup. Its template is 2D/Popups/<class name>, with the content under a node named _view.
-// It hears, and by default ignores, the touches that land on it outside its controls.
+// It hears, and by default ignores, the touches that land on it outside its controls. With notice="true" it takes its
+// turn among the notices (PopupManager).
 class APopup : public AScreenElement, public PointerListener {
 public:
     void Enter() final;
@@ -15,10 +16,15 @@ public:
     void Exit() final;
 
 protected:
+    void Configure(Fields& fields) override;
+
     // Grows the view from nothing, as result popups do.
     void PopIn();
 
     Bound<Node> _view{this, "_view"};
+
+private:
+    bool _isNotice = false;
 };
 
 } // namespace Velk::Mobile

@@ -1,18 +1,66 @@
 #include "core/registries/PopupManager.h"
 
-#include "core/elements/AElement.h"
+#include "core/elements/APopup.h"
 #include "core/registries/DrawOrder.h"
+#include "engine/scene/Engine.h"
 
 namespace Velk::Mobile {
 
 VELK_COMPONENT(PopupManager);
 
+// Long enough to see one notice go before the next comes.
+constexpr float NoticeGapSeconds = 0.25f;
+
 void PopupManager::LoadAsyncPopup(std::string_view name, Action onComplete)
 {
     const auto place = [](AElement& popup) {
-        ElementRegistry::PlaceInDrawOrder(popup.GetNode(), EnumTable::Of<ePopupSibling>());
+        Node& node = popup.GetNode();
+        if (node.Get<APopup>().IsGlobal())
+            node.SetParent(Instance()->_globalRoot.Get());
+        ElementRegistry::PlaceInDrawOrder(node, EnumTable::Of<ePopupSibling>());
     };
     Instance()->_popupMap.LoadAsync(name, *Instance()->_root, place, std::move(onComplete));
+}
+
+bool PopupManager::HasNotices()
+{
+    const PopupManager* popups = Instance();
+    return popups->_noticeShown || std::ranges::any_of(popups->_noticesWaiting, &Ref<APopup>::operator bool);
+}
+
+bool PopupManager::TakeNoticeTurn(APopup& notice)
+{
+    PopupManager& popups = *Instance();
+    if (!popups._noticeShown || popups._noticeShown.Get() == &notice) {
+        popups._noticeShown = &notice;
+        return true;
+    }
+    if (std::ranges::find(popups._noticesWaiting, &notice, &Ref<APopup>::Get) == popups._noticesWaiting.end())
+        popups._noticesWaiting.emplace_back(&notice);
+    return false;
+}
+
+void PopupManager::EndNoticeTurn(APopup& notice)
+{
+    PopupManager& popups = *Instance();
+    if (popups._noticeShown.Get() == &notice) {
+        popups._noticeShown = nullptr;
+        popups._noticeGap = NoticeGapSeconds;
+    }
+    std::erase_if(popups._noticesWaiting, [&notice](const Ref<APopup>& waiting) { return waiting.Get() == &notice; });
+}
+
+void PopupManager::OnFrame()
+{
+    std::erase_if(_noticesWaiting, [](const Ref<APopup>& waiting) { return !waiting; });
+    if (_noticeShown || _noticesWaiting.empty())
+        return;
+    _noticeGap -= Engine::DeltaTime();
+    if (_noticeGap > 0)
+        return;
+    const Ref<APopup> next = _noticesWaiting.front();
+    _noticesWaiting.pop_front();
+    next->Enter();
 }
 
 } // namespace Velk::Mobile

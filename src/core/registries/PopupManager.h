@@ -4,10 +4,18 @@
 #include "core/registries/ElementRegistry.h"
 #include "engine/scene/Bound.h"
 
+#include <deque>
+
 namespace Velk::Mobile {
 
+class APopup;
+
 // The loaded popups. A popup's class need only be declared to be named here. There is no stack: ePopupSibling decides
-// which lies on top.
+// which lies on top. Popups with isGlobal="true" lie over the curtain between scenes, the others under it.
+//
+// Notices, the popups that a screen opens of itself (a celebration, a daily reward, an announcement), are shown one at
+// a time whatever their draw order: one entered while another is shown waits its turn, and follows a moment after the
+// one before it has closed.
 class PopupManager final : public ManagerSingleton<PopupManager> {
 public:
     static constexpr const char* FolderRoot = "2D/Popups";
@@ -33,8 +41,22 @@ public:
         return Instance()->_popupMap.Contains(ShortTypeName<T>());
     }
 
+    // Whether a notice is shown or waiting.
+    static bool HasNotices();
+    // For APopup: whether the notice may show now; if not, it is queued.
+    static bool TakeNoticeTurn(APopup& notice);
+    // For APopup: the notice closed, or is no longer wanted.
+    static void EndNoticeTurn(APopup& notice);
+
 private:
+    void OnFrame() override;
+
     Bound<Node> _root{this, "_root"};
+    // Over the curtain between scenes: what the global scene has to say is seen even then.
+    Bound<Node> _globalRoot{this, "_globalRoot"};
+    Ref<APopup> _noticeShown;
+    std::deque<Ref<APopup>> _noticesWaiting;
+    float _noticeGap = 0;
     ElementRegistry _popupMap{FolderRoot};
 };
 
