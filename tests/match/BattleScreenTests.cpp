@@ -196,6 +196,30 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     }
 }
 
+// Going into a team match the curtain is the team's card: drawn over the popups still open, and never seen through
+// while it drops, stays and lifts.
+TEST_F(BattleScreenTest, TheTeamCurtainIsSeenWholeOverEveryPopupForAllItsTime)
+{
+    Play("include steps/first-lobby.steps\nchoose-mode Team_5\ntap _gameStartBtn\nuntil MatchingPopup");
+    const auto orderOf = [](std::string_view path) {
+        return Drive::Driver::RequireShown(path).FindInParents<Canvas>()->Order();
+    };
+    const int popups = orderOf("MatchingPopup");
+    int framesShown = 0;
+    const bool isLifted = _driver.RunUntil(
+        [&] {
+            if (IsShown("_teamPanel")) {
+                ++framesShown;
+                EXPECT_EQ(Shown<Widget>("_fadeMainImg").Opacity(), 1) << framesShown;
+                EXPECT_GT(orderOf("_fadeMainImg"), popups);
+            }
+            return IsShown("GameUI") && !IsShown("_fadeMainImg");
+        },
+        60);
+    EXPECT_TRUE(isLifted);
+    EXPECT_GT(framesShown, 30);
+}
+
 TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)
 {
     Start(eGameMode::Survival);

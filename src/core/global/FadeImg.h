@@ -22,6 +22,7 @@ class FadeImg final : public Component {
 public:
     void EnterDefault() { _teamPanel->SetActive(false); }
     void EnterTeamMode();
+    bool IsTeamMode() const { return _teamPanel->IsActive(); }
 
 private:
     Bound<Node> _teamPanel{this, "_teamPanel"};

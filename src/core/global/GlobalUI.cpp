@@ -1,7 +1,9 @@
 #include "core/elements/AUI.h"
 #include "core/global/FadeImg.h"
 #include "core/registries/SceneManager.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/UiTweens.h"
 
 #include <queue>
 
@@ -51,10 +53,32 @@ class GlobalUI final : public AUI {
     {
         if (isFalling)
             _fadeMainImg->GetNode().SetActive(true);
+        if (_fadeImg->IsTeamMode())
+            return Drop(isFalling);
         const auto setOpacity = [this](float opacity) { _fadeMainImg->SetOpacity(opacity); };
         TweenValue(*this, _fadeMainImg->Opacity(), isFalling ? 1.0f : 0.0f, SceneManager::FadeSeconds, setOpacity)
             .OnComplete([this, isFalling] {
                 _fadeMainImg->GetNode().SetActive(isFalling);
+                _isFading = false;
+            });
+    }
+
+    // Before a team match the curtain is the team's card. It drops and lifts whole rather than fading, so that its
+    // names are read whole for all its time and nothing of the screens behind shows through them.
+    void Drop(bool isFalling)
+    {
+        const Vec2 above(0, Screen::Height());
+        _fadeMainImg->SetOpacity(1);
+        if (isFalling)
+            _fadeMainImg->SetOffset(above);
+        TweenOffset(*this, *_fadeMainImg, isFalling ? Vec2(0) : above, SceneManager::FadeSeconds)
+            .Ease(isFalling ? eEase::OutCubic : eEase::InQuad)
+            .OnComplete([this, isFalling] {
+                _fadeMainImg->GetNode().SetActive(isFalling);
+                if (!isFalling) {
+                    _fadeMainImg->SetOpacity(0);
+                    _fadeMainImg->SetOffset(Vec2(0));
+                }
                 _isFading = false;
             });
     }
