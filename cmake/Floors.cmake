@@ -1,4 +1,5 @@
-# Fails if a file in src/ includes from a floor above its own: cmake -DSOURCE=<src folder> -P Floors.cmake
+# Fails if a file in src/ includes from a floor above its own, or a file that is not named by its path below src/, so
+# that no include escapes the check: cmake -DSOURCE=<src folder> -P Floors.cmake
 # The floors are those of docs/architecture.md; a folder's longest listed prefix decides its floor.
 cmake_minimum_required(VERSION 3.25)
 
@@ -49,7 +50,9 @@ foreach(file ${files})
     foreach(line ${includes})
         string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" included "${line}")
         floor_of(${included})
-        if(out_floor EQUAL -1)
+        if(out_floor EQUAL -1 OR included MATCHES "(^|/)\\.\\.?/")
+            message("src/${file}: the include \"${included}\" is of no floor; name it by its path below src/")
+            math(EXPR faults "${faults} + 1")
             continue()
         endif()
         set(allowed TRUE)
@@ -66,5 +69,5 @@ foreach(file ${files})
 endforeach()
 
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} includes from a higher floor")
+    message(FATAL_ERROR "${faults} includes from a higher floor or of none")
 endif()

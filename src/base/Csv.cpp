@@ -45,9 +45,11 @@ Result<Csv> Csv::Parse(std::string_view text, std::string source, eCsvCaptions c
             return Fail("{}:{}: a quote is never closed", csv.Source, row.Line);
         if (row.Cells.size() == 1 && row.Cells[0].empty())
             continue;
-        if (csv.Header.empty())
+        if (csv.Header.empty()) {
+            csv.HeaderLine = row.Line;
             csv.Header = std::move(row.Cells);
-        else if (row.Cells.size() == csv.Header.size() || (row.Cells.size() == 1 && captions == eCsvCaptions::Allowed))
+        } else if (row.Cells.size() == csv.Header.size() ||
+                   (row.Cells.size() == 1 && captions == eCsvCaptions::Allowed))
             csv.Rows.push_back(std::move(row));
         else
             return Fail("{}:{}: {} cells under {} columns", csv.Source, row.Line, row.Cells.size(), csv.Header.size());
@@ -75,7 +77,7 @@ const std::string& Csv::Cell(const CsvRow& row, std::string_view column) const
 {
     const std::optional<std::size_t> index = FindColumn(column);
     if (!index)
-        Fatal("{}:1: there is no column \"{}\"", Source, column);
+        Fatal("{}:{}: there is no column \"{}\"", Source, HeaderLine, column);
     return row.Cells[*index];
 }
 

@@ -23,6 +23,7 @@ struct Csv {
     const std::string& Cell(const CsvRow& row, std::string_view column) const;
 
     std::string Source;
+    int HeaderLine = 0;
     std::vector<std::string> Header;
     std::vector<CsvRow> Rows;
 };

@@ -25,13 +25,42 @@ TEST_F(DataModels, BrokenTablesNameFileLineAndReason)
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n2,lots"); }, failsWith("test.csv:3: field 2: \"lots\""));
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n1,20"); }, failsWith("test.csv:3: the key 1 is repeated"));
     EXPECT_THAT([] { UseTable<WealthBoxOpenSO>("1,,9_3"); }, failsWith("test.csv:2: field 3: the range"));
-    EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: field 4 is missing"));
+    EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: 3 cells under 5 columns"));
 
     struct UnshippedSO : IntIntTable {};
     EXPECT_THAT([] { Util::GetTableAsset<UnshippedSO>(); }, failsWith("TableAssets/UnshippedSO"));
 
     UseTable<UserTrophySO>("3,30\nA caption\n1,10");
     EXPECT_THAT(Util::GetTableAsset<UserTrophySO>().Datas, ElementsAre(Pair(3, 30), Pair(1, 10)));
+}
+
+TEST_F(DataModels, TablesAreReadByTheNamesInTheirHeader)
+{
+    const auto read = [](std::string_view text) {
+        CharacterStatusSO table;
+        table.Read("CharacterStatusSO.csv", text);
+        return table.Datas;
+    };
+    const auto rows = read("Atk,CharacterID,Hp,Def,AtkSpd,AtkRange,SightRange,MoveSpd,CriticalPercent\n"
+                           "44,0,380,0,1.3,8.5,8.5,195,8\n");
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].Hp, 380);
+    EXPECT_EQ(rows[0].Atk, 44);
+
+    const auto failsWith = [](const char* text) { return ThrowsMessage<FatalError>(HasSubstr(text)); };
+    const char* misspelt = "CharacterID,HP,Atk,Def,AtkSpd,AtkRange,SightRange,MoveSpd,CriticalPercent\n";
+    EXPECT_THAT([&] { read(misspelt); }, failsWith("CharacterStatusSO.csv:1: column 2, \"HP\", is none of"));
+    const char* extra = "CharacterID,Hp,Atk,Def,AtkSpd,AtkRange,SightRange,MoveSpd,CriticalPercent,Luck\n";
+    EXPECT_THAT([&] { read(extra); }, failsWith("CharacterStatusSO.csv:1: column 10, \"Luck\", is none of"));
+    const char* repeated = "CharacterID,Hp,Atk,Def,AtkSpd,AtkRange,SightRange,MoveSpd,CriticalPercent,Hp\n";
+    EXPECT_THAT([&] { read(repeated); }, failsWith("CharacterStatusSO.csv:1: column 10, \"Hp\", is repeated"));
+    const char* missing = "\nCharacterID,Hp,Atk,Def,AtkSpd,AtkRange,SightRange,MoveSpd\n";
+    EXPECT_THAT([&] { read(missing); },
+                failsWith("CharacterStatusSO.csv:2: the column \"CriticalPercent\" is missing"));
+    const char* moved = "Hp,CharacterID,Atk,Def,AtkSpd,AtkRange,SightRange,MoveSpd,CriticalPercent\n"
+                        "0,fast,44,0,1.3,8.5,8.5,195,8\n";
+    EXPECT_THAT([&] { read(moved); }, failsWith("CharacterStatusSO.csv:2: field 2: \"fast\" is no whole number (column "
+                                                "CharacterID)"));
 }
 
 TEST_F(DataModels, ModelsComeAndGo)

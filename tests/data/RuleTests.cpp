@@ -17,7 +17,7 @@ TEST_F(Rules, OptionsAreDistinctWithOneKillOptionAtMost)
     UseTable<WeaponOptionCodeSO>("0,601\n0,602\n0,500\n1,100");
     UseTable<AccessoriesOptionCodeSO>("0,601");
     UseTable<EquipOptionValueSO>("6011,,,,4_5\n6021,,,,4_5\n5001,,,,0.75_0.75");
-    UseTable<AccessoriesOptionValueSO>("6011,9_9");
+    UseTable<AccessoriesOptionValueSO>("6011,,,,9_9");
     OptionAdmin options;
     options.Load();
 

@@ -7,6 +7,10 @@
 #include "data/rewards/ShopDataModel.h"
 #include "data/rules/OptionAdmin.h"
 #include "data/rules/PurchaseAdmin.h"
+#include "data/tables/CharacterTables.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/MiscTables.h"
+#include "data/tables/RewardTables.h"
 #include "data/text/LocalzingCode.h"
 #include "match/session/NimbraLauncher.h"
 #include "support/ShippedDataTest.h"
@@ -83,6 +87,30 @@ PurchaseAdmin::ShopData Product(eProductKey key)
     PurchaseAdmin shop;
     shop.Load();
     return shop.GetShopData(key).value();
+}
+
+template <class... Tables>
+std::set<std::string> ReadEach()
+{
+    (Util::GetTableAsset<Tables>(), ...);
+    return {std::string(ShortTypeName<Tables>())...};
+}
+
+TEST_F(ShippedData, EveryTableFileIsReadByTheColumnsOfItsClass)
+{
+    const std::set<std::string> classes =
+        ReadEach<AINameSO, AccessoriesOptionCodeSO, AccessoriesOptionValueSO, ArmorOptionCodeSO, AttendanceSO,
+                 BattlepassRewardSO, BattlepassStepSO, CharacterExpSO, CharacterInitEquipItemSO, CharacterSkillSO,
+                 CharacterSkinSO, CharacterStatusInitSO, CharacterStatusPointSO, CharacterStatusSO, EquipDisassemblySO,
+                 EquipOptionCountPercentSO, EquipOptionValueSO, EquipReinforceNeedGoldSO, EquipReinforceNeedStoneSO,
+                 EquipReinforceSO, EquipSellSO, EquipStandardSO, ItemNameSO, LocalizingSO, NickNameFilterSO, QuestSO,
+                 RankingRewardSO, ResultRewardKillSO, ResultRewardLevelSO, ResultRewardRankingSO, SetItemConfigSO,
+                 SetItemSO, ShopSO, SkillCodeSO, SoundSO, SurvivalInfoSO, UserTrophySO, WealthBoxOpenSO,
+                 WeaponOptionCodeSO>();
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Install::AssetFolder() / "TableAssets"))
+        files.insert(entry.path().stem().string());
+    EXPECT_EQ(files, classes);
 }
 
 TEST_F(ShippedData, BothLanguagesHaveEveryTextWithTheSamePlaceholders)
@@ -352,7 +380,7 @@ TEST_F(ShippedData, EveryRewardGrantsSomething)
 TEST_F(ShippedData, TheServerPaysTheRankingBandsThatTheGameShows)
 {
     RankingRewardSO paid;
-    paid.Generate(TableLine::Parse("RankBands.csv", *ReadFile(Install::AssetFolder() / "Server/RankBands.csv")));
+    paid.Read("RankBands.csv", *ReadFile(Install::AssetFolder() / "Server/RankBands.csv"));
     const auto fields = [](const auto& row) {
         return std::tie(row.Title, row.Ranking, row.RewardCode, row.RewardCount);
     };

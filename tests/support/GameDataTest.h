@@ -63,13 +63,16 @@ private:
 // The data models over the shipped tables. Call LoadModels, or MakePlayer for a signed-in player as well.
 class GameDataTest : public EngineTest {
 protected:
-    // Stands rows of the test's own, without a header, in for a shipped table. Call it before loading.
+    // Stands rows of the test's own, without a header, in for a shipped table: their fields are in the order of the
+    // table's declared columns. Call it before loading.
     template <class Table>
     static void UseTable(std::string_view rows)
     {
-        const std::string header(std::ranges::count(rows.substr(0, rows.find('\n')), ','), ',');
-        TableShelf::Add(ShortTypeName<Table>(), std::make_unique<Table>(), "test.csv",
-                        fmt::format("header{}\n{}", header, rows));
+        auto table = std::make_unique<Table>();
+        std::string header;
+        for (const EnumTable::Member& column : table->Columns().Members())
+            header += fmt::format("{}{}", header.empty() ? "" : ",", column.Name);
+        TableShelf::Add(ShortTypeName<Table>(), std::move(table), "test.csv", fmt::format("{}\n{}", header, rows));
     }
 
     void LoadModels(eLanguage language = eLanguage::English)

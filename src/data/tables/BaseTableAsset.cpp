@@ -3,5 +3,5 @@
 void IntIntTable::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.AddRow(line, line.Int(1), line.Int(2));
+        Datas.AddRow(line, line.Int({Columns(), 0}), line.Int({Columns(), 1}));
 }

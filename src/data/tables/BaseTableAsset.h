@@ -13,7 +13,12 @@ using TableLines = std::span<const TableLine>;
 class BaseTableAsset {
 public:
     virtual ~BaseTableAsset() = default;
+    // Declared with VELK_TABLE_COLUMNS.
+    virtual const Velk::EnumTable& Columns() const = 0;
     virtual void Generate(TableLines lines) = 0;
+
+    // Fills the table from the text of its file, whose header must name the declared columns.
+    void Read(const std::string& file, std::string_view text) { Generate(TableLine::Parse(file, text, Columns())); }
 
 protected:
     // Some tables let a line of a single field stand as a caption between their rows.
@@ -46,8 +51,9 @@ const Row* FindRow(const std::vector<Row>& rows, Column Row::* column, const Key
     return found == rows.end() ? nullptr : &*found;
 }
 
-// A table of two integer columns, key and value.
+// A table of two integer columns: the first declared is the key, the second the value.
 struct IntIntTable : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Key, Value);
     void Generate(TableLines lines) override;
 
     IntIntSD Datas;

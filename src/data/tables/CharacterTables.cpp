@@ -4,15 +4,15 @@ void CharacterStatusSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .CharacterID = line.Int(1),
-            .Hp = line.Int(2),
-            .Atk = line.Int(3),
-            .Def = line.Int(4),
-            .AtkSpd = line.Float(5),
-            .AtkRange = line.Float(6),
-            .SightRange = line.Float(7),
-            .MoveSpd = line.Float(8),
-            .CriticalPercent = line.Float(9),
+            .CharacterID = line.Int(eColumn::CharacterID),
+            .Hp = line.Int(eColumn::Hp),
+            .Atk = line.Int(eColumn::Atk),
+            .Def = line.Int(eColumn::Def),
+            .AtkSpd = line.Float(eColumn::AtkSpd),
+            .AtkRange = line.Float(eColumn::AtkRange),
+            .SightRange = line.Float(eColumn::SightRange),
+            .MoveSpd = line.Float(eColumn::MoveSpd),
+            .CriticalPercent = line.Float(eColumn::CriticalPercent),
         });
     }
 }
@@ -20,7 +20,7 @@ void CharacterStatusSO::Generate(TableLines lines)
 void CharacterStatusPointSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.StatusID = line.Int(1), .AddValue = line.Float(2)});
+        Datas.push_back({.StatusID = line.Int(eColumn::StatusID), .AddValue = line.Float(eColumn::AddValue)});
 }
 
 int CharacterStatusInitSO::GetPrice(int resetNumber) const
@@ -32,12 +32,12 @@ void CharacterInitEquipItemSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .CharacterID = line.Int(1),
-            .WeaponCode = line.Int(2),
-            .HelmetCode = line.Int(3),
-            .BodyCode = line.Int(4),
-            .ShoesCode = line.Int(5),
-            .GlovesCode = line.Int(6),
+            .CharacterID = line.Int(eColumn::CharacterID),
+            .WeaponCode = line.Int(eColumn::WeaponCode),
+            .HelmetCode = line.Int(eColumn::HelmetCode),
+            .BodyCode = line.Int(eColumn::BodyCode),
+            .ShoesCode = line.Int(eColumn::ShoesCode),
+            .GlovesCode = line.Int(eColumn::GlovesCode),
         });
     }
 }
@@ -46,11 +46,11 @@ void CharacterSkinSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         DataList.push_back({
-            .SkinCode = line.Int(1),
-            .Head = line.TextList(5),
-            .Body = line.TextList(6),
-            .Hand = line.TextList(7),
-            .Foot = line.TextList(8),
+            .SkinCode = line.Int(eColumn::SkinCode),
+            .Head = line.TextList(eColumn::Head),
+            .Body = line.TextList(eColumn::Body),
+            .Hand = line.TextList(eColumn::Hand),
+            .Foot = line.TextList(eColumn::Foot),
         });
     }
 }
@@ -59,11 +59,11 @@ void SkillCodeSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .SkillCode = line.Int(1),
-            .ClassName = line.Text(5),
-            .NameKeyCode = line.Text(6),
-            .InfoKeyCode = line.Text(7),
-            .IconName = line.Text(8),
+            .SkillCode = line.Int(eColumn::SkillCode),
+            .ClassName = line.Text(eColumn::ClassName),
+            .NameKeyCode = line.Text(eColumn::NameKeyCode),
+            .InfoKeyCode = line.Text(eColumn::InfoKeyCode),
+            .IconName = line.Text(eColumn::IconName),
         });
     }
 }
@@ -71,7 +71,7 @@ void SkillCodeSO::Generate(TableLines lines)
 void CharacterSkillSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.CharacterID = line.Int(1), .SkillCode = line.Int(2)});
+        Datas.push_back({.CharacterID = line.Int(eColumn::CharacterID), .SkillCode = line.Int(eColumn::SkillCode)});
 }
 
 std::vector<int> CharacterSkillSO::GetSkillCodeList(int characterID) const

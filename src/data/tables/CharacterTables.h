@@ -4,6 +4,8 @@
 
 // Each hero's base stats, which no level changes.
 struct CharacterStatusSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(CharacterID, Hp, Atk, Def, AtkSpd, AtkRange, SightRange, MoveSpd, CriticalPercent);
+
     struct Data {
         int CharacterID = 0;
         int Hp = 0;
@@ -23,6 +25,8 @@ struct CharacterStatusSO final : BaseTableAsset {
 
 // What one stat point adds to each stat.
 struct CharacterStatusPointSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(StatusID, AddValue);
+
     struct Data {
         int StatusID = 0;
         float AddValue = 0;
@@ -34,16 +38,22 @@ struct CharacterStatusPointSO final : BaseTableAsset {
 };
 
 // Level to the experience total at which it is complete.
-struct CharacterExpSO final : IntIntTable {};
+struct CharacterExpSO final : IntIntTable {
+    VELK_TABLE_COLUMNS(Level, TotalExp);
+};
 
 // The number of a stat reset, from 1, to its price in diamonds.
 struct CharacterStatusInitSO final : IntIntTable {
+    VELK_TABLE_COLUMNS(Reset, Diamonds);
+
     // The last price holds for every later reset.
     int GetPrice(int resetNumber) const;
 };
 
 // What a new hero wears.
 struct CharacterInitEquipItemSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(CharacterID, WeaponCode, HelmetCode, BodyCode, ShoesCode, GlovesCode);
+
     struct Data {
         int CharacterID = 0;
         int WeaponCode = 0;
@@ -60,6 +70,8 @@ struct CharacterInitEquipItemSO final : BaseTableAsset {
 
 // The colours that a skin gives to the four parts of a hero's model.
 struct CharacterSkinSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(SkinCode, Hero, Name, Note, Head, Body, Hand, Foot);
+
     struct Data {
         int SkinCode = 0;
         std::vector<std::string> Head;
@@ -75,6 +87,8 @@ struct CharacterSkinSO final : BaseTableAsset {
 
 // Each skill's class, texts and icon.
 struct SkillCodeSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(SkillCode, Button, Hero, Note, ClassName, NameKeyCode, InfoKeyCode, IconName);
+
     struct Data {
         int SkillCode = 0;
         std::string ClassName;
@@ -90,6 +104,8 @@ struct SkillCodeSO final : BaseTableAsset {
 
 // One row per skill that a hero may choose.
 struct CharacterSkillSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(CharacterID, SkillCode);
+
     struct Data {
         int CharacterID = 0;
         int SkillCode = 0;

@@ -9,21 +9,15 @@ using namespace Velk::Mobile;
 
 namespace {
 
-void AddOptionRange(IntStringSD& ranges, const TableLine& line, int field)
+const std::string& ReadSetTier(const TableLine& line, TableColumn column)
 {
-    const int code = line.Int(1);
-    ranges.AddRow(line, code, HasFractionalValue(code) ? line.FloatRange(field) : line.IntRange(field));
-}
-
-const std::string& ReadSetTier(const TableLine& line, int field)
-{
-    const std::string& tier = line.Text(field);
+    const std::string& tier = line.Text(column);
     if (tier == SetItemSO::EmptyTier)
         return tier;
     for (const auto& option : Split(tier, '/')) {
         const auto parts = Split(option, '_');
         if (parts.size() != 2 || !ParseInt(parts[0]) || !ParseFloat(parts[1]))
-            line.Fail(fmt::format("field {}: \"{}\" is no option digit with a value", field, option));
+            line.Fail(column, fmt::format("\"{}\" is no option digit with a value", option));
     }
     return tier;
 }
@@ -33,25 +27,32 @@ const std::string& ReadSetTier(const TableLine& line, int field)
 void ItemNameSO::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.AddRow(line, line.Int(1), line.Text(3));
+        Datas.AddRow(line, line.Int(eColumn::ItemCode), line.Text(eColumn::NameKey));
 }
 
 void EquipStandardSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.ItemCode = line.Int(1), .StatudID = line.Int(3), .Value = line.IntRange(4)});
+        Datas.push_back({
+            .ItemCode = line.Int(eColumn::ItemCode),
+            .StatudID = line.Int(eColumn::StatudID),
+            .Value = line.IntRange(eColumn::Value),
+        });
 }
 
 void EquipValueTable::Generate(TableLines lines)
 {
+    const TableColumn code(Columns(), 0);
+    const TableColumn firstValue(Columns(), 2);
+    const TableColumn lastValue(Columns(), 1 + ValueCount());
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.push_back({.ItemCode = line.Int(1), .ReturnValue = line.Ints(3, 2 + _valueCount)});
+        Datas.push_back({.ItemCode = line.Int(code), .ReturnValue = line.Ints(firstValue, lastValue)});
 }
 
 int EquipValueTable::GetValue(int itemCode, int index) const
 {
     const Data* row = FindRow(Datas, &Data::ItemCode, itemCode);
-    if (row && index >= 0 && index < _valueCount)
+    if (row && index >= 0 && index < ValueCount())
         return row->ReturnValue[index];
     Log::Error("Item {} has no equipment value at index {}", itemCode, index);
     return 0;
@@ -60,25 +61,33 @@ int EquipValueTable::GetValue(int itemCode, int index) const
 void EquipOptionCountPercentSO::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.push_back({.Code = line.Int(1), .OptionCount = line.Ints(5, 12)});
+        Datas.push_back(
+            {.Code = line.Int(eColumn::Code), .OptionCount = line.Ints(eColumn::Options0, eColumn::Options7)});
+}
+
+void OptionValueTable::AddRange(const TableLine& line)
+{
+    const int code = line.Int(eColumn::OptionCode);
+    Datas.AddRow(line, code,
+                 HasFractionalValue(code) ? line.FloatRange(eColumn::Value) : line.IntRange(eColumn::Value));
 }
 
 void EquipOptionValueSO::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        AddOptionRange(Datas, line, 5);
+        AddRange(line);
 }
 
 void AccessoriesOptionValueSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        AddOptionRange(Datas, line, line.FieldCount());
+        AddRange(line);
 }
 
 void OptionCodeTable::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.push_back({.Kind = line.Int(1), .Digit = line.Int(2)});
+        Datas.push_back({.Kind = line.Int(eColumn::Kind), .Digit = line.Int(eColumn::Digit)});
 }
 
 std::vector<int> OptionCodeTable::GetOptionDigitList(int kind) const
@@ -94,21 +103,22 @@ std::vector<int> OptionCodeTable::GetOptionDigitList(int kind) const
 void SetItemConfigSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.SetCode = line.Int(1), .ItemCodes = line.Ints(2, 6)});
+        Datas.push_back(
+            {.SetCode = line.Int(eColumn::SetCode), .ItemCodes = line.Ints(eColumn::Weapon, eColumn::Gloves)});
 }
 
 void SetItemSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Data& row = Datas.emplace_back();
-        row.SetCode = line.Int(1);
-        for (int field = 2; field <= 6; ++field)
-            row.Options.push_back(ReadSetTier(line, field));
+        row.SetCode = line.Int(eColumn::SetCode);
+        for (int worn = ToInt(eColumn::Worn1); worn <= ToInt(eColumn::Worn5); ++worn)
+            row.Options.push_back(ReadSetTier(line, static_cast<eColumn>(worn)));
     }
 }
 
 void WealthBoxOpenSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.AddRow(line, line.Int(1), line.IntRange(3));
+        Datas.AddRow(line, line.Int(eColumn::ItemCode), line.IntRange(eColumn::Value));
 }

@@ -15,34 +15,34 @@ std::string ToDisplayText(std::string text)
 void LocalizingSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
-        KrDatas.AddRow(line, line.Text(1), ToDisplayText(line.Text(2)));
-        EnDatas.AddRow(line, line.Text(1), ToDisplayText(line.Text(3)));
+        KrDatas.AddRow(line, line.Text(eColumn::Key), ToDisplayText(line.Text(eColumn::Korean)));
+        EnDatas.AddRow(line, line.Text(eColumn::Key), ToDisplayText(line.Text(eColumn::English)));
     }
 }
 
 void NickNameFilterSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back(line.Text(2));
+        Datas.push_back(line.Text(eColumn::Word));
 }
 
 void AINameSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back(line.Text(1));
+        Datas.push_back(line.Text(eColumn::Name));
 }
 
 void SoundSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .ID = line.Int(1),
-            .Name = line.Text(2),
-            .Volume = line.Float(3),
-            .Loop = line.Bool(4),
-            .Type = line.Text(5),
-            .MinDistance = line.Float(6),
-            .MaxDistance = line.Float(7),
+            .ID = line.Int(eColumn::ID),
+            .Name = line.Text(eColumn::Name),
+            .Volume = line.Float(eColumn::Volume),
+            .Loop = line.Bool(eColumn::Loop),
+            .Type = line.Text(eColumn::Type),
+            .MinDistance = line.Float(eColumn::MinDistance),
+            .MaxDistance = line.Float(eColumn::MaxDistance),
         });
     }
 }
@@ -50,16 +50,16 @@ void SoundSO::Generate(TableLines lines)
 void SurvivalInfoSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
-        if (FindRow(Datas, &Data::Wave, line.Int(1)))
-            line.Fail(fmt::format("wave {} is repeated", line.Int(1)));
+        if (FindRow(Datas, &Data::Wave, line.Int(eColumn::Wave)))
+            line.Fail(fmt::format("wave {} is repeated", line.Int(eColumn::Wave)));
         Datas.push_back({
-            .Wave = line.Int(1),
-            .ArrAICount = line.IntList(2),
-            .Atk = line.Int(3),
-            .Hp = line.Int(4),
-            .AddGold = line.Int(5),
-            .AddAbrasive = line.Int(6),
-            .AddDia = line.Int(7),
+            .Wave = line.Int(eColumn::Wave),
+            .ArrAICount = line.IntList(eColumn::ArrAICount),
+            .Atk = line.Int(eColumn::Atk),
+            .Hp = line.Int(eColumn::Hp),
+            .AddGold = line.Int(eColumn::AddGold),
+            .AddAbrasive = line.Int(eColumn::AddAbrasive),
+            .AddDia = line.Int(eColumn::AddDia),
         });
     }
 }

@@ -4,6 +4,8 @@
 
 // Every text of the game by its key, in both languages.
 struct LocalizingSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Key, Korean, English);
+
     void Generate(TableLines lines) override;
 
     StringStringSD KrDatas;
@@ -12,6 +14,8 @@ struct LocalizingSO final : BaseTableAsset {
 
 // Words that no nickname may contain.
 struct NickNameFilterSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Index, Word);
+
     void Generate(TableLines lines) override;
 
     std::vector<std::string> Datas;
@@ -19,6 +23,8 @@ struct NickNameFilterSO final : BaseTableAsset {
 
 // The names that bots play under.
 struct AINameSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Name);
+
     void Generate(TableLines lines) override;
 
     std::vector<std::string> Datas;
@@ -26,6 +32,8 @@ struct AINameSO final : BaseTableAsset {
 
 // How each sound is played.
 struct SoundSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(ID, Name, Volume, Loop, Type, MinDistance, MaxDistance);
+
     struct Data {
         int ID = 0;
         std::string Name;
@@ -43,6 +51,8 @@ struct SoundSO final : BaseTableAsset {
 
 // The enemies and the reward of each survival wave.
 struct SurvivalInfoSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Wave, ArrAICount, Atk, Hp, AddGold, AddAbrasive, AddDia);
+
     struct Data {
         int Wave = 0;
         std::vector<int> ArrAICount;

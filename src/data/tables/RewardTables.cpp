@@ -4,30 +4,37 @@ void QuestSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         const QuestData quest{
-            .maxCnt = line.Int(6),
-            .stepCnt = line.Int(7),
-            .maxStep = line.Int(8),
-            .rewardCode = line.Int(9),
-            .rewardCnt = line.Int(10),
-            .rewardStepBonus = line.Int(11),
+            .maxCnt = line.Int(eColumn::maxCnt),
+            .stepCnt = line.Int(eColumn::stepCnt),
+            .maxStep = line.Int(eColumn::maxStep),
+            .rewardCode = line.Int(eColumn::rewardCode),
+            .rewardCnt = line.Int(eColumn::rewardCnt),
+            .rewardStepBonus = line.Int(eColumn::rewardStepBonus),
         };
-        Datas.AddRow(line, line.Int(1), quest);
+        Datas.AddRow(line, line.Int(eColumn::Code), quest);
     }
 }
 
 void AttendanceSO::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines))
-        Datas.push_back({.Day = line.Int(2), .RewardCode = line.Int(3), .RewardCount = line.Int(4)});
+        Datas.push_back({.Day = line.Int(eColumn::Day),
+                         .RewardCode = line.Int(eColumn::RewardCode),
+                         .RewardCount = line.Int(eColumn::RewardCount)});
 }
 
 void BattlepassRewardSO::Generate(TableLines lines)
 {
     for (const TableLine& line : WithoutCaptions(lines)) {
-        const int step = line.Int(1);
-        FreeDataList.push_back({.Step = step, .RewardCode = line.Int(2), .RewardCount = line.Int(3)});
-        PremiumDataList.push_back({.Step = step, .RewardCode = line.Int(4), .RewardCount = line.Int(5)});
-        AwakeningDataList.push_back({.Step = step, .RewardCode = line.Int(6), .RewardCount = line.Int(7)});
+        const int step = line.Int(eColumn::Step);
+        FreeDataList.push_back(
+            {.Step = step, .RewardCode = line.Int(eColumn::FreeCode), .RewardCount = line.Int(eColumn::FreeCount)});
+        PremiumDataList.push_back({.Step = step,
+                                   .RewardCode = line.Int(eColumn::PremiumCode),
+                                   .RewardCount = line.Int(eColumn::PremiumCount)});
+        AwakeningDataList.push_back({.Step = step,
+                                     .RewardCode = line.Int(eColumn::AwakeningCode),
+                                     .RewardCount = line.Int(eColumn::AwakeningCount)});
     }
 }
 
@@ -35,10 +42,10 @@ void RankingRewardSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .Title = line.Text(1),
-            .Ranking = line.IntRange(2),
-            .RewardCode = line.Int(3),
-            .RewardCount = line.Int(4),
+            .Title = line.Text(eColumn::Title),
+            .Ranking = line.IntRange(eColumn::Ranking),
+            .RewardCode = line.Int(eColumn::RewardCode),
+            .RewardCount = line.Int(eColumn::RewardCount),
         });
     }
 }
@@ -46,30 +53,36 @@ void RankingRewardSO::Generate(TableLines lines)
 void ResultRewardKillSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.KillCount = line.Int(1), .RewardCode = line.Int(2), .RewardCount = line.Int(3)});
+        Datas.push_back({.KillCount = line.Int(eColumn::KillCount),
+                         .RewardCode = line.Int(eColumn::RewardCode),
+                         .RewardCount = line.Int(eColumn::RewardCount)});
 }
 
 void ResultRewardLevelSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.Level = line.Int(1), .RewardCode = line.Int(2), .RewardCount = line.IntRange(3)});
+        Datas.push_back({.Level = line.Int(eColumn::Level),
+                         .RewardCode = line.Int(eColumn::RewardCode),
+                         .RewardCount = line.IntRange(eColumn::RewardCount)});
 }
 
 void ResultRewardRankingSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines)
-        Datas.push_back({.Ranking = line.Int(1), .RewardCode = line.Int(2), .RewardCount = line.Int(3)});
+        Datas.push_back({.Ranking = line.Int(eColumn::Ranking),
+                         .RewardCode = line.Int(eColumn::RewardCode),
+                         .RewardCount = line.Int(eColumn::RewardCount)});
 }
 
 void ShopSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
         Datas.push_back({
-            .ProductKey = line.Text(1),
-            .PurchaseID = line.Int(2),
-            .Price = line.Int(3),
-            .RewardCode = line.Int(4),
-            .RewardCount = line.Int(5),
+            .ProductKey = line.Text(eColumn::ProductKey),
+            .PurchaseID = line.Int(eColumn::PurchaseID),
+            .Price = line.Int(eColumn::Price),
+            .RewardCode = line.Int(eColumn::RewardCode),
+            .RewardCount = line.Int(eColumn::RewardCount),
         });
     }
 }

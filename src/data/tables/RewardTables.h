@@ -21,6 +21,9 @@ using IntQuestDataSD = SerializeDictionary<int, QuestData>;
 
 // Every quest by its code, in the order in which they are listed and stored.
 struct QuestSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Code, Category, Kind, Index, Note, maxCnt, stepCnt, maxStep, rewardCode, rewardCnt,
+                       rewardStepBonus);
+
     void Generate(TableLines lines) override;
 
     IntQuestDataSD Datas;
@@ -28,6 +31,8 @@ struct QuestSO final : BaseTableAsset {
 
 // The reward of each day of the attendance week.
 struct AttendanceSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Note, Day, RewardCode, RewardCount);
+
     struct Data {
         int Day = 0;
         int RewardCode = 0;
@@ -41,6 +46,8 @@ struct AttendanceSO final : BaseTableAsset {
 
 // The three reward tracks of the battle pass, one entry per step.
 struct BattlepassRewardSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Step, FreeCode, FreeCount, PremiumCode, PremiumCount, AwakeningCode, AwakeningCount);
+
     struct Data {
         int Step = 0;
         int RewardCode = 0;
@@ -55,10 +62,14 @@ struct BattlepassRewardSO final : BaseTableAsset {
 };
 
 // Battle-pass step to the trophies it needs, both ascending.
-struct BattlepassStepSO final : IntIntTable {};
+struct BattlepassStepSO final : IntIntTable {
+    VELK_TABLE_COLUMNS(Step, Trophies);
+};
 
 // What a band of ranks ("4_50") earns in a weekly ranking.
 struct RankingRewardSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Title, Ranking, RewardCode, RewardCount);
+
     struct Data {
         std::string Title;
         std::string Ranking;
@@ -73,6 +84,8 @@ struct RankingRewardSO final : BaseTableAsset {
 
 // What a match pays for its kills; a count may have several rows.
 struct ResultRewardKillSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(KillCount, RewardCode, RewardCount);
+
     struct Data {
         int KillCount = 0;
         int RewardCode = 0;
@@ -86,6 +99,8 @@ struct ResultRewardKillSO final : BaseTableAsset {
 
 // A reward and the range of its amount, per account level.
 struct ResultRewardLevelSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Level, RewardCode, RewardCount);
+
     struct Data {
         int Level = 0;
         int RewardCode = 0;
@@ -99,6 +114,8 @@ struct ResultRewardLevelSO final : BaseTableAsset {
 
 // What a match pays for the final place; a place may have several rows.
 struct ResultRewardRankingSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(Ranking, RewardCode, RewardCount);
+
     struct Data {
         int Ranking = 0;
         int RewardCode = 0;
@@ -111,10 +128,14 @@ struct ResultRewardRankingSO final : BaseTableAsset {
 };
 
 // Account level to the trophy total at which it ends.
-struct UserTrophySO final : IntIntTable {};
+struct UserTrophySO final : IntIntTable {
+    VELK_TABLE_COLUMNS(Level, Trophies);
+};
 
 // The store's products, in the order in which its tabs list them.
 struct ShopSO final : BaseTableAsset {
+    VELK_TABLE_COLUMNS(ProductKey, PurchaseID, Price, RewardCode, RewardCount);
+
     struct Data {
         std::string ProductKey;
         int PurchaseID = 0;

@@ -26,7 +26,7 @@ const BaseTableAsset& TableShelf::Get(std::string_view name, Factory create)
 const BaseTableAsset& TableShelf::Add(std::string_view name, std::unique_ptr<BaseTableAsset> table,
                                       const std::string& file, std::string_view text)
 {
-    table->Generate(TableLine::Parse(file, text));
+    table->Read(file, text);
     const BaseTableAsset& added = *table;
     if (!Engine::Get<ShelvedTables>().Add(std::string(name), std::move(table)))
         Fatal("The table {} is already in use", name);

@@ -1,0 +1,5 @@
+#include "Tables.h"
+#include "../base/Strings.h"
+#include "base/Strings.h"
+#include "engine/../lobby/Lobby.h"
+#include "lobby/Lobby.h"

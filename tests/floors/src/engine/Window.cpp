@@ -1,0 +1,3 @@
+#include "engine/Window.h"
+#include "data/Tables.h"
+#include "online/Services.h"
