@@ -32,9 +32,10 @@ Server::Backend::Setup MakeBackendSetup(const Services::Setup& setup, std::strin
 struct Services::Host {
     explicit Host(const Setup& setup) : Backend(MakeBackendSetup(setup, TicketSecret)) {}
 
-    bool Admits(std::string_view ticket, std::string_view region)
+    Status Admits(std::string_view ticket, std::string_view region)
     {
-        return Tickets.Redeem(ticket, region, Engine::UtcNow()).has_value();
+        const Result<std::string> holder = Tickets.Redeem(ticket, region, Engine::UtcNow());
+        return holder ? Status() : holder.Error();
     }
 
     std::string TicketSecret = Server::Secrets::Generate();

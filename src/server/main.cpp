@@ -61,6 +61,7 @@ private:
         CLI::Option* secret =
             serve.add_option("--relay-secret", _options.RelaySecretFile, "A file shared with the relays");
         serve.add_option("--region", _options.Regions, "NAME=HOST:PORT of a region's own relay")->needs(secret);
+        AddRelayLimits(serve);
         serve.callback([this] { ServeAll(_options); });
     }
 
@@ -69,7 +70,19 @@ private:
         CLI::App& relay = *_app.add_subcommand("relay", "Serve only a match relay, for one region");
         relay.add_option("--listen", _options.Listen, "HOST:PORT, for UDP")->capture_default_str();
         relay.add_option("--relay-secret", _options.RelaySecretFile, "A file shared with the server")->required();
+        relay.add_option("--region", _options.RelayRegion, "The region whose players it serves")->required();
+        AddRelayLimits(relay);
         relay.callback([this] { ServeRelay(_options); });
+    }
+
+    void AddRelayLimits(CLI::App& command)
+    {
+        command.add_option("--relay-threads", _options.RelayThreads, "Threads of the relay; 0 for one a core")
+            ->check(CLI::Range(0, 256))
+            ->capture_default_str();
+        command.add_option("--relay-devices", _options.RelayDevices, "The most devices that the relay takes at once")
+            ->check(CLI::Range(1, 1'000'000))
+            ->capture_default_str();
     }
 
     void AddMail()

@@ -4,9 +4,13 @@
 #include "protocol/relay/Wire.h"
 #include "server/relay/UdpRelay.h"
 
+#include <sys/epoll.h>
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace Velk::Bench {
@@ -16,17 +20,18 @@ using namespace Protocol::Relay;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int RoomCount = 50;
+constexpr int RoomsPerThread = 50;
 constexpr int RoomSize = 12;
-constexpr int ThreadCount = 2;
-constexpr auto WarmUp = 2s;
-constexpr auto Measured = 8s;
+constexpr int DevicesPerDriver = 600;
+constexpr auto WarmUp = 3s;
+constexpr auto Measured = 6s;
 
 // A device reduced to its traffic: motion and a direction twenty times a second, and five calls that carry the time.
+// Each has an address of its own, as phones do.
 class Chatterer {
 public:
     Chatterer(std::uint16_t port, int number, Clock::time_point start)
-        : _host(*UdpHost::Dial("127.0.0.1", port)),
+        : _host(*UdpHost::Dial("127.0.0.1", port, fmt::format("127.1.{}.{}", number / 250, number % 250 + 1))),
           _room(fmt::format("Room{}", number / RoomSize)),
           _isCreator(number % RoomSize == 0),
           _start(start),
@@ -34,6 +39,8 @@ public:
     {}
 
     bool IsPlaying() const { return _object != NoObject; }
+    int Socket() const { return _host->Socket(); }
+    bool IsDue(Clock::time_point now) const { return now >= _nextSend; }
 
     void Update(std::vector<double>& delays)
     {
@@ -41,9 +48,10 @@ public:
                         .OnPacket = [&](PeerId, ByteView packet) { Hear(packet, delays); },
                         .OnDisconnected = [this](PeerId) { _object = NoObject; }});
 
-        if (_relay && !_hasAsked && (_isCreator || Clock::now() >= _nextSend))
+        const Clock::time_point now = Clock::now();
+        if (_relay && !_hasAsked && (_isCreator || now >= _nextSend))
             AskForRoom();
-        if (IsPlaying() && Clock::now() >= _nextSend)
+        if (IsPlaying() && now >= _nextSend)
             Play();
         _outbox.Flush([this](eChannel channel, ByteView packet) {
             _host->Send(*_relay, channel, packet);
@@ -107,6 +115,32 @@ private:
     Outbox _outbox;
 };
 
+// Serves a share of the devices: those that something has reached, those whose turn to send has come, and every one
+// now and then, for the pings and resends.
+void Drive(std::deque<Chatterer>& devices, Clock::time_point end, std::vector<double>& delays)
+{
+    const int poller = epoll_create1(EPOLL_CLOEXEC);
+    for (std::size_t index = 0; index < devices.size(); ++index) {
+        epoll_event interest{.events = EPOLLIN, .data = {.u64 = index}};
+        epoll_ctl(poller, EPOLL_CTL_ADD, devices[index].Socket(), &interest);
+    }
+    std::vector<epoll_event> ready(512);
+    for (Clock::time_point sweep = Clock::now(); Clock::now() < end;) {
+        const int count = epoll_wait(poller, ready.data(), static_cast<int>(ready.size()), 1);
+        for (int event = 0; event < count; ++event)
+            devices[ready[static_cast<std::size_t>(event)].data.u64].Update(delays);
+        const Clock::time_point now = Clock::now();
+        const bool isSweep = now >= sweep;
+        if (isSweep)
+            sweep = now + 100ms;
+        for (Chatterer& device : devices) {
+            if (isSweep || device.IsDue(now))
+                device.Update(delays);
+        }
+    }
+    close(poller);
+}
+
 double SecondsOn(clockid_t clock)
 {
     timespec time{};
@@ -114,51 +148,81 @@ double SecondsOn(clockid_t clock)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-} // namespace
+// The ticket check runs on the thread that hears the greeting, so it finds the relay's threads.
+class RelayThreads {
+public:
+    Server::TicketCheck Check()
+    {
+        return [this](std::string_view, std::string_view) {
+            clockid_t clock;
+            pthread_getcpuclockid(pthread_self(), &clock);
+            const std::scoped_lock lock(_mutex);
+            _clocks.insert(clock);
+            return Status();
+        };
+    }
 
-VELK_BENCHMARK("relay-load")
+    double BusySeconds()
+    {
+        const std::scoped_lock lock(_mutex);
+        double busy = 0;
+        for (const clockid_t clock : _clocks)
+            busy += SecondsOn(clock);
+        return busy;
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<clockid_t> _clocks;
+};
+
+void Measure(int threads)
 {
-    // The ticket check is the one piece of ours that runs on the relay's thread.
-    std::atomic<clockid_t> relayClock = CLOCK_THREAD_CPUTIME_ID;
-    const auto relay = *Server::UdpRelay::Start("127.0.0.1", 0, [&](std::string_view, std::string_view) {
-        clockid_t clock;
-        pthread_getcpuclockid(pthread_self(), &clock);
-        relayClock = clock;
-        return true;
-    });
+    const int roomCount = RoomsPerThread * threads;
+    const int deviceCount = roomCount * RoomSize;
+    const int driverCount = std::max(2, deviceCount / DevicesPerDriver);
+    RelayThreads relayThreads;
+    const auto relay = *Server::UdpRelay::Start(
+        {.RedeemTicket = relayThreads.Check(), .Threads = threads, .MaxDevices = static_cast<std::size_t>(deviceCount)});
 
     const Clock::time_point start = Clock::now();
-    std::array<std::vector<double>, ThreadCount> delaysByThread;
+    std::vector<std::vector<double>> delaysByDriver(static_cast<std::size_t>(driverCount));
     std::atomic<int> playingCount = 0;
-    const auto drive = [&](int thread) {
+    const auto drive = [&](int driver) {
         std::deque<Chatterer> devices;
-        for (int number = thread; number < RoomCount * RoomSize; number += ThreadCount)
+        for (int number = driver; number < deviceCount; number += driverCount)
             devices.emplace_back(relay->Port(), number, start);
-        for (; Clock::now() < start + WarmUp + Measured; std::this_thread::sleep_for(500us)) {
-            for (Chatterer& device : devices)
-                device.Update(delaysByThread[thread]);
-        }
+        Drive(devices, start + WarmUp + Measured, delaysByDriver[static_cast<std::size_t>(driver)]);
         playingCount += static_cast<int>(std::ranges::count_if(devices, &Chatterer::IsPlaying));
     };
 
-    std::vector<std::jthread> threads;
-    threads.reserve(ThreadCount);
-    for (int thread = 0; thread < ThreadCount; ++thread)
-        threads.emplace_back(drive, thread);
+    std::vector<std::jthread> drivers;
+    for (int driver = 0; driver < driverCount; ++driver)
+        drivers.emplace_back(drive, driver);
     std::this_thread::sleep_until(start + WarmUp);
-    const double busyBefore = SecondsOn(relayClock);
+    const double busyBefore = relayThreads.BusySeconds();
     std::this_thread::sleep_for(Measured);
-    const double busy = SecondsOn(relayClock) - busyBefore;
-    threads.clear();
+    const double busy = relayThreads.BusySeconds() - busyBefore;
+    drivers.clear();
 
     std::vector<double> delays;
-    for (const std::vector<double>& some : delaysByThread)
+    for (const std::vector<double>& some : delaysByDriver)
         delays.insert(delays.end(), some.begin(), some.end());
     std::ranges::sort(delays);
-    Report("relay: devices playing, in rooms of 12", playingCount, "", Goal::AtLeast(RoomCount * RoomSize));
-    Report("relay: share of one core", 100 * busy / Measured.count(), "%", Goal::AtMost(100));
-    Report("relay: delay from device to device, median", delays.at(delays.size() / 2), "ms");
-    Report("relay: delay from device to device, p99", delays.at(delays.size() * 99 / 100), "ms", Goal::AtMost(25));
+    const double p99 = delays.empty() ? 1e9 : delays[delays.size() * 99 / 100];
+    const std::string what = fmt::format("relay, {} thread{}, {} rooms of 12", threads, threads > 1 ? "s" : "", roomCount);
+    Report(what + ": devices playing", playingCount, "", Goal::AtLeast(deviceCount));
+    Report(what + ": cores busy", busy / Measured.count(), "");
+    Report(what + ": delay from device to device, p99", p99, "ms", Goal::AtMost(25));
+}
+
+} // namespace
+
+// With each thread, the relay takes as many rooms again at the same delay.
+VELK_BENCHMARK("relay-load")
+{
+    for (const int threads : {1, 2, 4, 8})
+        Measure(threads);
 }
 
 } // namespace Velk::Bench

@@ -117,13 +117,13 @@ struct Arena {
     int PlayerCount = 0;
 };
 
-bool AdmitAll(std::string_view, std::string_view) { return true; }
+Status AdmitAll(std::string_view, std::string_view) { return {}; }
 
 } // namespace
 
 VELK_BENCHMARK("session-traffic")
 {
-    const auto relay = *Server::UdpRelay::Start("127.0.0.1", 0, AdmitAll);
+    const auto relay = *Server::UdpRelay::Start({.RedeemTicket = AdmitAll});
     const UdpProxy scales(relay->Port(), {});
     Arena arena;
     Engine::Get<Online::SessionSystem>().Finder = [&](const std::string&, auto answer) {

@@ -306,18 +306,25 @@ TEST_F(BackendTest, AFloodSlowsOnlyItsSender)
     EXPECT_TRUE(_ann->Call(GetUserInfo{}));
 }
 
-TEST_F(BackendTest, ATicketAdmitsOnceToItsRegionWhileFresh)
+TEST_F(BackendTest, ATicketAdmitsOnceAtTheRelayOfItsRegionWhileFresh)
 {
-    const auto issue = [this] { return _ann->Call(IssueTicket{"eu"})->Ticket; };
+    const auto issue = [this](const char* region) { return _ann->Call(IssueTicket{region})->Ticket; };
     const DateTime now = _clock.UtcNow();
-    const std::string ticket = issue();
-    TicketChecker door("secret");
-    EXPECT_FALSE(TicketChecker("another").Redeem(ticket, "eu", now));
-    EXPECT_FALSE(door.Redeem(ticket, "us", now));
-    EXPECT_FALSE(door.Redeem("9" + ticket, "eu", now));
-    EXPECT_EQ(door.Redeem(ticket, "eu", now), _ann->Call(GetUserInfo{})->Row.GamerId);
-    EXPECT_FALSE(door.Redeem(ticket, "eu", now));
-    EXPECT_FALSE(door.Redeem(issue(), "eu", now + 30s));
+    const std::string ticket = issue("eu");
+    TicketChecker home("secret", {.Elsewhere = {"eu"}});
+    TicketChecker europe("secret", {.Own = "eu"});
+    EXPECT_FALSE(TicketChecker("another", {.Own = "eu"}).Redeem(ticket, "eu", now));
+    EXPECT_FALSE(europe.Redeem(ticket, "us", now));
+    EXPECT_FALSE(europe.Redeem("9" + ticket, "eu", now));
+    EXPECT_FALSE(home.Redeem(ticket, "eu", now));
+    EXPECT_EQ(*europe.Redeem(ticket, "eu", now), _ann->Call(GetUserInfo{})->Row.GamerId);
+    EXPECT_FALSE(europe.Redeem(ticket, "eu", now));
+    EXPECT_FALSE(home.Redeem(ticket, "eu", now));
+
+    const std::string asian = issue("asia");
+    EXPECT_FALSE(europe.Redeem(asian, "asia", now));
+    EXPECT_TRUE(home.Redeem(asian, "asia", now));
+    EXPECT_FALSE(europe.Redeem(issue("eu"), "eu", now + 30s));
 }
 
 TEST_F(BackendTest, APlannedFailureHitsOneRequestAndWritesNothing)

@@ -86,7 +86,7 @@ protected:
 
     void HoldAttack(bool isHeld) const { isHeld ? _attackBtn->OnPointerDown({}) : _attackBtn->OnPointerUp({}); }
 
-    Server::MemoryRelay _relay{[](std::string_view, std::string_view) { return true; }, &Engine::RealTime};
+    Server::MemoryRelay _relay{[](std::string_view, std::string_view) { return Status(); }, &Engine::RealTime};
     Ref<Online::SessionRunner> _runner;
     CharacterInfoPtr _hero;
     NavSurface* _surface = nullptr;

@@ -215,6 +215,8 @@ void NimbraLauncher::OnPlayerLeft(PlayerId player)
 void NimbraLauncher::OnConnectFailed(eConnectFailure failure)
 {
     AnalyticsManager::LogEventFormat(eEventID::error_nimbra, Format("connect_failed_{0}", failure));
+    // Waiting would not help, so the player is told rather than left to watch the matching screen give up.
+    _tellsRelayFull = failure == eConnectFailure::RelayFull;
 }
 
 void NimbraLauncher::OnDisconnected() { LeaveSession(eShutdownReason::ServerDisconnect); }
@@ -252,6 +254,10 @@ Routine NimbraLauncher::ReturnOnceSettled()
         co_return;
     }
     PopupManager::ExitPopup<MatchingPopup>();
+    if (std::exchange(_tellsRelayFull, false)) {
+        Message::Send(ShowCheckPopupMsg{.Title = Util::GetLocalizingText("alert"),
+                                        .Info = Util::GetLocalizingText("error_relay_full")});
+    }
     // The lobby lets the curtain fall as soon as a survival run is asked for.
     if (Game().GameMode() == eGameMode::Survival)
         Message::Send(FadeInOutMsg{.IsFadeIn = false});

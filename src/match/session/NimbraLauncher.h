@@ -96,6 +96,7 @@ private:
     int _maxPlayerCount = 0;
     TaskHandle _returning;
     bool _tellsLostConnection = false;
+    bool _tellsRelayFull = false;
 };
 
 } // namespace Velk::Mobile

@@ -174,6 +174,8 @@ void SessionRunner::On(const Relay::Refused& refused)
         return FailToConnect(eConnectFailure::WrongVersion);
     if (refused.Reason == Relay::eRefusal::BadTicket)
         return FailToConnect(eConnectFailure::Refused);
+    if (refused.Reason == Relay::eRefusal::RelayFull)
+        return FailToConnect(eConnectFailure::RelayFull);
     Complete(Fail("{}", Explain(refused.Reason)));
     Shutdown(eShutdownReason::StartFailed);
 }

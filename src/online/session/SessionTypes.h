@@ -17,7 +17,7 @@ using Relay::TemplateId;
 using Relay::Word;
 
 VELK_ENUM(eShutdownReason, GameClosed, StartFailed, ServerDisconnect);
-VELK_ENUM(eConnectFailure, NoTicket, Timeout, Refused, WrongVersion);
+VELK_ENUM(eConnectFailure, NoTicket, Timeout, Refused, WrongVersion, RelayFull);
 
 // Motion and continuous properties leave a device once in this many ticks.
 constexpr int TicksPerSend = 3;

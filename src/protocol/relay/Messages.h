@@ -71,7 +71,9 @@ enum class eRefusal : std::uint8_t {
     NoSuchSession,
     SessionClosed,
     SessionFull,
-    Last = SessionFull
+    // The relay has as many devices as it takes.
+    RelayFull,
+    Last = RelayFull
 };
 
 struct Refused {

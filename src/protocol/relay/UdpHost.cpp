@@ -4,6 +4,10 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Velk::Protocol::Relay {
@@ -19,6 +23,10 @@ constexpr enet_uint32 DatagramBytes = 1200;
 constexpr enet_uint32 ShortestResend = 60;
 constexpr enet_uint32 RecentlyHeard = 1500;
 constexpr int SlotBits = 16;
+constexpr enet_uint32 StrangerLimit = UdpHost::StrangerSeconds * 1000;
+
+// The host whose `enet_host_service` runs on this thread, for the interception of datagrams.
+thread_local UdpHost* servicing = nullptr;
 
 Result<ENetAddress> Resolve(const std::string& host, std::uint16_t port)
 {
@@ -38,6 +46,29 @@ ENetHost* Open(const ENetAddress* address, std::size_t maxPeers)
         host->maximumWaitingData = 4 * MaxPacketBytes;
     }
     return host;
+}
+
+// Binds a socket of a group that shares the port. A socket outside the group must not have it, so that a second relay
+// started on a taken port is told so rather than handed a share of the devices.
+ENetSocket BindShared(ENetAddress& address)
+{
+    const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    const bool isFree = address.port != 0 || enet_socket_bind(probe, &address) == 0;
+    if (address.port == 0 && isFree)
+        enet_socket_get_address(probe, &address);
+    enet_socket_destroy(probe);
+
+    const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    constexpr int Yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &Yes, sizeof Yes);
+    enet_socket_set_option(socket, ENET_SOCKOPT_NONBLOCK, 1);
+    enet_socket_set_option(socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+    enet_socket_set_option(socket, ENET_SOCKOPT_SNDBUF, 1 << 20);
+    if (!isFree || enet_socket_bind(socket, &address) != 0) {
+        enet_socket_destroy(socket);
+        return ENET_SOCKET_NULL;
+    }
+    return socket;
 }
 
 void Tune(ENetPeer& peer)
@@ -69,28 +100,49 @@ std::uint64_t TakeTotal(enet_uint32& bytes, enet_uint32& datagrams)
 
 } // namespace
 
-Result<std::unique_ptr<UdpHost>> UdpHost::Listen(const std::string& host, std::uint16_t port, std::size_t maxPeers)
+Result<std::vector<std::unique_ptr<UdpHost>>> UdpHost::Listen(const std::string& host, std::uint16_t port,
+                                                               std::size_t socketCount)
 {
-    const Result<ENetAddress> address = Resolve(host, port);
+    Result<ENetAddress> address = Resolve(host, port);
     if (!address)
         return address.Error();
-    ENetHost* opened = Open(&*address, maxPeers);
-    if (!opened)
-        return Fail("Cannot listen on UDP {}:{}", host, port);
-    enet_socket_set_option(opened->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
-    return std::make_unique<UdpHost>(*opened);
+
+    std::vector<std::unique_ptr<UdpHost>> sockets;
+    for (std::size_t tag = 0; tag < socketCount; ++tag) {
+        // Opened without an address, and given a bound socket instead of its own.
+        ENetHost* opened = Open(nullptr, SlotsPerSocket);
+        if (!opened)
+            return Fail("Cannot open a UDP socket");
+        auto listener = std::make_unique<UdpHost>(*opened, tag, true);
+        const ENetSocket socket = BindShared(*address);
+        if (socket == ENET_SOCKET_NULL)
+            return Fail("Cannot listen on UDP {}:{}: the port is taken or the address is not this host's", host, port);
+        enet_socket_destroy(opened->socket);
+        opened->socket = socket;
+        opened->address = *address;
+        opened->intercept = &UdpHost::Intercept;
+        sockets.push_back(std::move(listener));
+    }
+    return sockets;
 }
 
-Result<std::unique_ptr<UdpHost>> UdpHost::Dial(const std::string& host, std::uint16_t port)
+Result<std::unique_ptr<UdpHost>> UdpHost::Dial(const std::string& host, std::uint16_t port, const std::string& from)
 {
     const Result<ENetAddress> address = Resolve(host, port);
     if (!address)
         return address.Error();
-    ENetHost* opened = Open(nullptr, 1);
+    std::optional<ENetAddress> local;
+    if (!from.empty()) {
+        const Result<ENetAddress> own = Resolve(from, 0);
+        if (!own)
+            return own.Error();
+        local = *own;
+    }
+    ENetHost* opened = Open(local ? &*local : nullptr, 1);
     if (!opened)
         return Fail("Cannot open a UDP socket");
 
-    auto dialer = std::make_unique<UdpHost>(*opened);
+    auto dialer = std::make_unique<UdpHost>(*opened, 0, false);
     ENetPeer* relay = enet_host_connect(opened, &*address, ChannelCount, 0);
     if (!relay)
         return Fail("Cannot dial {}:{}", host, port);
@@ -98,7 +150,9 @@ Result<std::unique_ptr<UdpHost>> UdpHost::Dial(const std::string& host, std::uin
     return dialer;
 }
 
-UdpHost::UdpHost(ENetHost& host) : _host(host), _generations(host.peerCount) {}
+UdpHost::UdpHost(ENetHost& host, std::uint64_t tag, bool guardsSlots)
+    : _host(host), _tag(tag), _guardsSlots(guardsSlots), _slots(host.peerCount), _freeSlots(host.peerCount)
+{}
 
 UdpHost::~UdpHost()
 {
@@ -114,22 +168,32 @@ void UdpHost::Service(const Handlers& handlers)
     // A round of service walks every slot, so what has already arrived is handed out without one. The rounds are
     // counted, so that a flood cannot keep the caller from sending.
     constexpr int MaxRounds = 16;
+    servicing = this;
     ENetEvent event;
     for (int round = 0; round < MaxRounds && enet_host_service(&_host, &event, 0) > 0; ++round) {
         do {
+            Slot& slot = SlotOf(*event.peer);
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                ++_generations[event.peer->incomingPeerID];
+                ++slot.Generation;
+                slot.IsAnnounced = true;
                 Tune(*event.peer);
                 handlers.OnConnected(IdOf(*event.peer));
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 handlers.OnPacket(IdOf(*event.peer), ByteView(event.packet->data, event.packet->dataLength));
                 enet_packet_destroy(event.packet);
             } else {
+                slot.IsAnnounced = false;
+                slot.IsTrusted = false;
                 handlers.OnDisconnected(IdOf(*event.peer));
             }
         } while (enet_host_check_events(&_host, &event) > 0);
     }
+    servicing = nullptr;
+    for (const PeerId evicted : std::exchange(_evicted, {}))
+        handlers.OnDisconnected(evicted);
     WatchPeers(handlers);
+    if (_guardsSlots)
+        WatchStrangers();
 }
 
 void UdpHost::Wait(int milliseconds) const
@@ -137,6 +201,8 @@ void UdpHost::Wait(int milliseconds) const
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
     enet_socket_wait(_host.socket, &condition, static_cast<enet_uint32>(milliseconds));
 }
+
+int UdpHost::Socket() const { return _host.socket; }
 
 void UdpHost::Send(PeerId id, eChannel channel, ByteView packet)
 {
@@ -161,16 +227,29 @@ void UdpHost::Close(PeerId id)
         enet_peer_disconnect_later(peer, 0);
 }
 
+void UdpHost::Trust(PeerId id)
+{
+    if (ENetPeer* peer = Find(id)) {
+        Slot& slot = SlotOf(*peer);
+        slot.IsTaken = true;
+        slot.ConnectId = peer->connectID;
+        slot.IsTrusted = true;
+    }
+}
+
 PeerId UdpHost::IdOf(const ENetPeer& peer) const
 {
-    return PeerId{_generations[peer.incomingPeerID]} << SlotBits | peer.incomingPeerID;
+    const std::uint64_t generation = _slots[peer.incomingPeerID].Generation;
+    return _tag << TagShift | generation << SlotBits | peer.incomingPeerID;
 }
 
 ENetPeer* UdpHost::Find(PeerId id) const
 {
-    ENetPeer& peer = _host.peers[id % (1 << SlotBits)];
+    ENetPeer& peer = _host.peers[id % (1 << SlotBits) % _host.peerCount];
     return IdOf(peer) == id && peer.state == ENET_PEER_STATE_CONNECTED ? &peer : nullptr;
 }
+
+UdpHost::Slot& UdpHost::SlotOf(const ENetPeer& peer) { return _slots[peer.incomingPeerID]; }
 
 // The library looks at its own time-out only when it resends, which to a silent peer it does ever more rarely.
 void UdpHost::WatchPeers(const Handlers& handlers)
@@ -182,10 +261,89 @@ void UdpHost::WatchPeers(const Handlers& handlers)
         if (silence < RecentlyHeard) {
             HurryResends(peer);
         } else if (silence > SilenceLimit) {
+            SlotOf(peer).IsAnnounced = false;
+            SlotOf(peer).IsTrusted = false;
             enet_peer_disconnect_now(&peer, 0);
             handlers.OnDisconnected(IdOf(peer));
         }
     }
+}
+
+// A datagram to no peer yet asks for a connection. It is let through only when a slot is there for it.
+int UdpHost::Intercept(ENetHost* host, ENetEvent*)
+{
+    UdpHost* self = servicing;
+    if (!self || &self->_host != host || host->receivedDataLength < sizeof(enet_uint16))
+        return 0;
+    enet_uint16 header = 0;
+    std::memcpy(&header, host->receivedData, sizeof header);
+    const bool asksToConnect = (ENET_NET_TO_HOST_16(header) & ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    return asksToConnect && !self->AdmitsNewcomer() ? 1 : 0;
+}
+
+bool UdpHost::AdmitsNewcomer()
+{
+    int& strangers = _strangersByAddress[_host.receivedAddress.host];
+    if (strangers >= StrangersPerAddress)
+        return false;
+
+    while (_freeSlots == 0 && !_eldestStrangers.empty()) {
+        const auto [slot, connectId] = _eldestStrangers.front();
+        _eldestStrangers.pop_front();
+        ENetPeer& peer = _host.peers[slot];
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.connectID == connectId && !_slots[slot].IsTrusted) {
+            --_strangersByAddress[peer.address.host];
+            Evict(peer);
+            ++_freeSlots;
+        }
+    }
+    if (_freeSlots == 0)
+        return false;
+    --_freeSlots;
+    ++strangers;
+    return true;
+}
+
+void UdpHost::Evict(ENetPeer& peer)
+{
+    Slot& slot = SlotOf(peer);
+    if (std::exchange(slot.IsAnnounced, false))
+        _evicted.push_back(IdOf(peer));
+    slot.IsTaken = false;
+    enet_peer_reset(&peer);
+}
+
+void UdpHost::WatchStrangers()
+{
+    _freeSlots = 0;
+    _strangersByAddress.clear();
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> strangers;
+    for (ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
+        Slot& slot = SlotOf(peer);
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+            slot.IsTaken = false;
+            ++_freeSlots;
+            continue;
+        }
+        if (!slot.IsTaken || slot.ConnectId != peer.connectID) {
+            slot = {.Generation = slot.Generation, .IsAnnounced = slot.IsAnnounced, .IsTaken = true,
+                    .ConnectId = peer.connectID, .TakenAt = _host.serviceTime};
+        }
+        if (slot.IsTrusted)
+            continue;
+        if (ENET_TIME_DIFFERENCE(_host.serviceTime, slot.TakenAt) > StrangerLimit) {
+            Evict(peer);
+            ++_freeSlots;
+            continue;
+        }
+        ++_strangersByAddress[peer.address.host];
+        strangers.emplace_back(ENET_TIME_DIFFERENCE(_host.serviceTime, slot.TakenAt), peer.incomingPeerID);
+    }
+
+    std::ranges::sort(strangers, std::greater{});
+    _eldestStrangers.clear();
+    for (const auto [age, slot] : strangers)
+        _eldestStrangers.emplace_back(slot, _host.peers[slot].connectID);
 }
 
 } // namespace Velk::Protocol::Relay

@@ -31,24 +31,29 @@ Protocol::IssueTicket::Reply TicketOffice::Issue(std::string_view gamerId, std::
             .Region = region};
 }
 
-TicketChecker::TicketChecker(std::string secret) : _secret(std::move(secret)) {}
+TicketChecker::TicketChecker(std::string secret, RelayRegions regions)
+    : _secret(std::move(secret)), _regions(std::move(regions))
+{}
 
-std::optional<std::string> TicketChecker::Redeem(std::string_view ticket, std::string_view region, DateTime now)
+Result<std::string> TicketChecker::Redeem(std::string_view ticket, std::string_view region, DateTime now)
 {
+    if (!_regions.Serves(region))
+        return Fail("it is for the region \"{}\", which has a relay of its own", region);
     const std::size_t lastDot = ticket.rfind('.');
     if (lastDot == std::string_view::npos)
-        return std::nullopt;
+        return Fail("it is no ticket");
     const std::string_view claim = ticket.substr(0, lastDot);
     const std::string_view seal = ticket.substr(lastDot + 1);
     if (claim.find('@') != std::string_view::npos || !Secrets::AreEqual(seal, Seal(claim, region, _secret)))
-        return std::nullopt;
+        return Fail("its seal does not match: forged, for another region, or signed with another secret");
 
     std::int64_t expiry = 0;
     std::from_chars(claim.data(), claim.data() + claim.size(), expiry);
+    if (DateTime::FromUnixMilliseconds(expiry) <= now)
+        return Fail("it has expired");
     std::erase_if(_usedUntil, [now](const auto& used) { return used.second <= now; });
-    if (DateTime::FromUnixMilliseconds(expiry) <= now ||
-        !_usedUntil.emplace(seal, DateTime::FromUnixMilliseconds(expiry)).second)
-        return std::nullopt;
+    if (!_usedUntil.emplace(seal, DateTime::FromUnixMilliseconds(expiry)).second)
+        return Fail("it was used before");
     return std::string(claim.substr(claim.rfind('.') + 1));
 }
 

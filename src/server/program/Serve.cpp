@@ -6,6 +6,7 @@
 #include "server/relay/UdpRelay.h"
 
 #include <csignal>
+#include <sched.h>
 
 namespace Velk::Server {
 namespace {
@@ -65,12 +66,33 @@ std::map<std::string, std::string> ReadRegions(const std::vector<std::string>& r
     return addresses;
 }
 
-std::unique_ptr<UdpRelay> StartRelay(const HostPort& address, const std::string& secret)
+int CoresGiven()
 {
-    const auto admits = [checker = TicketChecker(secret)](std::string_view ticket, std::string_view region) mutable {
-        return checker.Redeem(ticket, region, SystemClock().UtcNow()).has_value();
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
+
+std::unique_ptr<UdpRelay> StartRelay(const ServeOptions& options, const HostPort& address, const std::string& secret,
+                                     RelayRegions regions)
+{
+    const std::string served = regions.Own.empty() ? "every region without a relay of its own" : regions.Own;
+    const auto admits = [checker = TicketChecker(secret, std::move(regions))](std::string_view ticket,
+                                                                             std::string_view region) mutable {
+        const Result<std::string> holder = checker.Redeem(ticket, region, SystemClock().UtcNow());
+        return holder ? Status() : holder.Error();
     };
-    return *UdpRelay::Start(address.Host, address.Port, admits);
+    const int threads = options.RelayThreads > 0 ? options.RelayThreads : CoresGiven();
+    auto relay = UdpRelay::Start({.Host = address.Host,
+                                  .Port = address.Port,
+                                  .RedeemTicket = admits,
+                                  .Threads = threads,
+                                  .MaxDevices = options.RelayDevices});
+    if (!relay)
+        Fatal("{}", relay.Reason());
+    // Equal on a relay and its server when they share the secret, and worthless to anyone who does not know it.
+    Log::Info("Relay: for {}, on {} threads, for at most {} devices; secret {}", served, threads,
+              options.RelayDevices, Secrets::Sign("fingerprint", secret).substr(0, 8));
+    return std::move(*relay);
 }
 
 void Announce(std::string_view scheme, std::string_view host, std::uint16_t port)
@@ -92,14 +114,18 @@ void ServeAll(const ServeOptions& options)
 
     const std::string secret =
         options.RelaySecretFile.empty() ? Secrets::Generate() : LoadRelaySecret(options.RelaySecretFile);
-    const std::unique_ptr<UdpRelay> relay = StartRelay(address, secret);
+    const std::map<std::string, std::string> regions = ReadRegions(options.Regions);
+    RelayRegions elsewhere;
+    for (const auto& [region, relayAddress] : regions)
+        elsewhere.Elsewhere.insert(region);
+    const std::unique_ptr<UdpRelay> relay = StartRelay(options, address, secret, std::move(elsewhere));
     const SystemClock clock;
     Backend backend({.DataFolder = options.DataFolder,
                      .CatalogFolder = options.ContentFolder,
                      .Settings = *Settings::Load(options.SettingsFile),
                      .Clock = clock,
                      .Seed = Random::SeedFromSystem(),
-                     .Tickets = {secret, fmt::format(":{}", relay->Port()), ReadRegions(options.Regions)}});
+                     .Tickets = {secret, fmt::format(":{}", relay->Port()), regions}});
     for (const eProject project : Protocol::AllProjects)
         backend.Open(project).CatchUp(clock.UtcNow());
 
@@ -124,7 +150,8 @@ void ServeRelay(const ServeOptions& options)
 {
     const StopSignals stop;
     const HostPort address = RequireAddress(options.Listen);
-    const std::unique_ptr<UdpRelay> relay = StartRelay(address, LoadRelaySecret(options.RelaySecretFile));
+    const std::unique_ptr<UdpRelay> relay =
+        StartRelay(options, address, LoadRelaySecret(options.RelaySecretFile), {.Own = options.RelayRegion});
     Announce("udp", address.Host, relay->Port());
     while (!stop.ArrivesWithin(std::chrono::hours(1))) {
     }

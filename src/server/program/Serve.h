@@ -15,6 +15,11 @@ struct ServeOptions {
     // "NAME=HOST:PORT"
     std::vector<std::string> Regions;
     Path RelaySecretFile;
+    // Of a relay of its own.
+    std::string RelayRegion;
+    // 0 for as many as the cores the process may use.
+    int RelayThreads = 0;
+    std::size_t RelayDevices = 4096;
 };
 
 // Both print their address when they are ready, and return after SIGTERM or SIGINT.

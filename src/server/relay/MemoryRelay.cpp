@@ -13,8 +13,8 @@ public:
         bool IsOpen = true;
     };
 
-    Hub(TicketCheck redeemTicket, std::function<double()> secondsNow)
-        : Service(*this, std::move(redeemTicket)), Now(std::move(secondsNow))
+    Hub(TicketCheck redeemTicket, std::function<double()> secondsNow, std::size_t maxDevices)
+        : Hall(std::move(redeemTicket), maxDevices), Service(*this, Hall), Now(std::move(secondsNow))
     {}
 
     void Send(PeerId peer, Relay::eChannel, Relay::ByteView packet) override
@@ -24,6 +24,7 @@ public:
 
     void Close(PeerId peer) override { Mailboxes.at(peer).IsOpen = false; }
 
+    RelayHall Hall;
     RelayService Service;
     std::function<double()> Now;
     std::map<PeerId, Mailbox> Mailboxes;
@@ -79,8 +80,8 @@ private:
     PeerId _peer;
 };
 
-MemoryRelay::MemoryRelay(TicketCheck redeemTicket, std::function<double()> secondsNow)
-    : _hub(std::make_shared<Hub>(std::move(redeemTicket), std::move(secondsNow)))
+MemoryRelay::MemoryRelay(TicketCheck redeemTicket, std::function<double()> secondsNow, std::size_t maxDevices)
+    : _hub(std::make_shared<Hub>(std::move(redeemTicket), std::move(secondsNow), maxDevices))
 {}
 
 MemoryRelay::~MemoryRelay() = default;

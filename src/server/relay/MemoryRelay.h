@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/relay/Link.h"
-#include "server/relay/TicketCheck.h"
+#include "server/relay/RelayHall.h"
 
 #include <memory>
 
@@ -11,7 +11,8 @@ namespace Velk::Server {
 // run depends on nothing but the clock it is given.
 class MemoryRelay {
 public:
-    MemoryRelay(TicketCheck redeemTicket, std::function<double()> secondsNow);
+    MemoryRelay(TicketCheck redeemTicket, std::function<double()> secondsNow,
+                std::size_t maxDevices = RelayHall::DefaultMaxDevices);
     ~MemoryRelay();
 
     // A link may outlive the relay; it is closed then.

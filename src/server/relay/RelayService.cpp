@@ -15,9 +15,13 @@ constexpr double PacketCost = 32;
 
 } // namespace
 
-RelayService::RelayService(RelayTransport& transport, TicketCheck redeemTicket)
-    : _transport(transport), _redeemTicket(std::move(redeemTicket))
-{}
+RelayService::RelayService(RelayTransport& transport, RelayHall& hall) : _transport(transport), _hall(hall) {}
+
+RelayService::~RelayService()
+{
+    while (!_peers.empty())
+        OnDisconnected(_peers.begin()->first);
+}
 
 void RelayService::OnConnected(PeerId id, double now)
 {
@@ -43,7 +47,7 @@ void RelayService::OnPacket(PeerId id, Relay::ByteView packet, double now)
     if (!messages)
         return Drop(id, "it sent a malformed packet");
     for (Relay::Message& message : *messages) {
-        if (!Handle(peer, message))
+        if (!Handle(id, peer, message))
             return Drop(id, "it broke the protocol");
     }
 }
@@ -54,12 +58,11 @@ void RelayService::OnDisconnected(PeerId id)
     if (found == _peers.end())
         return;
 
-    if (const Peer& peer = found->second; peer.Session) {
-        peer.Session->Leave(peer.Player);
-        if (peer.Session->IsEmpty())
-            _rooms.erase({peer.Region, peer.Session->Info().Name});
-        _changedRegions.insert(peer.Region);
-    }
+    const Peer& peer = found->second;
+    if (peer.Seat.InBooth)
+        _hall.Leave(peer.Region, peer.Seat);
+    if (peer.Stage == eStage::Admitted)
+        _hall.Exit();
     _peers.erase(found);
 }
 
@@ -72,8 +75,10 @@ void RelayService::Flush(double now)
 
     std::vector<PeerId> unwelcome;
     for (auto& [id, peer] : _peers) {
-        peer.Outbox.Flush(
-            [&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); });
+        const auto send = [&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); };
+        peer.Outbox.Flush(send);
+        if (peer.Seat.InBooth)
+            _hall.TakeOutbox(peer.Seat).Flush(send);
         const bool isLoitering = peer.Stage == eStage::Stranger && now - peer.ConnectedAt > Relay::SilenceLimitSeconds;
         if (isLoitering || peer.Stage == eStage::Refused)
             unwelcome.push_back(id);
@@ -84,31 +89,27 @@ void RelayService::Flush(double now)
     }
 }
 
-bool RelayService::Handle(Peer& peer, Relay::Message& message)
+bool RelayService::Handle(PeerId id, Peer& peer, Relay::Message& message)
 {
     if (peer.Stage == eStage::Refused)
         return true;
     if (peer.Stage == eStage::Stranger) {
         const auto* hello = std::get_if<Relay::Hello>(&message);
-        return hello && Greet(peer, *hello);
+        return hello && Greet(id, peer, *hello);
     }
-    if (!peer.Session)
+    if (!peer.Seat.InBooth)
         return HandleOutsideSession(peer, message);
-
-    if (std::holds_alternative<Relay::SetFlags>(message))
-        _changedRegions.insert(peer.Region);
-    return peer.Session->Handle(peer.Player, message);
+    return _hall.Handle(peer.Region, peer.Seat, message);
 }
 
-bool RelayService::Greet(Peer& peer, const Relay::Hello& hello)
+bool RelayService::Greet(PeerId id, Peer& peer, const Relay::Hello& hello)
 {
-    if (hello.Version != Relay::Version) {
-        Refuse(peer, eRefusal::WrongVersion);
-    } else if (!_redeemTicket(hello.Ticket, hello.Region)) {
-        Refuse(peer, eRefusal::BadTicket);
+    if (const std::optional<eRefusal> refusal = _hall.Enter(hello)) {
+        Refuse(peer, *refusal);
     } else {
         peer.Stage = eStage::Admitted;
         peer.Region = hello.Region;
+        _transport.Trust(id);
     }
     return true;
 }
@@ -116,50 +117,30 @@ bool RelayService::Greet(Peer& peer, const Relay::Hello& hello)
 bool RelayService::HandleOutsideSession(Peer& peer, const Relay::Message& message)
 {
     if (const auto* create = std::get_if<Relay::CreateSession>(&message)) {
-        Create(peer, create->Session);
+        Seat(peer, _hall.Create(peer.Region, create->Session));
     } else if (const auto* join = std::get_if<Relay::JoinSession>(&message)) {
-        Join(peer, join->Name);
+        Seat(peer, _hall.Join(peer.Region, join->Name));
     } else if (std::holds_alternative<Relay::EnterLobby>(message) && !peer.IsInLobby) {
         peer.IsInLobby = true;
-        peer.Outbox.Add(ListSessions(peer.Region));
+        peer.Outbox.Add(_hall.ListSessions(peer.Region));
     } else {
         return false;
     }
     return true;
 }
 
-void RelayService::Create(Peer& peer, const Relay::SessionInfo& session)
+void RelayService::Seat(Peer& peer, const RelayHall::Seating& seating)
 {
-    const auto [room, isNew] = _rooms.try_emplace({peer.Region, session.Name}, session);
-    if (!isNew)
-        return Refuse(peer, eRefusal::NameTaken);
-    Seat(peer, room->second);
-}
-
-void RelayService::Join(Peer& peer, const std::string& name)
-{
-    const auto found = _rooms.find({peer.Region, name});
-    if (found == _rooms.end())
-        return Refuse(peer, eRefusal::NoSuchSession);
-
-    Room& room = found->second;
-    if (!room.Info().IsOpen)
-        return Refuse(peer, eRefusal::SessionClosed);
-    if (room.IsFull())
-        return Refuse(peer, eRefusal::SessionFull);
-    Seat(peer, room);
-}
-
-void RelayService::Seat(Peer& peer, Room& room)
-{
+    if (const auto* refusal = std::get_if<eRefusal>(&seating))
+        return Refuse(peer, *refusal);
     peer.IsInLobby = false;
-    peer.Session = &room;
-    peer.Player = room.Admit(peer.Outbox);
-    _changedRegions.insert(peer.Region);
+    peer.Seat = std::get<RelayHall::Seat>(seating);
 }
 
 void RelayService::Refuse(Peer& peer, eRefusal reason)
 {
+    if (peer.Stage == eStage::Admitted)
+        _hall.Exit();
     peer.Stage = eStage::Refused;
     peer.IsInLobby = false;
     peer.Outbox.Add(Relay::Refused{reason});
@@ -172,29 +153,21 @@ void RelayService::Drop(PeerId id, std::string_view reason)
     _transport.Close(id);
 }
 
-// Running matches far outnumber those that wait for players, so the open ones come first and are never cut off.
-Relay::SessionList RelayService::ListSessions(const std::string& region) const
-{
-    Relay::SessionList list;
-    for (const bool isOpen : {true, false}) {
-        for (auto entry = _rooms.lower_bound({region, ""}); entry != _rooms.end(); ++entry) {
-            const auto& [key, room] = *entry;
-            if (key.first != region || list.Sessions.size() == Relay::MaxListedSessions)
-                break;
-            if (room.Info().IsVisible && room.Info().IsOpen == isOpen && !room.IsFull())
-                list.Sessions.push_back(room.Info());
-        }
-    }
-    return list;
-}
-
 void RelayService::PublishListings()
 {
+    std::map<std::string, std::optional<Relay::SessionList>> lists;
     for (auto& [id, peer] : _peers) {
-        if (peer.IsInLobby && _changedRegions.contains(peer.Region))
-            peer.Outbox.Add(ListSessions(peer.Region));
+        if (!peer.IsInLobby)
+            continue;
+        std::optional<Relay::SessionList>& list = lists[peer.Region];
+        if (!list) {
+            const std::uint64_t changes = _hall.ChangesIn(peer.Region);
+            if (std::exchange(_listedChanges[peer.Region], changes) == changes)
+                continue;
+            list = _hall.ListSessions(peer.Region);
+        }
+        peer.Outbox.Add(*list);
     }
-    _changedRegions.clear();
 }
 
 } // namespace Velk::Server

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "server/relay/Room.h"
-#include "server/relay/TicketCheck.h"
-
-#include <set>
+#include "server/relay/RelayHall.h"
 
 namespace Velk::Server {
 
@@ -15,20 +12,25 @@ public:
     virtual void Send(PeerId peer, Relay::eChannel channel, Relay::ByteView packet) = 0;
     // Hangs up once everything sent has been delivered.
     virtual void Close(PeerId peer) = 0;
+    // Says that the peer has shown a good ticket, and is no longer a stranger that may be made to give way.
+    virtual void Trust(PeerId) {}
 
 protected:
     ~RelayTransport() = default;
 };
 
-// Admits devices, keeps each region's lobby and sessions, and passes match traffic on. It owns no socket, thread or
-// clock: a transport feeds it, with times in seconds.
+// Admits the devices of one transport into a hall, and passes their match traffic on. It owns no socket, thread or
+// clock: a transport feeds it, with times in seconds, from one thread at a time. Several may share a hall.
 class RelayService {
 public:
     static constexpr double BytesPerSecond = 64 * 1024;
     static constexpr double BurstBytes = 512 * 1024;
     static constexpr double ListingInterval = 0.5;
 
-    RelayService(RelayTransport& transport, TicketCheck redeemTicket);
+    RelayService(RelayTransport& transport, RelayHall& hall);
+    ~RelayService();
+    RelayService(const RelayService&) = delete;
+    RelayService& operator=(const RelayService&) = delete;
 
     void OnConnected(PeerId id, double now);
     void OnPacket(PeerId id, Relay::ByteView packet, double now);
@@ -47,32 +49,25 @@ private:
         double Allowance = BurstBytes;
         std::string Region;
         bool IsInLobby = false;
-        Room* Session = nullptr;
-        Relay::PlayerId Player = Relay::NoPlayer;
+        RelayHall::Seat Seat;
         Relay::Outbox Outbox;
     };
 
-    // Region and session name.
-    using RoomKey = std::pair<std::string, std::string>;
-
     // Each answers false to a message that no honest device sends at that point.
-    bool Handle(Peer& peer, Relay::Message& message);
-    bool Greet(Peer& peer, const Relay::Hello& hello);
+    bool Handle(PeerId id, Peer& peer, Relay::Message& message);
+    bool Greet(PeerId id, Peer& peer, const Relay::Hello& hello);
     bool HandleOutsideSession(Peer& peer, const Relay::Message& message);
 
-    void Create(Peer& peer, const Relay::SessionInfo& session);
-    void Join(Peer& peer, const std::string& name);
-    void Seat(Peer& peer, Room& room);
+    void Seat(Peer& peer, const RelayHall::Seating& seating);
     void Refuse(Peer& peer, Relay::eRefusal reason);
     void Drop(PeerId id, std::string_view reason);
-    Relay::SessionList ListSessions(const std::string& region) const;
     void PublishListings();
 
     RelayTransport& _transport;
-    TicketCheck _redeemTicket;
+    RelayHall& _hall;
     std::map<PeerId, Peer> _peers;
-    std::map<RoomKey, Room> _rooms;
-    std::set<std::string> _changedRegions;
+    // By region: the hall's count of changes when its lobby was last listed here.
+    std::map<std::string, std::uint64_t> _listedChanges;
     double _listedAt = 0;
 };
 

@@ -12,25 +12,27 @@ bool Room::IsEmpty() const { return FirstSeat(true) == NoPlayer; }
 
 bool Room::IsFull() const { return FirstSeat(false) == NoPlayer; }
 
-PlayerId Room::Admit(Outbox& outbox)
+PlayerId Room::Admit()
 {
     const PlayerId newcomer = FirstSeat(false);
+    Outbox& outbox = SeatOf(newcomer).Outbox;
     outbox.Add(Admitted{_info, newcomer, _host, SeatOf(newcomer).NextSerial});
     for (const Object* object : ObjectsInSpawnOrder())
         outbox.Add(object->State);
     for (PlayerId player = 0; player < _info.Size; ++player) {
-        if (SeatOf(player).Outbox)
+        if (SeatOf(player).IsTaken)
             outbox.Add(PlayerJoined{player});
     }
 
-    SeatOf(newcomer).Outbox = &outbox;
+    SeatOf(newcomer).IsTaken = true;
     Broadcast(PlayerJoined{newcomer});
     return newcomer;
 }
 
 void Room::Leave(PlayerId leaver)
 {
-    SeatOf(leaver).Outbox = nullptr;
+    SeatOf(leaver).IsTaken = false;
+    SeatOf(leaver).Outbox = {};
     SeatOf(leaver).ObjectCount = 0;
     const PlayerId heir = FirstSeat(true);
     if (heir == NoPlayer)
@@ -132,7 +134,7 @@ Room::eVerdict Room::Apply(PlayerId sender, Place& place)
 
 PlayerId Room::FirstSeat(bool isTaken) const
 {
-    const auto seat = std::ranges::find(_seats, isTaken, [](const Seat& seat) { return seat.Outbox != nullptr; });
+    const auto seat = std::ranges::find(_seats, isTaken, &Seat::IsTaken);
     return seat != _seats.end() ? static_cast<PlayerId>(seat - _seats.begin()) : NoPlayer;
 }
 
@@ -156,11 +158,11 @@ void Room::Broadcast(const Message& message, PlayerId except)
 {
     _encoded.clear();
     for (PlayerId player = 0; player < _info.Size; ++player) {
-        if (player == except || !SeatOf(player).Outbox)
+        if (player == except || !SeatOf(player).IsTaken)
             continue;
         if (_encoded.empty())
             Encode(message, _encoded);
-        SeatOf(player).Outbox->AddEncoded(ChannelOf(message), _encoded);
+        SeatOf(player).Outbox.AddEncoded(ChannelOf(message), _encoded);
     }
 }
 

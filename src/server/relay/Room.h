@@ -2,6 +2,8 @@
 
 #include "protocol/relay/Outbox.h"
 
+#include <utility>
+
 namespace Velk::Server {
 
 namespace Relay = Protocol::Relay;
@@ -18,9 +20,12 @@ public:
     bool IsEmpty() const;
     bool IsFull() const;
 
-    // The room must not be full, and the outbox must last until the player leaves.
-    Relay::PlayerId Admit(Relay::Outbox& outbox);
+    // The room must not be full.
+    Relay::PlayerId Admit();
     void Leave(Relay::PlayerId leaver);
+
+    // What has gathered for a player since the last call.
+    Relay::Outbox TakeOutbox(Relay::PlayerId player) { return std::exchange(SeatOf(player).Outbox, {}); }
 
     // Stamps the message and passes it on, unless the sender lacks the right. False if it breaks the protocol.
     bool Handle(Relay::PlayerId sender, Relay::Message& message);
@@ -29,7 +34,8 @@ private:
     enum class eVerdict { PassOn, Ignore, Violation };
 
     struct Seat {
-        Relay::Outbox* Outbox = nullptr;
+        bool IsTaken = false;
+        Relay::Outbox Outbox;
         std::uint32_t NextSerial = 1;
         int ObjectCount = 0;
     };

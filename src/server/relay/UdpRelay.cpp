@@ -3,7 +3,9 @@
 #include "protocol/relay/UdpHost.h"
 #include "server/relay/RelayService.h"
 
+#include <algorithm>
 #include <chrono>
+#include <pthread.h>
 #include <thread>
 
 namespace Velk::Server {
@@ -11,38 +13,64 @@ namespace Velk::Server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::size_t MaxPeers = 2048;
+using Relay::UdpHost;
 
 // Traffic is gathered this long and leaves in one datagram for each device. Passed on singly, the headers alone would
 // cost a device more than the whole match does now.
 constexpr std::chrono::milliseconds SendInterval{16};
 // The socket is emptied more often, so that its buffer does not overflow.
-constexpr int ReadsPerSend = 2;
+constexpr int ReadsPerSend = 4;
+
+// The system spreads devices over the sockets by their addresses, which is even only on average.
+std::size_t SocketsFor(const UdpRelay::Setup& setup)
+{
+    const std::size_t slots = setup.MaxDevices * 3 / 2 + 2048;
+    return std::max<std::size_t>(setup.Threads, (slots + UdpHost::SlotsPerSocket - 1) / UdpHost::SlotsPerSocket);
+}
 
 } // namespace
 
+// One thread, with the sockets it serves and the devices that reach it through them.
 class UdpRelay::Worker final : RelayTransport {
 public:
-    Worker(std::unique_ptr<Relay::UdpHost> host, TicketCheck redeemTicket)
-        : _host(std::move(host)), _service(*this, std::move(redeemTicket))
+    Worker(RelayHall& hall, std::vector<std::unique_ptr<UdpHost>> sockets, Clock::time_point start)
+        : _sockets(std::move(sockets)), _service(*this, hall), _start(start)
     {}
 
-    std::uint16_t Port() const { return _host->Port(); }
-
-private:
-    void Send(PeerId peer, Relay::eChannel channel, Relay::ByteView packet) override
+    ~Worker()
     {
-        _host->Send(peer, channel, packet);
+        _thread.request_stop();
+        _thread.join();
     }
 
-    void Close(PeerId peer) override { _host->Close(peer); }
+    void Run()
+    {
+        _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+
+    std::uint16_t Port() const { return _sockets.front()->Port(); }
+
+private:
+    UdpHost& SocketOf(PeerId peer)
+    {
+        const auto own = std::ranges::find(_sockets, peer >> UdpHost::TagShift, &UdpHost::Tag);
+        return own != _sockets.end() ? **own : *_sockets.front();
+    }
+
+    void Send(PeerId peer, Relay::eChannel channel, Relay::ByteView packet) override
+    {
+        SocketOf(peer).Send(peer, channel, packet);
+    }
+
+    void Close(PeerId peer) override { SocketOf(peer).Close(peer); }
+    void Trust(PeerId peer) override { SocketOf(peer).Trust(peer); }
 
     double Now() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
 
     void Serve(const std::stop_token& stop)
     {
-        const Relay::UdpHost::Handlers handlers{
+        pthread_setname_np(pthread_self(), "relay");
+        const UdpHost::Handlers handlers{
             .OnConnected = [this](PeerId peer) { _service.OnConnected(peer, Now()); },
             .OnPacket = [this](PeerId peer, Relay::ByteView packet) { _service.OnPacket(peer, packet, Now()); },
             .OnDisconnected = [this](PeerId peer) { _service.OnDisconnected(peer); }};
@@ -51,32 +79,45 @@ private:
             for (int read = 0; read < ReadsPerSend; ++read) {
                 next = std::max(next + SendInterval / ReadsPerSend, Clock::now());
                 std::this_thread::sleep_until(next);
-                _host->Service(handlers);
+                for (const auto& socket : _sockets)
+                    socket->Service(handlers);
             }
             _service.Flush(Now());
-            _host->Flush();
+            for (const auto& socket : _sockets)
+                socket->Flush();
         }
     }
 
-    std::unique_ptr<Relay::UdpHost> _host;
+    std::vector<std::unique_ptr<UdpHost>> _sockets;
     RelayService _service;
-    Clock::time_point _start = Clock::now();
-    std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};
+    Clock::time_point _start;
+    std::jthread _thread;
 };
 
-Result<std::unique_ptr<UdpRelay>> UdpRelay::Start(const std::string& host, std::uint16_t port, TicketCheck redeemTicket)
+Result<std::unique_ptr<UdpRelay>> UdpRelay::Start(Setup setup)
 {
-    auto listener = Relay::UdpHost::Listen(host, port, MaxPeers);
-    if (!listener)
-        return listener.Error();
-    auto worker = std::make_unique<Worker>(std::move(*listener), std::move(redeemTicket));
-    return std::unique_ptr<UdpRelay>(new UdpRelay(std::move(worker)));
+    setup.Threads = std::max(setup.Threads, 1);
+    auto sockets = UdpHost::Listen(setup.Host, setup.Port, SocketsFor(setup));
+    if (!sockets)
+        return sockets.Error();
+
+    std::unique_ptr<UdpRelay> relay(new UdpRelay(setup));
+    const Clock::time_point start = Clock::now();
+    std::vector<std::vector<std::unique_ptr<UdpHost>>> shares(static_cast<std::size_t>(setup.Threads));
+    for (std::size_t index = 0; index < sockets->size(); ++index)
+        shares[index % shares.size()].push_back(std::move((*sockets)[index]));
+    for (auto& share : shares)
+        relay->_workers.push_back(std::make_unique<Worker>(relay->_hall, std::move(share), start));
+    for (const auto& worker : relay->_workers)
+        worker->Run();
+    return relay;
 }
 
-UdpRelay::UdpRelay(std::unique_ptr<Worker> worker) : _worker(std::move(worker)) {}
+UdpRelay::UdpRelay(Setup& setup) : _hall(std::move(setup.RedeemTicket), setup.MaxDevices) {}
 
-UdpRelay::~UdpRelay() = default;
+// The workers go first, and take their devices out of the hall as they go.
+UdpRelay::~UdpRelay() { _workers.clear(); }
 
-std::uint16_t UdpRelay::Port() const { return _worker->Port(); }
+std::uint16_t UdpRelay::Port() const { return _workers.front()->Port(); }
 
 } // namespace Velk::Server

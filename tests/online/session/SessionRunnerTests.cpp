@@ -57,6 +57,14 @@ TEST_F(SessionTest, AFailedStartIsAnsweredAndEndsInOneShutdown)
     EXPECT_FALSE(stranger.Runner);
 }
 
+TEST_F(SessionTest, ADeviceTurnedAwayByAFullRelayIsToldSo)
+{
+    _relay.emplace([](std::string_view, std::string_view) { return Status(); }, &Engine::RealTime, 1);
+    const Device host = Create(Room(2));
+    EXPECT_EQ(*Join().LastWords,
+              (Lines{"no relay: RelayFull", "Cannot connect to the relay: RelayFull", "shut down: StartFailed"}));
+}
+
 TEST_F(SessionTest, AShutdownDuringTheStartStillAnswersIt)
 {
     const Device device = NewDevice();

@@ -143,7 +143,7 @@ TEST_F(UdpSessionTest, ARegionPlaysOnItsOwnRelay)
     const TemporaryFolder folder;
     const Path secret = folder.Get() / "relay.key";
     ASSERT_TRUE(WriteFile(secret, std::string(32, 's')));
-    ServerProcess relay({"relay", "--listen", "127.0.0.1:0", "--relay-secret", secret});
+    ServerProcess relay({"relay", "--listen", "127.0.0.1:0", "--relay-secret", secret, "--region", "eu"});
     const std::string region = ReplaceAll(relay.FirstLine(), "udp://", "eu=");
     const ServerProcess home(ServerProcess::Serving(folder.Get(), {"--relay-secret", secret, "--region", region}));
 

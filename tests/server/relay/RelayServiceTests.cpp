@@ -55,7 +55,8 @@ protected:
     std::uint32_t _serial = 0;
     std::set<PeerId> _closed;
     std::map<PeerId, std::vector<Message>> _heard;
-    RelayService _service{*this, [](std::string_view ticket, std::string_view) { return ticket == "good"; }};
+    RelayHall _hall{[](std::string_view ticket, std::string_view) { return ticket == "good" ? Status() : Fail("bad"); }};
+    RelayService _service{*this, _hall};
 
 private:
     void Send(PeerId peer, eChannel, ByteView packet) override
