@@ -79,21 +79,28 @@ VELK_BENCHMARK("match-triangles")
     Report("the same with the battle screen", whole, "");
 }
 
+// Real matches of every versus mode, each device in a process of its own. What a device receives is counted with all
+// headers, down to those of IP.
 VELK_BENCHMARK("match-traffic")
 {
-    constexpr int Players = 12;
-    SharedRoom room(Players, "Team_3");
-    for (int device = 0; device < Players; ++device)
-        room.Add("until GameUI 90\nwait 3\ntoughen\nstats\nfight 15\nstats\nwait 3\n");
+    const std::pair<const char*, int> modes[] = {{"BattleRoyal", 12}, {"Team_2", 12}, {"Team_3", 12}, {"Team_5", 10}};
+    for (const auto& [mode, players] : modes) {
+        SharedRoom room(players, mode);
+        for (int device = 0; device < players; ++device)
+            room.Add("until GameUI 90\nwait 3\ntoughen\nstats\nfight 15\nstats\nwait 3\n");
 
-    double most = 0;
-    for (int device = 0; device < Players; ++device) {
-        if (!room.Finish(device))
-            Fatal("Device {} did not get through its match", device);
-        const Json stats = room.LastReport(device);
-        most = std::max(most, stats["bytes_received"].get<double>() / stats["wall_seconds"].get<double>());
+        std::vector<double> rates;
+        for (int device = 0; device < players; ++device) {
+            if (!room.Finish(device))
+                Fatal("Device {} did not get through its match of {}", device, mode);
+            const Json stats = room.LastReport(device);
+            rates.push_back(stats["bytes_received"].get<double>() / stats["wall_seconds"].get<double>() / 1000);
+        }
+        std::ranges::sort(rates);
+        const std::string what = fmt::format("{}, {} players: received by a device in a match", mode, players);
+        Report(what + ", median", rates[rates.size() / 2], "kB/s");
+        Report(what + ", the most", rates.back(), "kB/s", Goal::AtMost(12));
     }
-    Report("most received by one of 12 players in a match", most / 1000, "kB/s", Goal::AtMost(12));
 }
 
 VELK_BENCHMARK("match-series")

@@ -182,8 +182,9 @@ void Measure(int threads)
     const int deviceCount = roomCount * RoomSize;
     const int driverCount = std::max(2, deviceCount / DevicesPerDriver);
     RelayThreads relayThreads;
-    const auto relay = *Server::UdpRelay::Start(
-        {.RedeemTicket = relayThreads.Check(), .Threads = threads, .MaxDevices = static_cast<std::size_t>(deviceCount)});
+    const auto relay = *Server::UdpRelay::Start({.RedeemTicket = relayThreads.Check(),
+                                                 .Threads = threads,
+                                                 .MaxDevices = static_cast<std::size_t>(deviceCount)});
 
     const Clock::time_point start = Clock::now();
     std::vector<std::vector<double>> delaysByDriver(static_cast<std::size_t>(driverCount));
@@ -197,6 +198,7 @@ void Measure(int threads)
     };
 
     std::vector<std::jthread> drivers;
+    drivers.reserve(static_cast<std::size_t>(driverCount));
     for (int driver = 0; driver < driverCount; ++driver)
         drivers.emplace_back(drive, driver);
     std::this_thread::sleep_until(start + WarmUp);
@@ -210,7 +212,8 @@ void Measure(int threads)
         delays.insert(delays.end(), some.begin(), some.end());
     std::ranges::sort(delays);
     const double p99 = delays.empty() ? 1e9 : delays[delays.size() * 99 / 100];
-    const std::string what = fmt::format("relay, {} thread{}, {} rooms of 12", threads, threads > 1 ? "s" : "", roomCount);
+    const std::string what =
+        fmt::format("relay, {} thread{}, {} rooms of 12", threads, threads > 1 ? "s" : "", roomCount);
     Report(what + ": devices playing", playingCount, "", Goal::AtLeast(deviceCount));
     Report(what + ": cores busy", busy / Measured.count(), "");
     Report(what + ": delay from device to device, p99", p99, "ms", Goal::AtMost(25));

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Log::SetPrintedLevel(eLogLevel::Error);
     Referee referee;
-    Server::RelayHall hall([](std::string_view ticket, std::string_view) { return ticket.empty() ? Status() : Fail("no"); });
+    Server::RelayHall hall(
+        [](std::string_view ticket, std::string_view) { return ticket.empty() ? Status() : Fail("no"); });
     Server::RelayService relay(referee, hall);
     for (PeerId peer = 0; peer < PeerCount; ++peer)
         relay.OnConnected(peer, 0);

@@ -20,8 +20,7 @@ public:
         TestDevice scout(Online::MakeHttpTransport(_server.FirstLine()));
         if (!scout->SignInAsGuest())
             Fatal("The server let nobody in");
-        const auto home = scout->Call(Protocol::IssueTicket{"home"});
-        _relayPort = Protocol::HostPort::Parse(home->Address).value().Port;
+        _relayPort = Protocol::HostPort::Parse(ReplaceAll(_relay.FirstLine(), "udp://", "")).value().Port;
         _network.Aim(_relayPort);
     }
 
@@ -76,7 +75,12 @@ public:
         Finish(device);
     }
 
-    void KillServer() { _server.Stop(SIGKILL); }
+    // With the relay of the room's region.
+    void KillServer()
+    {
+        _server.Stop(SIGKILL);
+        _relay.Stop(SIGKILL);
+    }
 
     // False when no script gives that signal in time.
     bool Await(std::string_view signal) const
@@ -138,15 +142,16 @@ private:
         return script + (device == 0 ? "wait 1\nsignal open\n" : "");
     }
 
-    // The server's own relay, reached through the weather: tickets for the default region name the proxy, those for
-    // any other the relay itself.
+    Path Secret() const { return _folder.Get() / "relay.key"; }
+
+    // Tickets for the default region name the proxy, which passes their traffic through the weather to that region's
+    // own relay.
     std::vector<std::string> Serving() const
     {
-        const Path secret = _folder.Get() / "relay.key";
-        WriteFile(secret, std::string(32, 'k')).Require();
+        WriteFile(Secret(), std::string(32, 'k')).Require();
         return {"serve",    "--data-dir",  _folder.Get() / "server",
                 "--listen", "127.0.0.1:0", "--relay-secret",
-                secret,     "--region",    fmt::format("asia=127.0.0.1:{}", _network.Port())};
+                Secret(),   "--region",    fmt::format("asia=127.0.0.1:{}", _network.Port())};
     }
 
     int _deviceCount;
@@ -154,6 +159,7 @@ private:
     TemporaryFolder _folder;
     UdpProxy _network;
     ServerProcess _server{Serving()};
+    ServerProcess _relay{{"relay", "--listen", "127.0.0.1:0", "--relay-secret", Secret(), "--region", "asia"}};
     std::uint16_t _relayPort = 0;
     std::vector<pid_t> _devices;
 };

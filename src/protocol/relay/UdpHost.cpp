@@ -101,7 +101,7 @@ std::uint64_t TakeTotal(enet_uint32& bytes, enet_uint32& datagrams)
 } // namespace
 
 Result<std::vector<std::unique_ptr<UdpHost>>> UdpHost::Listen(const std::string& host, std::uint16_t port,
-                                                               std::size_t socketCount)
+                                                              std::size_t socketCount)
 {
     Result<ENetAddress> address = Resolve(host, port);
     if (!address)
@@ -277,7 +277,8 @@ int UdpHost::Intercept(ENetHost* host, ENetEvent*)
         return 0;
     enet_uint16 header = 0;
     std::memcpy(&header, host->receivedData, sizeof header);
-    const bool asksToConnect = (ENET_NET_TO_HOST_16(header) & ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    const bool asksToConnect =
+        (ENET_NET_TO_HOST_16(header) & ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
     return asksToConnect && !self->AdmitsNewcomer() ? 1 : 0;
 }
 
@@ -326,8 +327,11 @@ void UdpHost::WatchStrangers()
             continue;
         }
         if (!slot.IsTaken || slot.ConnectId != peer.connectID) {
-            slot = {.Generation = slot.Generation, .IsAnnounced = slot.IsAnnounced, .IsTaken = true,
-                    .ConnectId = peer.connectID, .TakenAt = _host.serviceTime};
+            slot = {.Generation = slot.Generation,
+                    .IsAnnounced = slot.IsAnnounced,
+                    .IsTaken = true,
+                    .ConnectId = peer.connectID,
+                    .TakenAt = _host.serviceTime};
         }
         if (slot.IsTrusted)
             continue;

@@ -37,7 +37,7 @@ public:
     // Sockets that share one port, each with `SlotsPerSocket` slots. The system hands each device's datagrams to the
     // same one all along; the first has the tag 0, and the rest count up from it. Port 0 picks a free one.
     static Result<std::vector<std::unique_ptr<UdpHost>>> Listen(const std::string& host, std::uint16_t port,
-                                                                 std::size_t socketCount);
+                                                                std::size_t socketCount);
     // From a local address of the caller's choosing, or of the system's.
     static Result<std::unique_ptr<UdpHost>> Dial(const std::string& host, std::uint16_t port,
                                                  const std::string& from = "");
@@ -86,7 +86,6 @@ private:
     static int Intercept(_ENetHost* host, _ENetEvent* event);
     bool AdmitsNewcomer();
     void Evict(_ENetPeer& peer);
-
 
     PeerId IdOf(const _ENetPeer& peer) const;
     _ENetPeer* Find(PeerId id) const;

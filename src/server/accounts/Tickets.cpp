@@ -37,8 +37,10 @@ TicketChecker::TicketChecker(std::string secret, RelayRegions regions)
 
 Result<std::string> TicketChecker::Redeem(std::string_view ticket, std::string_view region, DateTime now)
 {
+    if (!_regions.Serves(region) && _regions.Own.empty())
+        return Fail("it is for the region {:?}, which has a relay of its own", region);
     if (!_regions.Serves(region))
-        return Fail("it is for the region \"{}\", which has a relay of its own", region);
+        return Fail("it is for the region {:?}, and this relay serves only {:?}", region, _regions.Own);
     const std::size_t lastDot = ticket.rfind('.');
     if (lastDot == std::string_view::npos)
         return Fail("it is no ticket");

@@ -77,7 +77,7 @@ std::unique_ptr<UdpRelay> StartRelay(const ServeOptions& options, const HostPort
 {
     const std::string served = regions.Own.empty() ? "every region without a relay of its own" : regions.Own;
     const auto admits = [checker = TicketChecker(secret, std::move(regions))](std::string_view ticket,
-                                                                             std::string_view region) mutable {
+                                                                              std::string_view region) mutable {
         const Result<std::string> holder = checker.Redeem(ticket, region, SystemClock().UtcNow());
         return holder ? Status() : holder.Error();
     };
@@ -90,8 +90,8 @@ std::unique_ptr<UdpRelay> StartRelay(const ServeOptions& options, const HostPort
     if (!relay)
         Fatal("{}", relay.Reason());
     // Equal on a relay and its server when they share the secret, and worthless to anyone who does not know it.
-    Log::Info("Relay: for {}, on {} threads, for at most {} devices; secret {}", served, threads,
-              options.RelayDevices, Secrets::Sign("fingerprint", secret).substr(0, 8));
+    Log::Info("Relay: for {}, on {} threads, for at most {} devices; secret {}", served, threads, options.RelayDevices,
+              Secrets::Sign("fingerprint", secret).substr(0, 8));
     return std::move(*relay);
 }
 

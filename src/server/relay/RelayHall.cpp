@@ -1,7 +1,5 @@
 #include "server/relay/RelayHall.h"
 
-#include "base/Log.h"
-
 namespace Velk::Server {
 
 using Relay::eRefusal;
@@ -17,14 +15,14 @@ std::optional<eRefusal> RelayHall::Enter(const Relay::Hello& hello)
         return eRefusal::WrongVersion;
     if (_deviceCount.fetch_add(1) >= _maxDevices) {
         --_deviceCount;
-        Log::Warning("Relay: turned a device away, because {} are playing, the most it takes", _maxDevices);
+        _turnedAway.Warning("Relay: turned a device away, because {} are playing, the most it takes", _maxDevices);
         return eRefusal::RelayFull;
     }
 
     const std::scoped_lock lock(_doorMutex);
     if (const Status admitted = _redeemTicket(hello.Ticket, hello.Region); !admitted) {
         --_deviceCount;
-        Log::Warning("Relay: refused a ticket for the region {:?}: {}", hello.Region, admitted.Reason());
+        _refusedTickets.Warning("Relay: refused a ticket for the region {:?}: {}", hello.Region, admitted.Reason());
         return eRefusal::BadTicket;
     }
     return std::nullopt;

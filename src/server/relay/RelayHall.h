@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BoundedLog.h"
 #include "server/relay/Room.h"
 #include "server/relay/TicketCheck.h"
 
@@ -61,6 +62,8 @@ private:
 
     TicketCheck _redeemTicket;
     std::mutex _doorMutex;
+    Log::Bounded _refusedTickets;
+    Log::Bounded _turnedAway;
     const std::size_t _maxDevices;
     std::atomic<std::size_t> _deviceCount = 0;
 

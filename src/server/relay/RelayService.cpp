@@ -1,6 +1,6 @@
 #include "server/relay/RelayService.h"
 
-#include "base/Log.h"
+#include "base/BoundedLog.h"
 
 #include <algorithm>
 
@@ -12,6 +12,8 @@ namespace {
 
 // Charged on top of a packet's size, so that a flood of empty ones counts too.
 constexpr double PacketCost = 32;
+
+Log::Bounded droppedPeers;
 
 } // namespace
 
@@ -75,7 +77,9 @@ void RelayService::Flush(double now)
 
     std::vector<PeerId> unwelcome;
     for (auto& [id, peer] : _peers) {
-        const auto send = [&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); };
+        const auto send = [&](Relay::eChannel channel, Relay::ByteView packet) {
+            _transport.Send(id, channel, packet);
+        };
         peer.Outbox.Flush(send);
         if (peer.Seat.InBooth)
             _hall.TakeOutbox(peer.Seat).Flush(send);
@@ -148,7 +152,7 @@ void RelayService::Refuse(Peer& peer, eRefusal reason)
 
 void RelayService::Drop(PeerId id, std::string_view reason)
 {
-    Log::Warning("Relay: dropped peer {} because {}", id, reason);
+    droppedPeers.Warning("Relay: dropped peer {} because {}", id, reason);
     OnDisconnected(id);
     _transport.Close(id);
 }

@@ -39,6 +39,8 @@ public:
     // Sends what has gathered since the last call.
     void Flush(double now);
 
+    bool HasPeers() const { return !_peers.empty(); }
+
 private:
     enum class eStage { Stranger, Admitted, Refused };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <poll.h>
 #include <pthread.h>
 #include <thread>
 
@@ -76,6 +77,10 @@ private:
             .OnDisconnected = [this](PeerId peer) { _service.OnDisconnected(peer); }};
 
         for (Clock::time_point next = Clock::now(); !stop.stop_requested();) {
+            if (!_service.HasPeers()) {
+                WaitForDatagrams();
+                next = Clock::now();
+            }
             for (int read = 0; read < ReadsPerSend; ++read) {
                 next = std::max(next + SendInterval / ReadsPerSend, Clock::now());
                 std::this_thread::sleep_until(next);
@@ -86,6 +91,17 @@ private:
             for (const auto& socket : _sockets)
                 socket->Flush();
         }
+    }
+
+    // A thread without devices sleeps until one knocks, for a while at most.
+    void WaitForDatagrams() const
+    {
+        constexpr int IdleMilliseconds = 100;
+        std::vector<pollfd> sockets;
+        sockets.reserve(_sockets.size());
+        for (const auto& socket : _sockets)
+            sockets.push_back({.fd = socket->Socket(), .events = POLLIN, .revents = 0});
+        poll(sockets.data(), sockets.size(), IdleMilliseconds);
     }
 
     std::vector<std::unique_ptr<UdpHost>> _sockets;

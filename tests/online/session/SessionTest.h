@@ -165,9 +165,9 @@ protected:
 
     std::string _ticket = "good";
     std::optional<Server::MemoryRelay> _relay{
-        std::in_place, [](std::string_view ticket, std::string_view) {
-            return ticket == "good" ? Status() : Fail("not good");
-        }, &Engine::RealTime};
+        std::in_place,
+        [](std::string_view ticket, std::string_view) { return ticket == "good" ? Status() : Fail("not good"); },
+        &Engine::RealTime};
 };
 
 } // namespace Velk::Online

@@ -1,5 +1,6 @@
 #include "server/relay/RelayService.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velk::Server {
@@ -55,7 +56,8 @@ protected:
     std::uint32_t _serial = 0;
     std::set<PeerId> _closed;
     std::map<PeerId, std::vector<Message>> _heard;
-    RelayHall _hall{[](std::string_view ticket, std::string_view) { return ticket == "good" ? Status() : Fail("bad"); }};
+    RelayHall _hall{
+        [](std::string_view ticket, std::string_view) { return ticket == "good" ? Status() : Fail("bad"); }};
     RelayService _service{*this, _hall};
 
 private:
@@ -146,6 +148,27 @@ TEST_F(RelayServiceTest, StrangersAreTurnedAway)
     _now += SilenceLimitSeconds + 1;
     EXPECT_TRUE(HeardBy(1).empty());
     EXPECT_EQ(_closed, (std::set<PeerId>{3, 4, 5, 6}));
+}
+
+// A relay with the wrong secret refuses every ticket: the operator must see why, and a flood of them must not fill the
+// log.
+TEST_F(RelayServiceTest, RefusedTicketsAreLoggedWithoutTheTicketAndAFloodOfThemBriefly)
+{
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](eLogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (PeerId peer = 10; peer < 110; ++peer) {
+        _service.OnConnected(peer, _now);
+        Say(peer, Hello{Version, "forged-ticket", "eu"});
+    }
+    EXPECT_EQ(_closed.size(), 0u);
+    HeardBy(10);
+    EXPECT_EQ(_closed.size(), 100u);
+
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), 10u);
+    for (const std::string& line : lines)
+        EXPECT_THAT(line,
+                    testing::AllOf(testing::HasSubstr("\"eu\": bad"), testing::Not(testing::HasSubstr("forged"))));
 }
 
 } // namespace Velk::Server

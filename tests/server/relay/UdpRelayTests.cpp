@@ -48,7 +48,7 @@ private:
 
     void Hear(ByteView packet)
     {
-        static constexpr const char* Refusals[] = {"wrong version", "bad ticket",   "name taken", "no such session",
+        static constexpr const char* Refusals[] = {"wrong version",  "bad ticket",   "name taken", "no such session",
                                                    "session closed", "session full", "relay full"};
         const std::vector<Message> messages = Decode(packet).value();
         for (const Message& message : messages) {
