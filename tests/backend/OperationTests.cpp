@@ -31,6 +31,27 @@ TEST_F(Operations, TheStarterComesDressedWithBoxesAndDiamonds)
     EXPECT_EQ(StoredCount(HIGHCLASS_ARMORBOX_CODE), 10);
 }
 
+// One row's update and a transaction each say in the log which they were.
+TEST_F(Operations, AFailedWriteIsLoggedAsTheKindOfWriteItWas)
+{
+    MakeAccount();
+    const std::string hero = Stored<CharacterDB>().GUID, earring = StoreEquip(Earring)->GUID;
+    const std::pair<std::function<bool()>, const char*> cases[] = {
+        {[this] { return Ask(&Manager::ChangePlayerName, "Renamed").IsSuccess(); }, "UpdateDB Failed: UserDB \n 503"},
+        {[&] {
+             return Ask(&Manager::ChangeCharacterAccessoriesItem, eAccessoriesKind::Earring, hero, "", earring)
+                 .IsSuccess();
+         },
+         "TransactionWrite Failed: 503"},
+    };
+    for (const auto& [write, logged] : cases) {
+        const LogCapture log;
+        Client().Faults().FailNth(1);
+        EXPECT_FALSE(write());
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(logged)));
+    }
+}
+
 TEST_F(Operations, WearingAPieceReturnsTheOldOneToTheBag)
 {
     MakeAccount();

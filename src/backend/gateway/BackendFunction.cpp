@@ -8,13 +8,9 @@
 namespace Velk::Mobile {
 namespace {
 
-void LogFailure(const Protocol::TransactionWrite& request, const Online::Outcome& outcome)
+void LogFailure(const Online::Outcome& outcome)
 {
-    if (outcome)
-        return;
-    if (request.Entries.size() == 1 && request.Entries.front().Kind == Protocol::eWriteKind::Update)
-        Log::Error("UpdateDB Failed: {0} \n {1}", request.Entries.front().Table, outcome.ErrorText());
-    else
+    if (!outcome)
         Log::Error("TransactionWrite Failed: {0}", outcome.ErrorText());
 }
 
@@ -58,20 +54,25 @@ std::optional<std::vector<EquipItemDB>> BackendFunction::GetEquipItems(std::span
     return items;
 }
 
+void BackendFunction::LogUpdateFailure(const std::string& table, const Online::Outcome& outcome)
+{
+    if (!outcome)
+        Log::Error("UpdateDB Failed: {0} \n {1}", table, outcome.ErrorText());
+}
+
 bool BackendFunction::TransactionWrite(const Transaction& transaction)
 {
     const Online::Outcome outcome = Client().Call(transaction.Request());
-    LogFailure(transaction.Request(), outcome);
+    LogFailure(outcome);
     return static_cast<bool>(outcome);
 }
 
 void BackendFunction::Submit(const Transaction& transaction, Callback<const Online::Outcome&> completion)
 {
-    Client().Enqueue(transaction.Request(),
-                     [transaction, completion = std::move(completion)](const Online::Outcome& outcome) {
-                         LogFailure(transaction.Request(), outcome);
-                         completion(outcome);
-                     });
+    Client().Enqueue(transaction.Request(), [completion = std::move(completion)](const Online::Outcome& outcome) {
+        LogFailure(outcome);
+        completion(outcome);
+    });
 }
 
 std::optional<Json> BackendFunction::GetLocalChartData(eChartName chart)

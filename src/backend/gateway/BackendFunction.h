@@ -62,6 +62,42 @@ public:
     // Blocks. Nothing unless every one of the rows is there.
     static std::optional<std::vector<EquipItemDB>> GetEquipItems(std::span<const std::string> guids);
 
+    // Blocks. One update of the matching rows.
+    template <class Row>
+    static bool UpdateDB(Json where, Json columns)
+    {
+        const Online::Outcome outcome =
+            Client().Call(Protocol::UpdateRows{TableOf<Row>(), std::move(where), std::move(columns)});
+        LogUpdateFailure(TableOf<Row>(), outcome);
+        return static_cast<bool>(outcome);
+    }
+    // The whole row.
+    template <class Row>
+    static bool UpdateDB(const Row& row)
+    {
+        return UpdateDB<Row>(WhereOf(row), row.ToParam());
+    }
+
+    // Queued: one update of the matching rows. The packet is what the completion gets, with the state that the service
+    // answered.
+    template <class Row, class Packet = BackendPacket>
+    static void UpdateDBAsync(Json where, Json columns, std::type_identity_t<Packet> packet,
+                              Completion<Packet> completion)
+    {
+        Client().Enqueue(Protocol::UpdateRows{TableOf<Row>(), std::move(where), std::move(columns)},
+                         [packet = std::move(packet), completion](const Online::Outcome& outcome) mutable {
+                             LogUpdateFailure(TableOf<Row>(), outcome);
+                             TakeOutcome(packet, outcome);
+                             CallIfSet(completion, packet);
+                         });
+    }
+    // The whole row.
+    template <class Row, class Packet = BackendPacket>
+    static void UpdateDBAsync(const Row& row, std::type_identity_t<Packet> packet, Completion<Packet> completion)
+    {
+        UpdateDBAsync<Row, Packet>(WhereOf(row), row.ToParam(), std::move(packet), std::move(completion));
+    }
+
     // Blocks.
     static bool TransactionWrite(const Transaction& transaction);
 
@@ -101,6 +137,7 @@ public:
     }
 
 private:
+    static void LogUpdateFailure(const std::string& table, const Online::Outcome& outcome);
     static void Submit(const Transaction& transaction, Callback<const Online::Outcome&> completion);
 };
 

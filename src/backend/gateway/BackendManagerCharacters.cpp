@@ -73,23 +73,17 @@ bool BackendManager::ClearTutorialChapter(int chapter)
     if (!user)
         return false;
     user->ClearTutorialChapter = std::max(user->ClearTutorialChapter, chapter);
-    Transaction transaction;
-    transaction.Update(*user);
-    return BackendFunction::TransactionWrite(transaction);
+    return BackendFunction::UpdateDB(*user);
 }
 
 void BackendManager::SetCurrentCharacter(const std::string& guid, Completion<> completion)
 {
-    Transaction transaction;
-    transaction.UpdateUser({{"CurrCharacterGUID", guid}});
-    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+    _bFunc->UpdateDBAsync<UserDB>(OnlyRow(), {{"CurrCharacterGUID", guid}}, {}, std::move(completion));
 }
 
 void BackendManager::ChangePlayerName(const std::string& name, Completion<> completion)
 {
-    Transaction transaction;
-    transaction.UpdateUser({{"PlayerName", name}});
-    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+    _bFunc->UpdateDBAsync<UserDB>(OnlyRow(), {{"PlayerName", name}}, {}, std::move(completion));
 }
 
 void BackendManager::ChangeCharacterWeaponItem(const std::string& guid, Completion<> completion)
@@ -137,9 +131,7 @@ void BackendManager::ChangeSkill(eNetworkButtonID button, int skillCode, Complet
         hero->SwipeSkillCode = skillCode;
     else if (button == eNetworkButtonID::DoubleTab)
         hero->DoubletabSkillCode = skillCode;
-    Transaction transaction;
-    transaction.Update(*hero);
-    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+    _bFunc->UpdateDBAsync(*hero, {}, std::move(completion));
 }
 
 void BackendManager::AddCharacterStatPoint(const std::string& guid, const std::map<eCharacterStatusID, int>& addStats,
@@ -154,9 +146,7 @@ void BackendManager::AddCharacterStatPoint(const std::string& guid, const std::m
             hero->BonusPoint -= added->second;
         }
     }
-    Transaction transaction;
-    transaction.Update(*hero);
-    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+    _bFunc->UpdateDBAsync(*hero, {}, std::move(completion));
 }
 
 void BackendManager::InitCharacterStat(const std::string& guid, Completion<CharacterStatusInitPacket> completion)
@@ -193,23 +183,20 @@ void BackendManager::PurchaseCharacterSkinCode(int skinCode, Completion<> comple
 {
     const std::string skins = Util::AddGUID(Models::User().UserInfo().CharacterSkinCodes, std::to_string(skinCode));
     const int diamonds = Models::User().GetWealth(eWealthID::Diamond) - Constants::SkinPrice;
-    Transaction transaction;
-    transaction.UpdateUser({{"CharacterSkinCodeList", skins}, {"Diamond", diamonds}});
     const auto own = [=] {
         Models::User().UserInfo().CharacterSkinCodes = skins;
         Models::User().UserInfo().CharacterSkinCodeList.push_back(skinCode);
         Models::User().SetWealth(eWealthID::Diamond, diamonds, true);
     };
-    _bFunc->TransactionWriteAsync(transaction, {}, ApplyingFirst(own, std::move(completion)));
+    _bFunc->UpdateDBAsync<UserDB>(OnlyRow(), {{"CharacterSkinCodeList", skins}, {"Diamond", diamonds}}, {},
+                                  ApplyingFirst(own, std::move(completion)));
 }
 
 void BackendManager::ChangeSkinCode(int skinCode, Completion<> completion)
 {
     const CharacterInfoPtr hero = Models::User().UserCharacters().CurrentCharacterInfo();
-    Transaction transaction;
-    transaction.Update<CharacterDB>(ByGUID(hero->GUID), {{"SkinCode", skinCode}});
-    _bFunc->TransactionWriteAsync(transaction, {},
-                                  ApplyingFirst([=] { hero->SkinCode = skinCode; }, std::move(completion)));
+    _bFunc->UpdateDBAsync<CharacterDB>(ByGUID(hero->GUID), {{"SkinCode", skinCode}}, {},
+                                       ApplyingFirst([=] { hero->SkinCode = skinCode; }, std::move(completion)));
 }
 
 } // namespace Velk::Mobile

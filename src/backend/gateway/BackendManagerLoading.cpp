@@ -181,10 +181,7 @@ void BackendManager::CheckBattlepassSeason(Completion<CheckBattlepassSeasonPacke
     user->BattlepassTrophy = 0;
     user->FreeBattlepassRewardList = user->PremiumBattlepassRewardList = user->AwakeningpassRewardList = "";
     packet.IsChanage = true;
-
-    Transaction transaction;
-    transaction.Update(*user);
-    _bFunc->TransactionWriteAsync(transaction, packet, std::move(completion));
+    _bFunc->UpdateDBAsync(*user, packet, std::move(completion));
 }
 
 } // namespace Velk::Mobile

@@ -62,12 +62,10 @@ GetPostData ToPost(const Protocol::Mail& mail, ePostType type)
 void BackendManager::UpdateQuestDB(const std::string& login, const std::string& daily, const std::string& weekly,
                                    const std::string& achieve)
 {
-    Transaction transaction;
-    transaction.Update<QuestDB>(OnlyRow(), {{"LoginQuestDataList", login},
-                                            {"DailyQuestDataList", daily},
-                                            {"WeeklyQuestDataList", weekly},
-                                            {"AchieveQuestDataList", achieve}});
-    BackendFunction::TransactionWrite(transaction);
+    BackendFunction::UpdateDB<QuestDB>(OnlyRow(), {{"LoginQuestDataList", login},
+                                                   {"DailyQuestDataList", daily},
+                                                   {"WeeklyQuestDataList", weekly},
+                                                   {"AchieveQuestDataList", achieve}});
 }
 
 void BackendManager::GetQuestReward(eQuestCategory category, const std::string& list, int rewardCode, int count,

@@ -32,6 +32,9 @@ struct BackendManager::Order {
     {
         Packet.Gold = User.Gold;
         Packet.Diamond = User.Diamond;
+        // Gold or gems alone change only the player's row.
+        if (Writes.Request().Entries.empty())
+            return BackendFunction::UpdateDBAsync(User, Packet, std::move(completion));
         Writes.Update(User);
         BackendFunction::TransactionWriteAsync(Writes, Packet, std::move(completion));
     }
@@ -139,19 +142,17 @@ void BackendManager::AddInventorySlot(int steps, Completion<AddInventorySlotPack
         user->Diamond -= offer.Price;
         user->InventorySlotCount += offer.Count;
     }
-    Transaction transaction;
-    transaction.Update(*user);
-    _bFunc->TransactionWriteAsync(transaction, {.TotalDia = user->Diamond, .TotalSlotCount = user->InventorySlotCount},
-                                  std::move(completion));
+    _bFunc->UpdateDBAsync(*user, {.TotalDia = user->Diamond, .TotalSlotCount = user->InventorySlotCount},
+                          std::move(completion));
 }
 
 void BackendManager::PurchaseBattlepass(eBattlepassKind kind, Completion<> completion)
 {
     if (kind != eBattlepassKind::Premium && kind != eBattlepassKind::Awakening)
         return Refuse(completion, OrderRefused);
-    Transaction transaction;
-    transaction.UpdateUser({{kind == eBattlepassKind::Premium ? "IsBuyBattlepass" : "IsBuyAwakenigpass", true}});
-    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
+    _bFunc->UpdateDBAsync<UserDB>(OnlyRow(),
+                                  {{kind == eBattlepassKind::Premium ? "IsBuyBattlepass" : "IsBuyAwakenigpass", true}},
+                                  {}, std::move(completion));
 }
 
 bool BackendManager::SetStamina(int stamina, bool isUpdateTime)
@@ -165,9 +166,8 @@ bool BackendManager::SetStamina(int stamina, bool isUpdateTime)
 
 bool BackendManager::PurchaseStaminaDefault(int stamina, int diamondsBefore)
 {
-    Transaction transaction;
-    transaction.UpdateUser({{"Stamina", stamina}, {"Diamond", diamondsBefore - Constants::StaminaRefillPrice}});
-    return _bFunc->TransactionWrite(transaction);
+    return _bFunc->UpdateDB<UserDB>(
+        OnlyRow(), {{"Stamina", stamina}, {"Diamond", diamondsBefore - Constants::StaminaRefillPrice}});
 }
 
 bool BackendManager::PurchaseStaminaAD(int stamina)

@@ -22,6 +22,16 @@ inline Json OnlyRow() { return Json::object(); }
 inline Json ByGUID(const std::string& guid) { return {{"GUID", guid}}; }
 inline Json ByItemCode(int itemCode) { return {{"ItemCode", itemCode}}; }
 
+// The filter that finds this very row.
+template <class Row>
+Json WhereOf(const Row& row)
+{
+    if constexpr (requires { row.GUID; })
+        return ByGUID(row.GUID);
+    else
+        return OnlyRow();
+}
+
 // The insert entry of a piece of equipment.
 Protocol::WriteEntry InsertEquipDB(const EquipItemDB& row);
 // Always six entries: the hero's row, then those of the weapon, helmet, body, shoes and gloves it starts with.
@@ -40,10 +50,7 @@ public:
     template <class Row>
     void Update(const Row& row)
     {
-        if constexpr (requires { row.GUID; })
-            Update<Row>(ByGUID(row.GUID), row.ToParam());
-        else
-            Update<Row>(OnlyRow(), row.ToParam());
+        Update<Row>(WhereOf(row), row.ToParam());
     }
 
     template <class Row>
