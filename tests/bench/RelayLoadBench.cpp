@@ -3,6 +3,7 @@
 #include "protocol/relay/UdpHost.h"
 #include "protocol/relay/Wire.h"
 #include "server/relay/UdpRelay.h"
+#include "support/RelayVisitors.h"
 
 #include <sys/epoll.h>
 
@@ -226,6 +227,32 @@ VELK_BENCHMARK("relay-load")
 {
     for (const int threads : {1, 2, 4, 8})
         Measure(threads);
+}
+
+// For half a minute, a siege every three seconds; a device knocks ten times a second meanwhile.
+VELK_BENCHMARK("relay-siege")
+{
+    const auto relay = *Server::UdpRelay::Start({.RedeemTicket = [](auto, auto) { return Status(); }, .Threads = 2});
+    std::deque<RelayVisit::Crowd> floods;
+    std::vector<double> waits;
+    int shutOut = 0;
+    const Clock::time_point start = Clock::now();
+    for (Clock::time_point siege = start; Clock::now() < start + 30s; std::this_thread::sleep_for(100ms)) {
+        if (Clock::now() >= siege) {
+            RelayVisit::Besiege(floods, relay->Port());
+            siege += 3s;
+        }
+        RelayVisit::Device device(relay->Port());
+        const Clock::time_point knocked = Clock::now();
+        if (device.Greet("", 5s) == "admitted")
+            waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - knocked).count());
+        else
+            ++shutOut;
+    }
+    std::ranges::sort(waits);
+    Report("relay under siege: devices shut out", shutOut, "", Goal::AtMost(0));
+    Report("relay under siege: time to get in, median", waits.at(waits.size() / 2), "ms");
+    Report("relay under siege: time to get in, the longest", waits.back(), "ms", Goal::AtMost(1000));
 }
 
 } // namespace Velk::Bench

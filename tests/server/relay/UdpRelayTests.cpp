@@ -1,7 +1,6 @@
-#include "protocol/relay/UdpHost.h"
 #include "server/relay/UdpRelay.h"
+#include "support/RelayVisitors.h"
 
-#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,89 +11,13 @@ namespace Velk::Server {
 
 using namespace Relay;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using RelayVisit::Clock;
+using RelayVisit::Crowd;
+using RelayVisit::Device;
 
 namespace {
 
 Status GoodTicketsOnly(std::string_view ticket, std::string_view) { return ticket == "good" ? Status() : Fail("bad"); }
-
-// A device that greets the relay and asks for the lobby, and stays until it is destroyed.
-class Device {
-public:
-    explicit Device(std::uint16_t port) : _host(*UdpHost::Dial("127.0.0.1", port)) {}
-
-    // "admitted", the refusal, or "no answer".
-    std::string Greet(const std::string& ticket = "good", Clock::duration patience = 3s)
-    {
-        const UdpHost::Handlers handlers{.OnConnected = [&](PeerId relay) { Introduce(relay, ticket); },
-                                         .OnPacket = [&](PeerId, ByteView packet) { Hear(packet); },
-                                         .OnDisconnected = [&](PeerId) { _isClosed = true; }};
-        for (const auto deadline = Clock::now() + patience; _answer.empty() && !_isClosed && Clock::now() < deadline;) {
-            _host->Wait(2);
-            _host->Service(handlers);
-        }
-        return _answer.empty() ? "no answer" : _answer;
-    }
-
-private:
-    void Introduce(PeerId relay, const std::string& ticket)
-    {
-        Bytes packet;
-        Encode(Hello{.Ticket = ticket, .Region = "eu"}, packet);
-        Encode(EnterLobby{}, packet);
-        _host->Send(relay, eChannel::Reliable, packet);
-        _host->Flush();
-    }
-
-    void Hear(ByteView packet)
-    {
-        static constexpr const char* Refusals[] = {"wrong version",  "bad ticket",   "name taken", "no such session",
-                                                   "session closed", "session full", "relay full"};
-        const std::vector<Message> messages = Decode(packet).value();
-        for (const Message& message : messages) {
-            if (std::holds_alternative<SessionList>(message))
-                _answer = "admitted";
-            else if (const auto* refused = std::get_if<Refused>(&message))
-                _answer = Refusals[static_cast<int>(refused->Reason)];
-        }
-    }
-
-    std::unique_ptr<UdpHost> _host;
-    std::string _answer;
-    bool _isClosed = false;
-};
-
-// Connections asked for from one address. Left alone they stay half open; served, they open and never say a word.
-class Crowd {
-public:
-    Crowd(const std::string& from, std::uint16_t port, int count)
-    {
-        ENetAddress local{.host = 0, .port = 0};
-        enet_address_set_host_ip(&local, from.c_str());
-        _host = enet_host_create(&local, static_cast<std::size_t>(count), 2, 0, 0);
-        ENetAddress relay{.host = 0, .port = port};
-        enet_address_set_host_ip(&relay, "127.0.0.1");
-        for (int peer = 0; peer < count; ++peer)
-            enet_host_connect(_host, &relay, 2, 0);
-        enet_host_flush(_host);
-    }
-
-    ~Crowd() { enet_host_destroy(_host); }
-    Crowd(const Crowd&) = delete;
-    Crowd& operator=(const Crowd&) = delete;
-
-    int Serve()
-    {
-        ENetEvent event;
-        while (enet_host_service(_host, &event, 0) > 0)
-            _connectedCount += event.type == ENET_EVENT_TYPE_CONNECT ? 1 : 0;
-        return _connectedCount;
-    }
-
-private:
-    ENetHost* _host = nullptr;
-    int _connectedCount = 0;
-};
 
 class UdpRelayTest : public testing::Test {
 protected:
@@ -112,16 +35,8 @@ TEST_F(UdpRelayTest, HalfOpenConnectionsKeepNoDeviceOut)
 {
     const auto relay = StartRelay();
     std::deque<Crowd> floods;
-    const auto attack = [&] {
-        floods.emplace_back("127.0.0.2", relay->Port(), 2048);
-        for (int address = 0; address < 256; ++address)
-            floods.emplace_back(fmt::format("127.0.1.{}", address), relay->Port(), 40);
-        while (floods.size() > 3 * 257)
-            floods.pop_front();
-    };
-
     for (int round = 0; round < 6; ++round) {
-        attack();
+        RelayVisit::Besiege(floods, relay->Port());
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(Device(relay->Port()).Greet("good", 2s), "admitted") << "round " << round;
     }
