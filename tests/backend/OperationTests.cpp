@@ -1,3 +1,4 @@
+#include "backend/gateway/BackendFunction.h"
 #include "data/player/PlayerInfo.h"
 #include "data/rewards/SurvivalDataModel.h"
 #include "data/tables/CharacterTables.h"
@@ -150,6 +151,26 @@ TEST_F(Operations, AFreeBoxStampsItsTimerAndAPaidOneDrawsFromItsTable)
     EXPECT_EQ(std::tuple(ten.Diamond, ten.LastRewardTime), std::tuple(0, ""));
     EXPECT_EQ(StoredRows<EquipItemDB>({{"Category", 2}, {"IsWear", false}}).size(), 10u);
     EXPECT_EQ(Stored<RewardTimeDB>().ToParam(), times.ToParam());
+}
+
+TEST(StoreBoxes, TheLastDigitOfTheRewardCodePicksTheDraws)
+{
+    using enum eProbabilityName;
+    const std::pair<eProbabilityName, int> draws[] = {{FreeBox, 1},
+                                                      {NormalBox, 1},
+                                                      {HighClassBox, 1},
+                                                      {HighClassArmorBox, 1},
+                                                      {HighClassWeaponBox, 1},
+                                                      {HighClassArmorBox, 10},
+                                                      {HighClassWeaponBox, 10},
+                                                      {FreeBox, 10},
+                                                      {FreeBox, 10},
+                                                      {FreeBox, 10}};
+    for (int number = 0; number < std::ssize(draws); ++number) {
+        const BackendFunction::BoxDraws box = BackendFunction::GetBoxDraws(13000 + number);
+        EXPECT_EQ(std::pair(box.Table, box.Count), draws[number]) << number;
+        EXPECT_EQ(BackendFunction::GetBoxDraws(13100 + number).Table, box.Table);
+    }
 }
 
 TEST_F(Operations, SlotsStaminaAndHeroesHaveTheirPrices)

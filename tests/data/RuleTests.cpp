@@ -123,4 +123,36 @@ TEST_F(Rules, OnlyASoundChartReplacesTheRewardCodes)
     EXPECT_TRUE(rewards.GetRewardCodeData(21000).IsGold());
 }
 
+TEST_F(Rules, ARewardCodesFirstDigitSaysWhatItGrantsAndTheSecondWhichOfThem)
+{
+    using enum RewardAdmin::eCategory;
+    struct Case {
+        int Code;
+        RewardAdmin::eCategory Category;
+        bool IsGeneralItem, IsGold, IsDiamond;
+    };
+    const Case cases[] = {
+        {13300, Item, true, false, false},        {13004, Item, true, false, false},
+        {12000, Item, false, false, false},       {21000, Wealth, false, true, false},
+        {22000, Wealth, false, false, true},      {30004, Character, false, false, false},
+        {40000, Experience, false, false, false}, {50000, Trophy, false, false, false},
+        {51000, Trophy, false, false, false},
+    };
+    Json chart = Json::array();
+    for (const Case& reward : cases)
+        chart.push_back({{"rewardcode", std::to_string(reward.Code)}, {"referencecode", "1"}});
+    RewardAdmin rewards;
+    ASSERT_TRUE(rewards.SetRewardData(chart));
+    for (const Case& reward : cases) {
+        const RewardAdmin::RewardCodeData data = rewards.GetRewardCodeData(reward.Code);
+        EXPECT_TRUE(data.Is(reward.Category)) << reward.Code;
+        EXPECT_EQ(std::tuple(data.IsGeneralItem(), data.IsGold(), data.IsDiamond()),
+                  std::tuple(reward.IsGeneralItem, reward.IsGold, reward.IsDiamond))
+            << reward.Code;
+    }
+    // The store reads a currency from the main kind alone: a trophy code of main kind 1 pays gold there.
+    EXPECT_EQ(rewards.GetRewardCodeData(51000).Currency(), eWealthID::Gold);
+    EXPECT_EQ(rewards.GetRewardCodeData(13004).Currency(), std::nullopt);
+}
+
 } // namespace

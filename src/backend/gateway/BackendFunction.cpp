@@ -99,4 +99,11 @@ eProbabilityName BackendFunction::GetChartName(int boxNumber)
     return boxNumber >= 0 && boxNumber < std::ssize(Tables) ? Tables[boxNumber] : Max;
 }
 
+BackendFunction::BoxDraws BackendFunction::GetBoxDraws(int rewardCode)
+{
+    const int boxNumber = rewardCode % 10;
+    return {.Table = boxNumber < 7 ? GetChartName(boxNumber) : eProbabilityName::FreeBox,
+            .Count = boxNumber < 5 ? 1 : 10};
+}
+
 } // namespace Velk::Mobile

@@ -118,6 +118,14 @@ public:
     static std::optional<int> GetProbability(const std::string& fileID);
     static eProbabilityName GetChartName(int boxNumber);
 
+    struct BoxDraws {
+        eProbabilityName Table = eProbabilityName::Max;
+        int Count = 0;
+    };
+    // A store box is known by the last digit of its product's reward code, its box number: below 5 one draw from that
+    // box's table, 5 and 6 ten from the armour and the weapon tables, 7 and above ten from the free box's.
+    static BoxDraws GetBoxDraws(int rewardCode);
+
     template <class Row>
     static Result<std::vector<Row>> ToRecords(const Online::Outcome& outcome, const std::vector<Json>& stored)
     {

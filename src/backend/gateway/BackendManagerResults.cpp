@@ -10,8 +10,6 @@
 namespace Velk::Mobile {
 namespace {
 
-enum eRewardCategory { Box = 1, Experience = 4, Trophies = 5 };
-
 bool IsDoubleExperienceHour()
 {
     const int hour = Engine::UtcNow().Hour();
@@ -21,12 +19,13 @@ bool IsDoubleExperienceHour()
 // A box reward only adds to a kind of box that the player picked up in the match.
 void AddReward(const RewardAdmin::RewardCodeData& reward, int count, GameResultPacket& packet, int& experience)
 {
-    if (int* boxes = reward.Category == Box ? packet.AddBoxCountDic.Find(reward.ReferenceCode) : nullptr)
+    using enum RewardAdmin::eCategory;
+    if (int* boxes = reward.Is(Item) ? packet.AddBoxCountDic.Find(reward.ReferenceCode) : nullptr)
         *boxes += count;
     packet.AddGold += reward.IsGold() ? count : 0;
     packet.AddDia += reward.IsDiamond() ? count : 0;
-    packet.AddTrophy += reward.Category == Trophies ? count : 0;
-    experience += reward.Category == Experience ? count : 0;
+    packet.AddTrophy += reward.Is(Trophy) ? count : 0;
+    experience += reward.Is(Experience) ? count : 0;
 }
 
 void StoreHero(const CharacterAdmin& rules, int experience, GameResultPacket& packet, Transaction& transaction)

@@ -21,11 +21,10 @@ std::string RewardTimeDB::* FreeBoxTimer(eProductKey key)
 
 // A product that has been paid for in the player's row, and what is to be stored along with that row.
 struct BackendManager::Order {
-    // Only the reward's main kind tells the two currencies apart.
     void GrantWealth()
     {
-        if (Reward.MainKind == 1 || Reward.MainKind == 2)
-            (Reward.MainKind == 1 ? User.Gold : User.Diamond) += Shop.RewardCount;
+        if (const std::optional<eWealthID> currency = Reward.Currency())
+            (currency == eWealthID::Gold ? User.Gold : User.Diamond) += Shop.RewardCount;
     }
 
     void Commit(Completion<PurchasePacket> completion)
@@ -91,10 +90,8 @@ void BackendManager::PurchaseEquipBox(eProductKey productKey, bool isFree, Compl
         order->Writes.Update(*times);
     }
 
-    // A box product's reward code ends in its box number; from 5 up it is a ten-draw.
-    const int boxNumber = order->Shop.RewardCode % 10;
-    const eProbabilityName table = boxNumber < 7 ? BackendFunction::GetChartName(boxNumber) : eProbabilityName::FreeBox;
-    const std::optional<std::vector<EquipItemDB>> items = DrawEquipItems(table, boxNumber < 5 ? 1 : 10);
+    const BackendFunction::BoxDraws draws = BackendFunction::GetBoxDraws(order->Shop.RewardCode);
+    const std::optional<std::vector<EquipItemDB>> items = DrawEquipItems(draws.Table, draws.Count);
     if (!items)
         return Refuse(completion, FailedDraw);
     for (const EquipItemDB& item : order->Packet.ArrEquipItem = *items)
@@ -122,10 +119,11 @@ void BackendManager::GetRewardByAdShopItem(std::string_view productKey, Completi
 
     order->GrantWealth();
     RewardByCountPacket packet{.Gold = order->User.Gold, .Dia = order->User.Diamond};
-    if (order->Reward.MainKind == 1)
-        packet.LastRewardTime = times->StoreGoldRewardAdDateTime = GetNowDateToString();
-    else if (order->Reward.MainKind == 2)
-        packet.LastRewardTime = times->StoreDiaRewardAdDateTime = GetNowDateToString();
+    if (const std::optional<eWealthID> currency = order->Reward.Currency()) {
+        std::string& stamp =
+            currency == eWealthID::Gold ? times->StoreGoldRewardAdDateTime : times->StoreDiaRewardAdDateTime;
+        packet.LastRewardTime = stamp = GetNowDateToString();
+    }
     order->Writes.Update(order->User);
     order->Writes.Update(*times);
     _bFunc->TransactionWriteAsync(order->Writes, packet, std::move(completion));

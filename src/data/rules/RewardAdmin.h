@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Result.h"
+#include "data/Enums.h"
 
 #include <map>
 
@@ -15,11 +16,19 @@ namespace Velk::Mobile {
 // Decodes reward codes through the downloaded chart, and knows what matches and boxes pay.
 class RewardAdmin {
 public:
+    // What a reward code's first digit grants. Of items, only the main kind GeneralItemKind goes to the bag's stacks;
+    // a match's box rewards are items of any main kind. Of wealth, the main kind is the eWealthID.
+    VELK_NESTED_ENUM(eCategory, None, Item, Wealth, Character, Experience, Trophy);
+    static constexpr int GeneralItemKind = 3;
+
     // A reward code's five digits, C M D NN, and the thing it grants: gold (1), diamonds (2), an item or a hero.
     struct RewardCodeData {
-        bool IsGold() const { return Category == 2 && MainKind == 1; }
-        bool IsDiamond() const { return Category == 2 && MainKind == 2; }
-        bool IsGeneralItem() const { return Category == 1 && MainKind == 3; }
+        bool Is(eCategory category) const { return Category == ToInt(category); }
+        // The store tells its two currencies apart by the main kind alone, whatever the category.
+        std::optional<eWealthID> Currency() const { return EnumFromInt<eWealthID>(MainKind); }
+        bool IsGold() const { return Is(eCategory::Wealth) && Currency() == eWealthID::Gold; }
+        bool IsDiamond() const { return Is(eCategory::Wealth) && Currency() == eWealthID::Diamond; }
+        bool IsGeneralItem() const { return Is(eCategory::Item) && MainKind == GeneralItemKind; }
 
         int Category = 0;
         int MainKind = 0;
