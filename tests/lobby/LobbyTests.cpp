@@ -1,5 +1,6 @@
 #include "core/badges/RedDotManager.h"
 #include "core/registries/PopupManager.h"
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "data/Util.h"
 #include "data/characters/CharacterSkinDataModel.h"
@@ -134,12 +135,13 @@ TEST_F(Lobby, WaitingWithoutARoomEndsInTheSixteenthSecond)
 
 TEST_F(Lobby, AMatchNeedsFiveStamina)
 {
-    Models::User().UserInfo().Stamina = 4;
+    Play(fmt::format("expect _gameStartBtn/_staminaCostTxt {}", Constants::StaminaPerMatch));
+    Models::User().UserInfo().Stamina = Constants::StaminaPerMatch - 1;
     Play("tap _gameStartBtn\nuntil PurchaseStaminaPopup");
     EXPECT_FALSE(NimbraLauncher::Runner());
     PopupManager::ExitPopup<class PurchaseStaminaPopup>();
 
-    Models::User().UserInfo().Stamina = 5;
+    Models::User().UserInfo().Stamina = Constants::StaminaPerMatch;
     Play("tap _gameStartBtn\nuntil MatchingPopup");
     EXPECT_TRUE(NimbraLauncher::Runner());
 }

@@ -67,6 +67,7 @@ class LobbyMainUI final : public AUI {
     SpritePtr _ad_HighBoxSprite;
 
     Bound<Text> _regionTxt{this, "_regionTxt"};
+    Bound<Text> _staminaCostTxt{this, "_staminaCostTxt"};
     Bound<GameModeBtn> _gameModeBtn{this};
 };
 
@@ -103,6 +104,7 @@ void LobbyMainUI::AddInitializeMessage()
 
 void LobbyMainUI::OnLoadComplete()
 {
+    _staminaCostTxt->SetText(std::to_string(Constants::StaminaPerMatch));
     const auto sends = [this](Button* button, auto msg) { button->Clicked.Add(this, [msg] { Message::Send(msg); }); };
     using enum eLobbySideButtonID;
     sends(_postBtn, ClickLobbySideBtnMsg{.ButtonID = Post});
