@@ -117,7 +117,7 @@ TEST_F(Operations, AwakeningSkillsAndSkinsReachTheHero)
 
 TEST_F(Operations, TheStoreTakesThePriceOrWritesNothing)
 {
-    UseTable<ShopSO>("shop_gold_1000,2,80,21000,1000\nshop_etc_healpotion,1,100,13300,2\n");
+    UseTable<ShopSO>("shop_gold_1000,2,80,21000,1000,Gold,\nshop_etc_healpotion,1,100,13300,2,Item,\n");
     MakeAccount(299, 79);
     const Json before = StoredState();
     EXPECT_FALSE(Ask(&Manager::PurchaseWealth, "shop_gold_1000").IsSuccess());
@@ -138,7 +138,8 @@ TEST_F(Operations, TheStoreTakesThePriceOrWritesNothing)
 
 TEST_F(Operations, AFreeBoxStampsItsTimerAndAPaidOneDrawsFromItsTable)
 {
-    UseTable<ShopSO>("shop_etc_upscale_weaponbox,2,120,13004,1\nshop_etc_upscale_armorbox_10,2,900,13005,1\n");
+    UseTable<ShopSO>(
+        "shop_etc_upscale_weaponbox,2,120,13004,1,Item,\nshop_etc_upscale_armorbox_10,2,900,13005,1,Item,\n");
     MakeAccount(0, 900);
     RewardTimeDB times = Stored<RewardTimeDB>();
     const auto gift = Ask(&Manager::PurchaseEquipBox, eProductKey::shop_etc_upscale_weaponbox, true);
@@ -175,7 +176,7 @@ TEST(StoreBoxes, TheLastDigitOfTheRewardCodePicksTheDraws)
 
 TEST_F(Operations, SlotsStaminaAndHeroesHaveTheirPrices)
 {
-    UseTable<ShopSO>("shop_character_freya,1,700,30004,1\n");
+    UseTable<ShopSO>("shop_character_freya,1,700,30004,1,Character,\n");
     MakeAccount(700, 625);
     const auto slots = Ask(&Manager::AddInventorySlot, 2);
     EXPECT_EQ(std::tuple(slots.TotalDia, slots.TotalSlotCount), std::tuple(325, 30));
@@ -324,7 +325,7 @@ TEST_F(Operations, LobbyRewardsFollowTheirCounters)
 
 TEST_F(Operations, AnAdvertisedProductPaysAndStampsOnlyItsOwnTimer)
 {
-    UseTable<ShopSO>("shop_gold_ad,4,0,21000,300\nshop_dia_ad,4,0,22000,10\n");
+    UseTable<ShopSO>("shop_gold_ad,4,0,21000,300,Gold,\nshop_dia_ad,4,0,22000,10,Diamond,\n");
     MakeAccount(5, 7);
     const RewardTimeDB before = Stored<RewardTimeDB>();
     const auto gold = Ask(&Manager::GetRewardByAdShopItem, "shop_gold_ad");

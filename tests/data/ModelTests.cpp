@@ -25,7 +25,7 @@ TEST_F(DataModels, BrokenTablesNameFileLineAndReason)
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n2,lots"); }, failsWith("test.csv:3: field 2: \"lots\""));
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n1,20"); }, failsWith("test.csv:3: the key 1 is repeated"));
     EXPECT_THAT([] { UseTable<WealthBoxOpenSO>("1,,9_3"); }, failsWith("test.csv:2: field 3: the range"));
-    EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: 3 cells under 5 columns"));
+    EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: 3 cells under 7 columns"));
 
     struct UnshippedSO : IntIntTable {};
     EXPECT_THAT([] { Util::GetTableAsset<UnshippedSO>(); }, failsWith("TableAssets/UnshippedSO"));

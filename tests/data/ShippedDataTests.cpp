@@ -402,7 +402,7 @@ TEST_F(ShippedData, ProductsDeliverWhatTheyAreNamedFor)
         EXPECT_TRUE(product.PurchaseID == ePurchaseID::AD ||
                     (product.Price > 0 &&
                      (product.PurchaseID == ePurchaseID::Gold || product.PurchaseID == ePurchaseID::Diamond)));
-        if (ShopDataModel::GetStoreType(key) == eStoreType::Character) {
+        if (Model<ShopDataModel>().GetProductData(key)->StoreType == eStoreType::Character) {
             const auto hero =
                 static_cast<eCharacterID>(_gateway.RewardAdmin().GetRewardCodeData(product.RewardCode).ReferenceCode);
             EXPECT_EQ(EnumName(key), "shop_character_" + ToLower(EnumName(hero)));

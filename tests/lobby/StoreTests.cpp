@@ -6,6 +6,7 @@
 #include "lobby/store/Products.h"
 #include "lobby/store/ShopProductBtn.h"
 #include "lobby/store/StoreCharacterStatusInfo.h"
+#include "lobby/store/StoreView.h"
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
@@ -25,8 +26,7 @@ protected:
     void Choose(eProductKey key)
     {
         constexpr std::array Tabs{"_itemTabTg", "_characterTabTg", "_ingredientTabTg", "_goldTabTg", "_diamondTabTg"};
-        Play(
-            fmt::format("tap {0}\ntap {1}/_labelBtn", Tabs.at(ToInt(ShopDataModel::GetStoreType(key))), EnumName(key)));
+        Play(fmt::format("tap {0}\ntap {1}/_labelBtn", Tabs.at(ToInt(Product(key).StoreType)), EnumName(key)));
     }
 
     void Buy(eProductKey key)
@@ -98,9 +98,9 @@ TEST_F(Store, EveryProductCostsItsPriceAndGivesItsGoodsAlsoAfterARestart)
             (offer.PurchaseID == ePurchaseID::Gold ? gold : diamonds) -= offer.Price;
         if (box)
             gear += box->DrawCount;
-        else if (ShopDataModel::GetStoreType(key) == eStoreType::Gold)
+        else if (Product(key).StoreType == eStoreType::Gold)
             gold += offer.RewardCount;
-        else if (ShopDataModel::GetStoreType(key) == eStoreType::Diamond)
+        else if (Product(key).StoreType == eStoreType::Diamond)
             diamonds += offer.RewardCount;
         else
             (Products::HeroOf(key) ? heroes : stacked) += offer.RewardCount;
@@ -110,6 +110,24 @@ TEST_F(Store, EveryProductCostsItsPriceAndGivesItsGoodsAlsoAfterARestart)
 
     Play("restart\ninclude steps/lobby.steps");
     EXPECT_EQ(std::tuple(GearCount(), HeroCount(), StackedCount()), std::tuple(gear, heroes, stacked));
+}
+
+// The store table says which tab lists a product and with what picture; the pages only place it.
+TEST_F(Store, EveryProductIsOnThePageOfItsTabWithItsPicture)
+{
+    std::map<eProductKey, eStoreType> placed;
+    for (const StoreView* page : Node::Root().FindAllInTree<StoreView>(eSearch::IncludeHidden)) {
+        for (const ShopProductBtn* button : page->GetNode().FindAllInTree<ShopProductBtn>(eSearch::IncludeHidden))
+            EXPECT_TRUE(placed.emplace(button->ProductKey(), page->StoreType()).second)
+                << EnumName(button->ProductKey()) << " is placed twice";
+    }
+    for (const eProductKey key : EnumValues<eProductKey>()) {
+        SCOPED_TRACE(EnumName(key));
+        ASSERT_TRUE(DataModelManager::Require<ShopDataModel>().GetProductData(key)) << "no row in ShopSO";
+        ASSERT_TRUE(placed.contains(key)) << "on no page of the store";
+        EXPECT_EQ(placed.at(key), Product(key).StoreType) << "on the page of another tab";
+        EXPECT_TRUE(Products::Picture(Product(key))) << "no picture " << Product(key).Picture;
+    }
 }
 
 TEST_F(Store, ShortMoneyAFullBagAndAFailedWriteChangeNothing)

@@ -14,36 +14,19 @@ void ShopDataModel::LoadShopTable()
 {
     _productDatas.clear();
     for (const ShopSO::Data& row : Util::GetTableAsset<ShopSO>().Datas) {
-        const auto key = EnumExtention::Parse<eProductKey>(row.ProductKey);
-        _productDatas[GetStoreType(key)].push_back({key, static_cast<ePurchaseID>(row.PurchaseID), row.Price});
+        const ProductData product{.ProductKey = EnumExtention::Parse<eProductKey>(row.ProductKey),
+                                  .PurchaseID = static_cast<ePurchaseID>(row.PurchaseID),
+                                  .Price = row.Price,
+                                  .StoreType = EnumExtention::Parse<eStoreType>(row.StoreType),
+                                  .Picture = row.Picture};
+        _productDatas[product.StoreType].push_back(product);
     }
-}
-
-eStoreType ShopDataModel::GetStoreType(eProductKey key)
-{
-    using enum eProductKey;
-    struct Shelf {
-        eProductKey First;
-        eProductKey Last;
-        eStoreType Tab;
-    };
-    static constexpr Shelf Shelves[] = {
-        {shop_dia_ad, shop_dia_8700, eStoreType::Diamond},
-        {shop_dia_300, shop_dia_10000, eStoreType::Diamond},
-        {shop_gold_ad, shop_gold_100000, eStoreType::Gold},
-        {shop_character_ridav, shop_character_hanjo, eStoreType::Character},
-        {shop_character_freya, shop_character_freya, eStoreType::Character},
-        {shop_etc_healpotion, shop_etc_upscale_weaponbox_10, eStoreType::Item},
-    };
-    for (const Shelf& shelf : Shelves) {
-        if (key >= shelf.First && key <= shelf.Last)
-            return shelf.Tab;
-    }
-    return eStoreType::Ingredient;
 }
 
 const ProductData* ShopDataModel::GetProductData(eProductKey key) const
 {
-    const auto tab = _productDatas.find(GetStoreType(key));
-    return tab == _productDatas.end() ? nullptr : FindRow(tab->second, &ProductData::ProductKey, key);
+    for (const auto& [tab, products] : _productDatas)
+        if (const ProductData* product = FindRow(products, &ProductData::ProductKey, key))
+            return product;
+    return nullptr;
 }

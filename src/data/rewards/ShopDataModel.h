@@ -9,6 +9,8 @@ struct ProductData {
     eProductKey ProductKey = eProductKey::shop_dia_ad;
     ePurchaseID PurchaseID = ePurchaseID::Free;
     int Price = 0;
+    eStoreType StoreType = eStoreType::Item;
+    std::string Picture;
 };
 
 // The store's products and prices, tab by tab.
@@ -18,7 +20,6 @@ public:
 
     void LoadShopTable();
     const ProductsByTab& ProductDatas() const { return _productDatas; }
-    static eStoreType GetStoreType(eProductKey key);
     // Null for a product that is not on sale.
     const ProductData* GetProductData(eProductKey key) const;
 

@@ -83,6 +83,8 @@ void ShopSO::Generate(TableLines lines)
             .Price = line.Int(eColumn::Price),
             .RewardCode = line.Int(eColumn::RewardCode),
             .RewardCount = line.Int(eColumn::RewardCount),
+            .StoreType = line.Text(eColumn::StoreType),
+            .Picture = line.Text(eColumn::Picture),
         });
     }
 }

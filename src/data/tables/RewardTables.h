@@ -134,7 +134,7 @@ struct UserTrophySO final : IntIntTable {
 
 // The store's products, in the order in which its tabs list them.
 struct ShopSO final : BaseTableAsset {
-    VELK_TABLE_COLUMNS(ProductKey, PurchaseID, Price, RewardCode, RewardCount);
+    VELK_TABLE_COLUMNS(ProductKey, PurchaseID, Price, RewardCode, RewardCount, StoreType, Picture);
 
     struct Data {
         std::string ProductKey;
@@ -142,6 +142,8 @@ struct ShopSO final : BaseTableAsset {
         int Price = 0;
         int RewardCode = 0;
         int RewardCount = 0;
+        std::string StoreType; // the tab that lists it
+        std::string Picture;   // in the UIs atlas
     };
 
     void Generate(TableLines lines) override;

@@ -216,7 +216,7 @@ class LobbyStoreController final : public AController {
             return PurchaseEquipBox(product, *box, msg.IsFree);
 
         BackendManager& backend = *BackendManager::Instance();
-        switch (ShopDataModel::GetStoreType(key)) {
+        switch (product.StoreType) {
         case eStoreType::Gold:
         case eStoreType::Diamond:
             return backend.PurchaseWealth(EnumName(key), BehindOverlay(*this, OnPurchaseWealth, NotBought));

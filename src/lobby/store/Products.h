@@ -2,6 +2,7 @@
 
 #include "core/Namespaces.h"
 #include "data/Enums.h"
+#include "data/rewards/ShopDataModel.h"
 #include "engine/ui/Sprite.h"
 
 // What the store's screens and its controller know about a product from its key alone.
@@ -22,7 +23,7 @@ std::optional<eCharacterID> HeroOf(eProductKey key);
 bool IsOwnedHero(eProductKey key);
 
 // Null where there is none.
-SpritePtr Picture(eProductKey key);
+SpritePtr Picture(const ProductData& product);
 SpritePtr PriceIcon(ePurchaseID priceKind);
 
 SpritePtr LabelBackground(bool isFree);

@@ -33,7 +33,7 @@ class PurchaseCheckPopup final : public APopup {
         _currProduct = msg.ProductData;
         _isFree = msg.IsFree;
         _productNameTxt->SetText(Util::GetLocalizingText(EnumName(_currProduct.ProductKey)));
-        _productImg->SetSprite(Products::Picture(_currProduct.ProductKey));
+        _productImg->SetSprite(Products::Picture(_currProduct));
 
         const SpritePtr icon = _isFree ? nullptr : Products::PriceIcon(_currProduct.PurchaseID);
         _purchaseImg->SetSprite(icon);

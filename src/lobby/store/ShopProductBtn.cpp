@@ -47,6 +47,7 @@ void ShopProductBtn::Init(ProductAction onMain, ProductAction onLabel)
         Fatal("The store shows {}, which ShopSO does not list", EnumName(_key));
     _productData = *product;
     _productNameTxt->SetText(Util::GetLocalizingText(EnumName(_key)));
+    _productImg->SetSprite(Products::Picture(_productData));
     _mainBtn->Clicked.Add(this, [this, onMain] { CallIfSet(onMain, _productData); });
     _labelBtn->Init(Products::PriceIcon(_productData.PurchaseID), PriceText(),
                     [this, onLabel] { CallIfSet(onLabel, _productData); });

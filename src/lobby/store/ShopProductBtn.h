@@ -49,6 +49,7 @@ private:
 
     eProductKey _key = eProductKey::shop_dia_ad;
     Bound<Text> _productNameTxt{this, "_productNameTxt"};
+    Bound<Image> _productImg{this, "_productImg"};
     Bound<Button> _mainBtn{this};
     Bound<ShopLabelBtn> _labelBtn{this, "_labelBtn"};
     MaybeBound<RewardTimeText> _rewardTimeTxt{this, "_rewardTimeTxt"};
