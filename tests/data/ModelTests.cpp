@@ -19,6 +19,15 @@ using namespace testing;
 using namespace std::chrono_literals;
 using DataModels = GameDataTest;
 
+// A store row for a product or a tab that the game does not know would otherwise be sold as another.
+TEST_F(DataModels, AStoreRowNamesAProductAndATabOfTheGame)
+{
+    EXPECT_THAT(
+        [] { UseTable<ShopSO>("shop_gold_1000,2,80,21000,1000,Gold,icon\nshop_gold_999,2,80,21000,1000,Gems,"); },
+        ThrowsMessage<FatalError>(
+            HasSubstr("test.csv:3: field 1: \"shop_gold_999\" is no member of eProductKey (column ProductKey)")));
+}
+
 TEST_F(DataModels, BrokenTablesNameFileLineAndReason)
 {
     const auto failsWith = [](const char* text) { return ThrowsMessage<FatalError>(HasSubstr(text)); };

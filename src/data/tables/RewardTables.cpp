@@ -1,5 +1,8 @@
 #include "data/tables/RewardTables.h"
 
+#include "base/TypeName.h"
+#include "data/Enums.h"
+
 void QuestSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
@@ -74,9 +77,24 @@ void ResultRewardRankingSO::Generate(TableLines lines)
                          .RewardCount = line.Int(eColumn::RewardCount)});
 }
 
+namespace {
+
+template <Velk::NamedEnum E>
+void RequireMember(const TableLine& line, TableColumn column)
+{
+    const std::string& name = line.Text(column);
+    if (!Velk::EnumFromName<E>(name))
+        line.Fail(column, fmt::format("\"{}\" is no member of {}", name, Velk::ShortTypeName<E>()));
+}
+
+} // namespace
+
+// A product and its tab are named by enumerations, so a row can only be for a product the game knows.
 void ShopSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
+        RequireMember<Velk::Mobile::eProductKey>(line, eColumn::ProductKey);
+        RequireMember<Velk::Mobile::eStoreType>(line, eColumn::StoreType);
         Datas.push_back({
             .ProductKey = line.Text(eColumn::ProductKey),
             .PurchaseID = line.Int(eColumn::PurchaseID),
