@@ -16,6 +16,8 @@
 #include "match/session/NetworkRoomPlayer.h"
 #include "match/session/NetworkSpawnerAdmin.h"
 #include "match/table/GameInfoAdmin.h"
+#include "online/session/SessionSystem.h"
+#include "server/relay/MemoryRelay.h"
 #include "support/ArenaTest.h"
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
@@ -214,6 +216,19 @@ TEST_F(MatchTest, ALostConnectionIsToldOnce)
                   1);
         Play("tap CheckPopup/_okBtn\nuntil-gone CheckPopup");
     }
+}
+
+TEST_F(MatchTest, AFullRelayIsToldAndTheMatchingEnds)
+{
+    Server::MemoryRelay full([](std::string_view, std::string_view) { return Status(); }, &Engine::RealTime, 0);
+    Engine::Get<Online::SessionSystem>().Finder = [&](const std::string& region, auto answer) {
+        answer(Online::RelayRoute{full.Connect(), "", region});
+    };
+    const Inbox<ShowCheckPopupMsg> popups;
+    Play("tap _gameStartBtn\nwait 2");
+    ExpectLobby();
+    EXPECT_THAT(popups.Records,
+                ElementsAre(testing::Field(&ShowCheckPopupMsg::Info, Util::GetLocalizingText("error_relay_full"))));
 }
 
 TEST_F(MatchTest, ASessionMayEndAtAnyMomentOfTheWayIntoBattle)
