@@ -3,6 +3,7 @@
 #include "engine/scene/Tween.h"
 #include "lobby/store/Messages.h"
 #include "lobby/store/Products.h"
+#include "roster/cells/BestRankBanner.h"
 #include "roster/cells/ItemSlot.h"
 
 // Shows what came out of a box from the store, and offers the same box again.
@@ -41,6 +42,7 @@ class StoreOpenBoxItemListPopup final : public APopup {
                 Message::Send(ClickStoreEquipItemSlotBtnMsg{.EquipItem = std::move(tapped)});
             });
         }
+        _bestRoot->Show(msg.EquipItemList);
     }
 
     void EmptyCells()
@@ -54,7 +56,8 @@ class StoreOpenBoxItemListPopup final : public APopup {
     Bound<Image> _purchaseImg{this, "_purchaseImg"};
     Bound<Text> _priceTxt{this, "_priceTxt"};
     Bound<Node> _itemListTr{this, "_itemListTr"};
-    RowPool<ItemSlot> _itemSlotList{ItemSlot::Path};
+    Bound<BestRankBanner> _bestRoot{this, "_bestRoot"};
+    RowPool<ItemSlot> _itemSlotList{ItemSlot::NamedPath};
     ProductData _currProductData;
 };
 

@@ -1,8 +1,15 @@
 #include "roster/boxes/ItemListAdmin.h"
 
+#include "engine/scene/Fields.h"
 #include "roster/details/Messages.h"
 
 VELK_COMPONENT(ItemListAdmin);
+
+void ItemListAdmin::Configure(Fields& fields)
+{
+    if (const std::string cell = fields.Get("cellTemplate", std::string()); !cell.empty())
+        _itemslotList = RowPool<ItemSlot>(cell);
+}
 
 void ItemListAdmin::Init(const std::vector<EquipItemPtr>& items)
 {

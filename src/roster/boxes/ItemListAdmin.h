@@ -12,6 +12,8 @@ public:
     void Exit();
 
 private:
+    // cellTemplate="path" lays the list out in cells of another look.
+    void Configure(Fields& fields) override;
     ItemSlot& GetItemSlot();
 
     RowPool<ItemSlot> _itemslotList{ItemSlot::Path};

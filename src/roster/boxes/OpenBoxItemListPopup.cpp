@@ -2,6 +2,7 @@
 #include "roster/boxes/Boxes.h"
 #include "roster/boxes/ItemListAdmin.h"
 #include "roster/boxes/Messages.h"
+#include "roster/cells/BestRankBanner.h"
 #include "roster/details/Messages.h"
 
 // Shows what came out of equipment or crafting boxes, and offers the rest of the stack.
@@ -33,6 +34,7 @@ class OpenBoxItemListPopup final : public APopup {
         _openBoxBtn->SetActive(_boxCnt != 0);
         _multiOpenBtn->SetActive(_boxCnt != 0 && !Boxes::IsTenDraw(_currBoxItemData->Code));
         _multiOpenTxt->SetText(Boxes::MultiOpenText(_boxCnt));
+        _bestRoot->Show(msg.EquipItemList);
     }
 
     void OnUpdateGetItem(const UpdateGetItemMsg& msg)
@@ -47,6 +49,7 @@ class OpenBoxItemListPopup final : public APopup {
     Bound<Button> _multiOpenBtn{this, "_multiOpenBtn"};
     Bound<Text> _multiOpenTxt{this, "_multiOpenTxt"};
     Bound<Button> _exitBtn{this, "_exitBtn"};
+    Bound<BestRankBanner> _bestRoot{this, "_bestRoot"};
     GeneralItemPtr _currBoxItemData;
     int _boxCnt = 0;
 };

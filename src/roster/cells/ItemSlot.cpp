@@ -7,8 +7,15 @@
 #include "data/Util.h"
 #include "data/items/ItemDataModel.h"
 #include "data/player/UserDataModel.h"
+#include "engine/scene/Fields.h"
 
 VELK_COMPONENT(ItemSlot);
+
+void ItemSlot::Configure(Fields& fields)
+{
+    WidgetPart::Configure(fields);
+    fields.Read("rankColors", _rankColors);
+}
 
 void ItemSlot::Init()
 {
@@ -113,6 +120,8 @@ void ItemSlot::Clear(eInventoryType type)
     _countRoot->SetActive(false);
     _guidImg->SetActive(false);
     SetActiveLockImg(false);
+    if (_nameTxt)
+        _nameTxt->SetText("");
 }
 
 void ItemSlot::Take(eInventoryType type, const ItemDataBase& item)
@@ -126,6 +135,12 @@ void ItemSlot::Take(eInventoryType type, const ItemDataBase& item)
     _rank = item.Rank;
     _setcode = type == eInventoryType::General ? 0 : item.Code % Constants::DIGIT_ITEM_NUMBER;
     CheckLock(item.Categroy, item);
+    if (_nameTxt) {
+        const auto& items = DataModelManager::Require<ItemDataModel>();
+        _nameTxt->SetText(Util::GetLocalizingText(items.ItemCodeToNameCode(item.Code)));
+        if (!_rankColors.empty())
+            _nameTxt->SetColor(_rankColors.at(std::min<std::size_t>(ToInt(item.Rank), _rankColors.size() - 1)));
+    }
 }
 
 // Calls copies, since a handler may refill this cell.

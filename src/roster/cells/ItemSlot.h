@@ -15,6 +15,8 @@ VELK_ENUM(eInventoryType, All, General, Weapon, Armor, Accessories, Empty, Max);
 class ItemSlot final : public WidgetPart {
 public:
     static constexpr const char* Path = "2D/Cells/ItemSlot";
+    // A cell with the item's name under it, for a list of what was just received.
+    static constexpr const char* NamedPath = "2D/Cells/LootSlot";
 
     // The flag says whether the item is worn.
     using EquipHandler = Callback<EquipItemPtr, bool>;
@@ -49,6 +51,7 @@ public:
     int SetCode() const { return _setcode; }
 
 private:
+    void Configure(Fields& fields) override;
     void Clear(eInventoryType type);
     void Take(eInventoryType type, const ItemDataBase& item);
     void OnClick();
@@ -60,6 +63,9 @@ private:
     Bound<Node> _checkMark{this, "_checkMark"};
     Bound<Image> _guidImg{this, "_guidImg"};
     Bound<Button> _mainBtn{this};
+    // Only a cell that names its item has these; the colours go from the lowest rank up.
+    MaybeBound<Text> _nameTxt{this, "_nameTxt"};
+    std::vector<Color> _rankColors;
 
     eInventoryType _inventoryType = eInventoryType::Max;
     std::string _key;
