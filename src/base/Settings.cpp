@@ -11,6 +11,7 @@ Result<Settings> Settings::Load(const Path& file)
         return text.Error();
 
     Settings settings;
+    settings._folder = file.parent_path();
     std::string_view section;
     int number = 0;
     for (std::string_view line : Split(*text, '\n')) {
@@ -35,6 +36,12 @@ std::string Settings::Get(std::string_view key) const
 {
     const auto found = _values.find(key);
     return found == _values.end() ? std::string() : found->second;
+}
+
+Path Settings::GetPath(std::string_view key) const
+{
+    const std::string value = Get(key);
+    return value.empty() ? Path() : _folder / value;
 }
 
 } // namespace Velk

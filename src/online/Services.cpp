@@ -11,8 +11,6 @@
 namespace Velk::Online {
 namespace {
 
-Path Authorities() { return Engine::GetSettings().Get("backend.certificate_authorities"); }
-
 Server::Backend::Setup MakeBackendSetup(const Services::Setup& setup, std::string ticketSecret)
 {
     const Path folder = Engine::DataFolder() / "server";
@@ -58,6 +56,8 @@ Services::Services(Setup setup)
 }
 
 Services::~Services() = default;
+
+Path Services::Authorities() { return Engine::GetSettings().GetPath("backend.certificate_authorities"); }
 
 BackendClient& Services::Backend()
 {

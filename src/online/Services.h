@@ -39,6 +39,8 @@ public:
     void FindRelay(const std::string& region, Callback<Result<RelayRoute>> answer);
 
     bool IsEmbedded() const { return _setup.ServerAddress.empty(); }
+    // What every client of the game trusts in place of the system's certificate authorities; empty for the system's.
+    static Path Authorities();
     // For tools that play the operator. Fatal when the services are on a server.
     Server::Backend& EmbeddedBackend();
 

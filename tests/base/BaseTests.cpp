@@ -7,6 +7,7 @@
 #include "base/OrderedMap.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
+#include "base/Settings.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
 
@@ -182,6 +183,16 @@ TEST(Log, ABoundedKindPrintsItsBurstThenCountsWhatItHoldsBack)
     EXPECT_THAT(lines, ElementsAre("refused 0", "refused 1", "refused 2",
                                    "refused 1000 (997 similar lines dropped before it)", "refused 1001"));
     EXPECT_EQ(made, 5) << "a line held back is never formatted";
+}
+
+TEST(Settings, APathIsReadBesideItsFile)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE(SaveFile(folder / "settings.ini", "[backend]\nauthorities = keys/ca.pem\nfixed = /etc/ca.pem\n"));
+    const Settings settings = *Settings::Load(folder / "settings.ini");
+    EXPECT_EQ(settings.GetPath("backend.authorities"), folder / "keys/ca.pem");
+    EXPECT_EQ(settings.GetPath("backend.fixed"), Path("/etc/ca.pem"));
+    EXPECT_EQ(settings.GetPath("backend.missing"), Path());
 }
 
 TEST(Math, EulerAnglesSurviveARoundTripAndYawTurnsForwardToTheRight)

@@ -53,6 +53,8 @@ public:
         AVDictionary* options = nullptr;
         av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls", 0);
         av_dict_set(&options, "tls_verify", "1", 0);
+        if (address && !address->Authorities.empty())
+            av_dict_set(&options, "ca_file", address->Authorities.c_str(), 0);
         av_dict_set(&options, "rw_timeout", NetworkTimeoutMicroseconds, 0);
         const char* url = address ? address->Url.c_str() : "";
         const int code = avformat_open_input(&container, url, av_find_input_format("mp4"), &options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "base/Result.h"
 #include "engine/render/Bitmap.h"
 
@@ -11,6 +12,8 @@ namespace Velk {
 
 struct VideoAddress {
     std::string Url;
+    // The certificate authorities to trust in place of the system's, when given.
+    Path Authorities;
 };
 
 struct VideoBytes {

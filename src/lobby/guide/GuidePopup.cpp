@@ -116,7 +116,7 @@ class GuidePopup final : public APopup {
         if (address == _urlDic.end())
             return;
         if (!address->second.starts_with("file://"))
-            return _vp->Prepare(VideoAddress{address->second});
+            return _vp->Prepare(VideoAddress{address->second, Online::Services::Authorities()});
 
         // The player streams only from the web, so a clip that came with the game is read for it.
         const auto play = [this, video](Result<std::string> contents) {
