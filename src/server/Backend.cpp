@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "base/BoundedLog.h"
 #include "server/Handlers.h"
 #include "server/Refusal.h"
 #include "server/accounts/Secrets.h"
@@ -35,6 +36,14 @@ Response RunAtomically(const Handler& handler, CallContext context, const Json& 
     } catch (const Refusal& refusal) {
         return Response::Failed(refusal.Status, refusal.Reason);
     }
+}
+
+// Outside traffic can make the server refuse as often as it likes, so these lines are bounded.
+void LogRefusal(std::string_view what, const std::string& peer, const Response& response)
+{
+    static Log::Bounded refusals;
+    const Json body = ParseJson(response.Body).value_or(Json::object());
+    refusals.Warning("Refused {} from {}: {} {}", what, peer, response.Status, body.value("reason", ""));
 }
 
 const char* ReasonFor(eStoreFault fault)
@@ -92,7 +101,10 @@ Response Backend::Answer(const IncomingCall& call, OpenTransactions& transaction
             project.CatchUp(_setup.Clock.UtcNow());
         return Carry(envelope, project, call.Peer);
     } catch (const Refusal& refusal) {
-        return Response::Failed(refusal.Status, refusal.Reason);
+        Response response = Response::Failed(refusal.Status, refusal.Reason);
+        if (refusal.Status == Http::Forbidden)
+            LogRefusal("a request", call.Peer, response);
+        return response;
     }
 }
 
@@ -105,7 +117,10 @@ Response Backend::Carry(const Envelope& envelope, Project& project, const std::s
     CallContext context{.Project = project, .Now = _setup.Clock.UtcNow(), .Dice = _dice, .Tickets = _setup.Tickets};
     if (handler->Call.Access == eAccess::App) {
         Count(_peerLimiter, peer);
-        return RunAtomically(*handler, context, envelope.Arguments);
+        Response response = RunAtomically(*handler, context, envelope.Arguments);
+        if (!Http::IsSuccess(response.Status) && handler->Call.Name.starts_with("account."))
+            LogRefusal(handler->Call.Name, peer, response);
+        return response;
     }
 
     const bool isWrite = handler->Call.Access == eAccess::Write;

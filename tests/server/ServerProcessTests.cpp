@@ -1,10 +1,15 @@
 #include "support/ServerProcess.h"
 
+#include "engine/video/VideoDecoder.h"
 #include "online/storage/FileStorage.h"
+#include "server/http/Certificate.h"
+#include "server/program/Serve.h"
 #include "support/SmallDisk.h"
 #include "support/TestDevice.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Velk::Server {
@@ -14,6 +19,8 @@ using namespace Protocol;
 using namespace std::chrono_literals;
 using Online::HttpRequest;
 using Online::MakeHttpTransport;
+using testing::HasSubstr;
+using testing::Not;
 
 class ServerProcessTest : public testing::Test {
 protected:
@@ -236,10 +243,137 @@ TEST_F(ServerProcessTest, NeedsTlsBeyondLoopbackAndClientsVerifyIt)
                     "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
                     certificate, key);
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    Serve({"--tls-cert", certificate, "--tls-key", key});
+    const Path content = _data / "content";
+    std::filesystem::copy(TestCatalog(), content, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(content / "Files/Guide");
+    std::filesystem::copy_file(Install::SourceFolder() / "tests/assets/Samples/RedThenBlue.mp4",
+                               content / "Files/Guide/Video_Tip_Move.mp4");
+    _server.emplace(std::vector<std::string>{"serve", "--data-dir", _data / "store", "--content", content, "--listen",
+                                             "127.0.0.1:0", "--tls-cert", certificate, "--tls-key", key});
     ASSERT_THAT(Address(), testing::StartsWith("https://"));
     EXPECT_EQ(TestDevice(MakeHttpTransport(Address(), certificate))->SignInAsGuest().Status, 201);
     EXPECT_THAT(TestDevice(MakeHttpTransport(Address()))->SignInAsGuest().Reason, testing::HasSubstr("certificate"));
+
+    // The video player trusts what the other clients trust.
+    const std::string video = Address() + "/files/Guide/Video_Tip_Move.mp4";
+    const auto decoder = VideoDecoder::Open(VideoAddress{video, certificate});
+    ASSERT_TRUE(decoder) << decoder.Reason();
+    const auto frame = (*decoder)->NextFrame();
+    EXPECT_TRUE(frame && frame->has_value());
+    EXPECT_FALSE(VideoDecoder::Open(VideoAddress{video}));
+}
+
+TEST_F(ServerProcessTest, StartsOnlyWithRegionsItKnowsEachGivenOnce)
+{
+    const Path secret = _data / "relay.key";
+    SaveFile(secret, std::string(40, 's')).Require();
+    const std::pair<std::vector<std::string>, int> cases[]{
+        {{"--region", "EU=127.0.0.1:7351"}, 1},
+        {{"--region", "europe=127.0.0.1:7351"}, 1},
+        {{"--region", "=127.0.0.1:7351"}, 1},
+        {{"--region", "eu=127.0.0.1:7351", "--region", "eu=127.0.0.1:7352"}, 1},
+        {{"--region", "eu=127.0.0.1:7351", "--region", "us=127.0.0.1:7352"}, 0},
+    };
+    for (const auto& [regions, exitCode] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(regions, " ")));
+        std::vector<std::string> options{"--relay-secret", secret};
+        options.insert(options.end(), regions.begin(), regions.end());
+        ServerProcess server(ServerProcess::Serving(_data / "store", options));
+        EXPECT_EQ(server.FirstLine().empty(), exitCode == 1);
+        EXPECT_EQ(server.Stop(exitCode == 0 ? SIGTERM : 0), exitCode);
+    }
+}
+
+// What goes wrong is logged, without a secret, and no faster than the log can bear.
+TEST_F(ServerProcessTest, TellsTheOperatorWhatGoesWrong)
+{
+    const Path log = _data / "server.log";
+    const auto logged = [&] {
+        const Result<std::string> text = ReadFile(log);
+        return text ? *text : std::string();
+    };
+    EXPECT_EQ(ServerProcess({"serve", "--data-dir", _data / "a", "--listen", "192.0.2.1:0", "--insecure"}, log).Stop(),
+              1);
+    EXPECT_THAT(logged(), HasSubstr("in the clear"));
+
+    const int taken = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    EXPECT_EQ(ServerProcess({"serve", "--data-dir", _data / "b", "--listen", "127.0.0.1:" + port}, log).Stop(), 1);
+    close(taken);
+    EXPECT_THAT(logged(), HasSubstr("UDP 127.0.0.1:" + port + ": the port is taken"));
+
+    const std::string certificate = _data / "certificate.pem", key = _data / "key.pem";
+    const std::string makeCertificate =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=elsewhere "
+                    "-addext subjectAltName=DNS:elsewhere.example -out '{}' -keyout '{}' 2>/dev/null",
+                    certificate, key);
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    ServerProcess server(ServerProcess::Serving(_data / "c", {"--tls-cert", certificate, "--tls-key", key}), log);
+    ASSERT_THAT(server.FirstLine(), testing::StartsWith("https://127.0.0.1:"));
+    EXPECT_THAT(logged(), HasSubstr("does not name 127.0.0.1"));
+
+    const int plain = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in served{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<std::uint16_t>(
+                           std::stoi(server.FirstLine().substr(server.FirstLine().rfind(':') + 1)))),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(plain, reinterpret_cast<sockaddr*>(&served), sizeof served), 0);
+    constexpr std::string_view request = "GET /files/x HTTP/1.1\r\nHost: velk\r\n\r\n";
+    EXPECT_GT(write(plain, request.data(), request.size()), 0);
+    char answer = 0;
+    EXPECT_LE(read(plain, &answer, 1), 1);
+    close(plain);
+
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+
+    ServerProcess plainServer(ServerProcess::Serving(_data / "d"), log);
+    const std::string unknown(64, 'a');
+    TestDevice device(MakeHttpTransport(plainServer.FirstLine()));
+    for (int n = 0; n < 100; ++n)
+        EXPECT_EQ(device->Call(GuestSignIn{unknown}).Status, 401);
+    plainServer.Signal(SIGHUP);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(plainServer.HasEnded()) << "a hang-up must not end the server";
+    EXPECT_EQ(plainServer.Stop(SIGTERM), 0);
+
+    const std::string text = logged();
+    EXPECT_THAT(text, HasSubstr("TLS handshake failed"));
+    EXPECT_THAT(text, HasSubstr("Refused account.guest from 127.0.0.1: 401 unknown guest credential"));
+    EXPECT_THAT(text, Not(HasSubstr(unknown)));
+    std::size_t refusals = 0;
+    for (std::size_t at = text.find("Refused"); at != text.npos; at = text.find("Refused", at + 1))
+        ++refusals;
+    EXPECT_LE(refusals, 12u) << "a flood must not fill the log";
+}
+
+TEST(ServerStart, AnnouncesAHostThatOthersCanReach)
+{
+    EXPECT_EQ(AnnouncedHost({"127.0.0.1", 7350}), "127.0.0.1");
+    EXPECT_EQ(AnnouncedHost({"velk.example", 7350}), "velk.example");
+    EXPECT_NE(AnnouncedHost({"0.0.0.0", 7350}), "0.0.0.0");
+}
+
+TEST(ServerStart, WarnsOfACertificateThatDevicesWouldRefuse)
+{
+    const TemporaryFolder folder;
+    const std::string certificate = folder / "certificate.pem", key = folder / "key.pem";
+    const std::string makeCertificate =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=velk -days 30 "
+                    "-addext subjectAltName=IP:127.0.0.1,DNS:velk.example -out '{}' -keyout '{}' 2>/dev/null",
+                    certificate, key);
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    const std::string pem = *ReadFile(certificate);
+    const DateTime now = SystemClock().UtcNow();
+    EXPECT_EQ(CertificateComplaint(pem, "127.0.0.1", now), std::nullopt);
+    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now), std::nullopt);
+    EXPECT_EQ(CertificateComplaint(pem, "other.example", now), "the certificate does not name other.example");
+    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now.AddDays(31)), "the certificate has expired");
+    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now.AddDays(-1)), "the certificate is not valid yet");
+    EXPECT_EQ(CertificateComplaint("no certificate", "velk.example", now), "the certificate cannot be read");
 }
 
 } // namespace

@@ -18,9 +18,12 @@ inline Path TestCatalog() { return Install::SourceFolder() / "tests/assets/Catal
 // A run of one of the programs. It dies with this object, or with the process that started it.
 class ChildProcess {
 public:
-    // The program's first line of output is read before this returns; with a log file, all its output goes there.
-    ChildProcess(const std::string& program, std::vector<std::string> arguments, const Path& log = {})
+    // The program's first line of output is read before this returns; with a log file, all its output goes there,
+    // or only what it writes to standard error.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, const Path& log = {},
+                 bool logsOnlyErrors = false)
     {
+        const bool readsOutput = log.empty() || logsOnlyErrors;
         arguments.insert(arguments.begin(), Install::ProgramFolder() / program);
         std::vector<char*> words;
         words.reserve(arguments.size() + 1);
@@ -36,10 +39,11 @@ public:
             Fatal("Cannot start {}", program);
         if (_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (log.empty()) {
+            if (readsOutput)
                 dup2(ends[1], STDOUT_FILENO);
-            } else if (const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644); file >= 0) {
-                dup2(file, STDOUT_FILENO);
+            if (const int file = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644); file >= 0) {
+                if (!readsOutput)
+                    dup2(file, STDOUT_FILENO);
                 dup2(file, STDERR_FILENO);
             }
             execv(words[0], words.data());
@@ -47,7 +51,7 @@ public:
         }
         close(ends[1]);
         _output = ends[0];
-        for (char c = 0; log.empty() && read(_output, &c, 1) == 1 && c != '\n';)
+        for (char c = 0; readsOutput && read(_output, &c, 1) == 1 && c != '\n';)
             _firstLine += c;
     }
 
@@ -91,7 +95,9 @@ private:
 // A run of the real velk-server, whose first line is its address; empty when it did not start.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> arguments) : ChildProcess("velk-server", std::move(arguments)) {}
+    explicit ServerProcess(std::vector<std::string> arguments, const Path& errors = {})
+        : ChildProcess("velk-server", std::move(arguments), errors, true)
+    {}
 
     static std::vector<std::string> Serving(const Path& data, std::vector<std::string> more = {})
     {

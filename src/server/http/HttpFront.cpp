@@ -6,6 +6,10 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "base/BoundedLog.h"
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 namespace Velk::Server {
@@ -32,7 +36,23 @@ sockaddr_in Resolve(const Protocol::HostPort& address)
 std::string PeerOf(MHD_Connection* connection)
 {
     const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    return std::to_string(reinterpret_cast<const sockaddr_in*>(peer)->sin_addr.s_addr);
+    std::array<char, INET_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(peer)->sin_addr, text.data(), text.size());
+    return text.data();
+}
+
+// What the library has to say: failed TLS handshakes, connections it had to turn away. Outside traffic can cause any
+// of it at will.
+void LogLibraryComplaint(void*, const char* format, va_list arguments)
+{
+    static Log::Bounded complaints;
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    const std::string_view complaint = Trim(text.data());
+    if (complaint.find("handshake") != complaint.npos)
+        complaints.Warning("HTTP: a TLS handshake failed ({})", complaint);
+    else
+        complaints.Warning("HTTP: {}", complaint);
 }
 
 std::string_view HeaderOf(MHD_Connection* connection, const char* name)
@@ -154,7 +174,7 @@ HttpFront::HttpFront(Setup setup, Backend& backend, FileStore files)
     : _setup(std::move(setup)), _backend(backend), _files(std::move(files))
 {
     sockaddr_in address = Resolve(_setup.Listen);
-    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     std::vector<MHD_OptionItem> options{
         {MHD_OPTION_SOCK_ADDR, 0, &address},
         {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
@@ -171,8 +191,8 @@ HttpFront::HttpFront(Setup setup, Backend& backend, FileStore files)
 
     errno = 0;
     _daemon = MHD_start_daemon(flags, _setup.Listen.Port, nullptr, nullptr, Exchange::Advance, this,
-                               MHD_OPTION_NOTIFY_COMPLETED, Exchange::Finish, nullptr, MHD_OPTION_ARRAY, options.data(),
-                               MHD_OPTION_END);
+                               MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryComplaint, nullptr, MHD_OPTION_NOTIFY_COMPLETED,
+                               Exchange::Finish, nullptr, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
     if (!_daemon) {
         const char* reason = isSecure && errno == 0 ? "the certificate or its key is unusable" : std::strerror(errno);
         Fatal("Cannot listen on {}:{}: {}", _setup.Listen.Host, _setup.Listen.Port, reason);

@@ -1,12 +1,16 @@
 #include "server/program/Serve.h"
 
 #include "base/Install.h"
+#include "protocol/relay/Regions.h"
 #include "server/accounts/Secrets.h"
+#include "server/http/Certificate.h"
 #include "server/http/HttpFront.h"
 #include "server/relay/UdpRelay.h"
 
-#include <csignal>
 #include <sched.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace Velk::Server {
 namespace {
@@ -21,6 +25,8 @@ public:
     StopSignals()
     {
         std::signal(SIGPIPE, SIG_IGN);
+        // A hang-up is no reason to stop serving: the terminal that started the program may close.
+        std::signal(SIGHUP, SIG_IGN);
         sigemptyset(&_signals);
         sigaddset(&_signals, SIGTERM);
         sigaddset(&_signals, SIGINT);
@@ -60,8 +66,11 @@ std::map<std::string, std::string> ReadRegions(const std::vector<std::string>& r
         const std::vector<std::string_view> sides = Split(region, '=');
         if (sides.size() != 2)
             Fatal("'{}' is not NAME=HOST:PORT", region);
+        if (!Protocol::IsRegion(sides[0]))
+            Fatal("'{}' names no region of the game, which are {}", region, fmt::join(Protocol::RegionNames, ", "));
         RequireAddress(sides[1]);
-        addresses.emplace(sides[0], sides[1]);
+        if (!addresses.emplace(sides[0], sides[1]).second)
+            Fatal("The region {} is given twice", sides[0]);
     }
     return addresses;
 }
@@ -95,21 +104,32 @@ std::unique_ptr<UdpRelay> StartRelay(const ServeOptions& options, const HostPort
     return std::move(*relay);
 }
 
-void Announce(std::string_view scheme, std::string_view host, std::uint16_t port)
+void Announce(std::string_view scheme, const HostPort& address, std::uint16_t port)
 {
-    fmt::print("{}://{}:{}\n", scheme, host, port);
+    fmt::print("{}://{}:{}\n", scheme, AnnouncedHost(address), port);
     std::fflush(stdout);
 }
 
 } // namespace
+
+std::string AnnouncedHost(const HostPort& address)
+{
+    if (address.Host != "0.0.0.0")
+        return address.Host;
+    std::array<char, 256> name{};
+    return gethostname(name.data(), name.size() - 1) == 0 && name[0] != 0 ? name.data() : "127.0.0.1";
+}
 
 void ServeAll(const ServeOptions& options)
 {
     const StopSignals stop;
     const HostPort address = RequireAddress(options.Listen);
     const bool isSecure = !options.Certificate.empty();
-    if (!isSecure && !options.AllowsInsecure && !IsLoopback(address))
-        Fatal("Beyond loopback, give --tls-cert and --tls-key, or --insecure to send sign-ins in the clear");
+    if (!isSecure && !IsLoopback(address)) {
+        if (!options.AllowsInsecure)
+            Fatal("Beyond loopback, give --tls-cert and --tls-key, or --insecure to send sign-ins in the clear");
+        Log::Warning("Serving on {} without TLS: sign-ins and tokens travel in the clear", options.Listen);
+    }
     PrepareFolder(options.DataFolder).Require();
 
     const std::string secret =
@@ -135,10 +155,14 @@ void ServeAll(const ServeOptions& options)
         setup.PrivateKey = *ReadFile(options.PrivateKey);
         if (setup.Certificate.empty())
             Fatal("{} is empty", options.Certificate.string());
+        const std::string host = AnnouncedHost(address);
+        if (const auto complaint = CertificateComplaint(setup.Certificate, host, clock.UtcNow()))
+            Log::Warning("{}: {}, so devices that reach this server as {} will refuse it", options.Certificate.string(),
+                         *complaint, host);
     }
     HttpFront front(setup, backend,
                     FileStore({options.ContentFolder / "Files", Install::BakedFolder() / "Server/Files"}));
-    Announce(isSecure ? "https" : "http", address.Host, front.Port());
+    Announce(isSecure ? "https" : "http", address, front.Port());
 
     while (!stop.ArrivesWithin({}))
         front.Poll(TimeSpan(100));
@@ -150,9 +174,11 @@ void ServeRelay(const ServeOptions& options)
 {
     const StopSignals stop;
     const HostPort address = RequireAddress(options.Listen);
+    if (!Protocol::IsRegion(options.RelayRegion))
+        Fatal("'{}' is no region of the game, which are {}", options.RelayRegion, fmt::join(Protocol::RegionNames, ", "));
     const std::unique_ptr<UdpRelay> relay =
         StartRelay(options, address, LoadRelaySecret(options.RelaySecretFile), {.Own = options.RelayRegion});
-    Announce("udp", address.Host, relay->Port());
+    Announce("udp", address, relay->Port());
     while (!stop.ArrivesWithin(std::chrono::hours(1))) {
     }
 }

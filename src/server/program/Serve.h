@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Files.h"
+#include "protocol/backend/HostPort.h"
 
 namespace Velk::Server {
 
@@ -21,6 +22,9 @@ struct ServeOptions {
     int RelayThreads = 0;
     std::size_t RelayDevices = 4096;
 };
+
+// The host by which others reach a server listening on that address: listening on every one, the machine's name.
+std::string AnnouncedHost(const Protocol::HostPort& address);
 
 // Both print their address when they are ready, and return after SIGTERM or SIGINT.
 void ServeAll(const ServeOptions& options);
