@@ -282,6 +282,11 @@ TEST_F(ServerProcessTest, StartsOnlyWithRegionsItKnowsEachGivenOnce)
         EXPECT_EQ(server.FirstLine().empty(), exitCode == 1);
         EXPECT_EQ(server.Stop(exitCode == 0 ? SIGTERM : 0), exitCode);
     }
+    for (const char* region : {"europe", "eu"}) {
+        ServerProcess relay({"relay", "--listen", "127.0.0.1:0", "--relay-secret", secret, "--region", region});
+        EXPECT_EQ(relay.FirstLine().empty(), region == std::string_view("europe")) << region;
+        relay.Stop(SIGTERM);
+    }
 }
 
 // What goes wrong is logged, without a secret, and no faster than the log can bear.
