@@ -175,7 +175,8 @@ void ServeRelay(const ServeOptions& options)
     const StopSignals stop;
     const HostPort address = RequireAddress(options.Listen);
     if (!Protocol::IsRegion(options.RelayRegion))
-        Fatal("'{}' is no region of the game, which are {}", options.RelayRegion, fmt::join(Protocol::RegionNames, ", "));
+        Fatal("'{}' is no region of the game, which are {}", options.RelayRegion,
+              fmt::join(Protocol::RegionNames, ", "));
     const std::unique_ptr<UdpRelay> relay =
         StartRelay(options, address, LoadRelaySecret(options.RelaySecretFile), {.Own = options.RelayRegion});
     Announce("udp", address, relay->Port());
