@@ -19,8 +19,8 @@ using Relay::UdpHost;
 // Traffic is gathered this long and leaves in one datagram for each device. Passed on singly, the headers alone would
 // cost a device more than the whole match does now.
 constexpr std::chrono::milliseconds SendInterval{16};
-// The socket is emptied more often, so that its buffer does not overflow.
-constexpr int ReadsPerSend = 4;
+// The sockets are emptied more often, so that their buffers do not overflow.
+constexpr std::chrono::milliseconds ReadInterval{4};
 
 // The system spreads devices over the sockets by their addresses, which is even only on average.
 std::size_t SocketsFor(const UdpRelay::Setup& setup)
@@ -76,20 +76,22 @@ private:
             .OnPacket = [this](PeerId peer, Relay::ByteView packet) { _service.OnPacket(peer, packet, Now()); },
             .OnDisconnected = [this](PeerId peer) { _service.OnDisconnected(peer); }};
 
-        for (Clock::time_point next = Clock::now(); !stop.stop_requested();) {
+        // The sends keep to their own beat, so that a thread kept waiting for a core reads less often rather than
+        // sends later.
+        for (Clock::time_point sendAt = Clock::now() + SendInterval; !stop.stop_requested();) {
             if (!_service.HasPeers()) {
                 WaitForDatagrams();
-                next = Clock::now();
+                sendAt = std::max(sendAt, Clock::now());
             }
-            for (int read = 0; read < ReadsPerSend; ++read) {
-                next = std::max(next + SendInterval / ReadsPerSend, Clock::now());
-                std::this_thread::sleep_until(next);
-                for (const auto& socket : _sockets)
-                    socket->Service(handlers);
-            }
+            std::this_thread::sleep_until(std::min(Clock::now() + ReadInterval, sendAt));
+            for (const auto& socket : _sockets)
+                socket->Service(handlers);
+            if (Clock::now() < sendAt)
+                continue;
             _service.Flush(Now());
             for (const auto& socket : _sockets)
                 socket->Flush();
+            sendAt = std::max(sendAt + SendInterval, Clock::now());
         }
     }
 
