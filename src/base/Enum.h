@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -89,6 +90,81 @@ std::vector<E> EnumValues()
         if (name != "Max" && !(name == "None" && value < 0))
             values.push_back(static_cast<E>(value));
     return values;
+}
+
+// The lowest and the highest value of the members that EnumValues gives, known while compiling, so that a size or a
+// bound follows the declaration.
+struct EnumBounds {
+    int Min = 0;
+    int Max = -1;
+
+    constexpr int Count() const { return Max - Min + 1; }
+};
+
+namespace Detail {
+
+constexpr std::string_view TrimSpace(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+constexpr EnumBounds BoundsOf(std::string_view declaration)
+{
+    EnumBounds bounds{.Min = 0, .Max = -1};
+    bool isFirst = true;
+    int next = 0;
+    while (!declaration.empty()) {
+        const std::size_t comma = declaration.find(',');
+        std::string_view entry = declaration.substr(0, comma);
+        declaration = comma == std::string_view::npos ? std::string_view() : declaration.substr(comma + 1);
+        if (const std::size_t equals = entry.find('='); equals != std::string_view::npos) {
+            std::string_view digits = TrimSpace(entry.substr(equals + 1));
+            const bool isNegative = digits.starts_with('-');
+            int value = 0;
+            for (const char digit : isNegative ? digits.substr(1) : digits)
+                value = value * 10 + (digit - '0');
+            next = isNegative ? -value : value;
+            entry = entry.substr(0, equals);
+        }
+        const std::string_view name = TrimSpace(entry);
+        const int value = next++;
+        if (name.empty() || name == "Max" || (name == "None" && value < 0))
+            continue;
+        bounds.Min = isFirst || value < bounds.Min ? value : bounds.Min;
+        bounds.Max = isFirst || value > bounds.Max ? value : bounds.Max;
+        isFirst = false;
+    }
+    return bounds;
+}
+
+} // namespace Detail
+
+template <NamedEnum E>
+constexpr EnumBounds BoundsOf()
+{
+    return Detail::BoundsOf(EnumDeclaration(E{}));
+}
+
+// The number of members from value 0 to the last, for arrays indexed by a member.
+template <NamedEnum E>
+constexpr std::size_t EnumCount()
+{
+    static_assert(BoundsOf<E>().Min == 0, "only an enumeration that counts from 0 indexes an array");
+    return static_cast<std::size_t>(BoundsOf<E>().Count());
+}
+
+// An array with one element for each member, in the order of their values. A list of another length fails to compile,
+// so that a new member cannot be forgotten here.
+//     constexpr auto Speeds = PerMember<eHero>({60.0f, 70.0f});
+template <NamedEnum E, class T, std::size_t N>
+constexpr std::array<T, N> PerMember(const T (&values)[N])
+{
+    static_assert(N == EnumCount<E>(), "the list needs one element for each member of the enumeration");
+    return std::to_array(values);
 }
 
 } // namespace Velk

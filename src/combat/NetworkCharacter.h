@@ -44,8 +44,8 @@ public:
     static constexpr Range Rates{0, 10'000};
     static constexpr Range Counts{0, 1'000};
     static constexpr Range Codes{0, 999'999};
-    static constexpr Range Heroes{0, ToInt(eCharacterID::Freya)};
-    static constexpr Range Weapons{0, ToInt(eWeaponKind::Staff)};
+    static constexpr Range Heroes = Online::RangeOf<eCharacterID>();
+    static constexpr Range Weapons = Online::RangeOf<eWeaponKind>();
 
     Replicated<int> PlayerID{this, Ids};
     Replicated<int> CharacterID{this, Heroes};

@@ -103,7 +103,7 @@ void NetworkCharacter::DecreaseHp(int attackerID, int value, bool isCritical)
     if (Hp <= 0)
         return;
     if (HasStateAuthority()) {
-        Hp -= value;
+        Hp = std::max(0, Hp - value);
         if (Hp <= 0)
             rpcAddKillLog(attackerID);
         if (IsMine()) {

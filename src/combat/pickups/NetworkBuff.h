@@ -17,7 +17,7 @@ eBuffID ChooseBuff(eTileSpawnType padKind);
 class NetworkBuff final : public Online::NetComponent {
 public:
     static constexpr float RespawnTime = 20;
-    static constexpr Range Effects{0, ToInt(eBuffID::Heal)};
+    static constexpr Range Effects = Online::RangeOf<eBuffID>();
 
     Replicated<int> TileSpawnTypeIndex{this, Range{0, ToInt(eTileSpawnType::Buff_Random)}};
     Replicated<int> BuffIDIndex{this, Effects};

@@ -13,7 +13,7 @@ struct GetCraftingBoxMsg;
 // is near; the state authority counts and grants.
 class NetworkWealthBox final : public Online::NetComponent {
 public:
-    Replicated<int> TileSpawnTypeIndex{this, Range{0, ToInt(eTileSpawnType::HighclassArmor)}};
+    Replicated<int> TileSpawnTypeIndex{this, Online::RangeOf<eTileSpawnType>()};
     Replicated<float> Timer{this, Range{0, 10}};
     Replicated<bool> IsLife{this};
 

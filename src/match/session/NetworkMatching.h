@@ -19,8 +19,7 @@ struct AbleCloseBtnMsg : BaseMessage {};
 class NetworkMatching final : public Online::NetComponent {
 public:
     float MaxWaitTime = 5;
-    Replicated<int> SessionStateIndex{this, Range{0, ToInt(eSessionState::Playing)},
-                                      &NetworkMatching::OnChangeSessionState};
+    Replicated<int> SessionStateIndex{this, Online::RangeOf<eSessionState>(), &NetworkMatching::OnChangeSessionState};
     Replicated<float> WaitTime{this, Range{0, 60}};
 
 private:

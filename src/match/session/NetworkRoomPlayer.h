@@ -20,7 +20,7 @@ public:
     Replicated<std::string> PlayerName{this};
     Replicated<int> PlayerID{this, Range{0, MaxRoomSize - 1}};
     Replicated<int> PlayerTier{this, Range{0, 99}};
-    Replicated<int> RoomPlayerStateIdx{this, Range{0, ToInt(eRoomPlayerState::ChangeSceneComplete)}};
+    Replicated<int> RoomPlayerStateIdx{this, Online::RangeOf<eRoomPlayerState>()};
     Replicated<int> BattlepowerRankerID{this, Range{0, MaxRoomSize - 1}};
 
     RemoteCall<std::string> rpcSetCharacterData{this, &NetworkRoomPlayer::OnSetCharacterData, eCaller::Authority};

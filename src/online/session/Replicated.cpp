@@ -2,7 +2,17 @@
 
 #include "online/session/NetComponent.h"
 
+#include "base/BoundedLog.h"
+
+#include <fmt/ranges.h>
+
 namespace Velk::Online {
+namespace {
+
+// Other devices send what they like, so what they send wrong is logged within bounds.
+Log::Bounded refusedFromPeers;
+
+} // namespace
 
 ReplicatedBase::ReplicatedBase(NetComponent& owner, std::span<const Word> initial, Traits traits)
     : _owner(owner), _traits(std::move(traits))
@@ -13,11 +23,20 @@ ReplicatedBase::ReplicatedBase(NetComponent& owner, std::span<const Word> initia
     owner._properties.push_back(this);
 }
 
+std::string ReplicatedBase::Describe(std::span<const Word> words) const
+{
+    const auto index = std::ranges::find(_owner._properties, this) - _owner._properties.begin();
+    return fmt::format("property {} of {} refused [{}], which is no value of it", index, _owner.GetNode().FullName(),
+                       fmt::join(words, ", "));
+}
+
 void ReplicatedBase::Write(std::span<Word> words)
 {
-    for (Word& word : words)
-        word = _traits.Limits.Clamp(word);
-    if (std::ranges::equal(words, _words) || (_traits.IsValid && !_traits.IsValid(words)))
+    if (!_traits.Limits.Holds(words) || (_traits.IsValid && !_traits.IsValid(words))) {
+        Log::Error("The {}", Describe(words));
+        return;
+    }
+    if (std::ranges::equal(words, _words))
         return;
 
     std::ranges::copy(words, _words.begin());
@@ -31,6 +50,8 @@ bool ReplicatedBase::Accept(std::span<const Word> words)
 {
     const bool isValue =
         words.size() == _words.size() && _traits.Limits.Holds(words) && (!_traits.IsValid || _traits.IsValid(words));
+    if (!isValue)
+        refusedFromPeers.Warning("A peer's value was dropped: the {}", Describe(words));
     if (!isValue || std::ranges::equal(words, _agreed))
         return false;
     _agreed.assign(words.begin(), words.end());

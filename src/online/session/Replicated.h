@@ -26,6 +26,8 @@ protected:
     ~ReplicatedBase() = default;
 
     std::span<const Word> Words() const { return _words; }
+    // A value outside the declared range, or none of the type's, is refused and logged, never clamped: held to the
+    // range it would read as another value, such as the last member of an enumeration.
     void Write(std::span<Word> words);
 
 private:
@@ -34,6 +36,7 @@ private:
 
     // Takes the authority's value. False when it is no news, or not a value of this property.
     bool Accept(std::span<const Word> words);
+    std::string Describe(std::span<const Word> words) const;
     void PutBack() { _words = _agreed; }
     void Reset() { _words = _agreed = _initial; }
 
@@ -47,7 +50,7 @@ private:
 };
 
 // A field of a networked component that has the same value on every device. It reads and is assigned like the plain
-// value: an int, float or Vec3 (held to its range), a bool, a VELK_ENUM or a text of up to 16 characters.
+// value: an int, float or Vec3 within its range, a bool, a VELK_ENUM or a text of up to 16 characters.
 //     Replicated<int> Hp{this, Range{0, 1'000'000}, &Hero::OnHpChanged};
 //     Replicated<bool> IsHide{this};
 // The optional change callback takes the new value, or nothing. It runs once for every change after the spawn, on

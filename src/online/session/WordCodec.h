@@ -15,6 +15,14 @@ struct Range {
     double Min, Max;
 };
 
+// Every member of an enumeration, so that a new member needs no new bound.
+template <NamedEnum E>
+constexpr Range RangeOf()
+{
+    constexpr EnumBounds Bounds = BoundsOf<E>();
+    return {Bounds.Min, Bounds.Max};
+}
+
 // A range in the units of its words.
 struct WordRange {
     WordRange() = default;

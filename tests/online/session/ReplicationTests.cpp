@@ -42,26 +42,33 @@ class ShelfProvider final : public Component, public NetObjectProvider {
 
 } // namespace
 
-TEST_F(ReplicationTest, ValuesAreQuantisedAndBoundedOnTheOwnerToo)
+TEST_F(ReplicationTest, ValuesAreQuantisedAndThoseOutOfRangeRefusedOnTheOwnerToo)
 {
+    LogCapture log;
     const std::pair<float, float> cases[] = {{0.0004f, 0},       {0.0006f, 0.001f}, {-0.0006f, -0.001f},
-                                             {3.14159f, 3.142f}, {1e30f, 100},      {NAN, 0}};
+                                             {3.14159f, 3.142f}, {1e30f, 3.142f},   {100.0004f, 100},
+                                             {-101, 100},        {NAN, 0}};
     for (const auto& [written, read] : cases) {
         _ann.Speed = written;
-        EXPECT_EQ(_ann.Speed, read);
+        EXPECT_EQ(_ann.Speed, read) << written;
         Settle();
-        EXPECT_EQ(_copy->Speed, read);
+        EXPECT_EQ(_copy->Speed, read) << written;
     }
+    EXPECT_THAT(log.Errors, testing::SizeIs(2));
 
     _ann.Name = "가나다라마바사아자차카타파하 and more";
     _ann.Mood = eMood::Angry;
     _ann.IsHidden = true;
+    _ann.Hp = 70;
     _ann.Hp = -5;
+    _ann.Mood = static_cast<eMood>(99);
     Settle();
     EXPECT_EQ(_copy->Name.Get(), "가나다라마바사아자차카타파하 a");
     EXPECT_EQ(_copy->Mood, eMood::Angry);
     EXPECT_TRUE(_copy->IsHidden);
-    EXPECT_EQ(_copy->Hp, 0);
+    EXPECT_EQ(_copy->Hp, 70);
+    EXPECT_THAT(log.Errors, testing::SizeIs(4));
+    EXPECT_THAT(log.Errors.back(), testing::HasSubstr("refused [99]"));
 }
 
 TEST_F(ReplicationTest, EveryChangeIsReportedAndLastsAFrameElsewhere)
