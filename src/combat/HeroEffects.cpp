@@ -5,13 +5,13 @@ namespace {
 
 using enum eSoundName;
 
-constexpr std::array<HeroEffects, 5> ByHero{{
+constexpr auto ByHero = PerMember<eCharacterID, HeroEffects>({
     {Twohand_Spear_Swing, Twohand_Spear_Hit, Rurur_Die, eVibrationType::Rurur_Attack},
     {Bow_Shot, Bow_Hit, Ariel_Die, eVibrationType::Ariel_Attack},
     {Weapon_Throwing, Weapon_Hit, Hanjo_Die, eVibrationType::Hanjo_Attack},
     {Rifle_Shot, Rifle_Hit, Ridav_Die, eVibrationType::Ridav_Attack},
     {Staff_Shot, Staff_Hit, Freya_Die, eVibrationType::Freya_Attack},
-}};
+});
 
 eFxID WeaponEffect(eCharacterID hero, eWeaponKind weapon, std::string_view moment, bool isCritical)
 {

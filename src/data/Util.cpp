@@ -155,16 +155,17 @@ Color GetAwakeningColor(int awakeningCount)
 float GetStatMaxValueAtLev1(eCharacterID characterID, eCharacterStatusID statusID)
 {
     // A row per stat, a column per hero.
-    constexpr float Maxima[8][5] = {
-        {400, 500, 470, 450, 500},
-        {80, 100, 105, 90, 105},
-        {0, 0, 0, 0, 0},
-        {2.25f, 2.1f, 2.0f, 2.05f, 2.25f},
-        {12.37f, 10.0f, 10.8f, 11.37f, 12.37f},
-        {12.37f, 10.0f, 10.8f, 11.37f, 12.37f},
-        {210, 210, 190, 220, 220},
-        {18, 18, 18, 18, 18},
-    };
+    using ByHero = std::array<float, EnumCount<eCharacterID>()>;
+    constexpr auto Maxima = PerMember<eCharacterStatusID, ByHero>({
+        PerMember<eCharacterID>({400.0f, 500.0f, 470.0f, 450.0f, 500.0f}),
+        PerMember<eCharacterID>({80.0f, 100.0f, 105.0f, 90.0f, 105.0f}),
+        PerMember<eCharacterID>({0.0f, 0.0f, 0.0f, 0.0f, 0.0f}),
+        PerMember<eCharacterID>({2.25f, 2.1f, 2.0f, 2.05f, 2.25f}),
+        PerMember<eCharacterID>({12.37f, 10.0f, 10.8f, 11.37f, 12.37f}),
+        PerMember<eCharacterID>({12.37f, 10.0f, 10.8f, 11.37f, 12.37f}),
+        PerMember<eCharacterID>({210.0f, 210.0f, 190.0f, 220.0f, 220.0f}),
+        PerMember<eCharacterID>({18.0f, 18.0f, 18.0f, 18.0f, 18.0f}),
+    });
     if (EnumName(characterID).empty() || EnumName(statusID).empty())
         return 0;
     return Maxima[ToInt(statusID)][ToInt(characterID)];
@@ -172,7 +173,7 @@ float GetStatMaxValueAtLev1(eCharacterID characterID, eCharacterStatusID statusI
 
 float GetWalkSpeed(int characterID)
 {
-    constexpr std::array<float, 5> Speeds{60, 70, 80, 60, 55};
+    constexpr auto Speeds = PerMember<eCharacterID>({60.0f, 70.0f, 80.0f, 60.0f, 55.0f});
     return characterID >= 0 && characterID < std::ssize(Speeds) ? Speeds[characterID] : 0;
 }
 

@@ -35,6 +35,8 @@ TEST_F(DataModels, BrokenTablesNameFileLineAndReason)
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n1,20"); }, failsWith("test.csv:3: the key 1 is repeated"));
     EXPECT_THAT([] { UseTable<WealthBoxOpenSO>("1,,9_3"); }, failsWith("test.csv:2: field 3: the range"));
     EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: 3 cells under 7 columns"));
+    EXPECT_THAT([] { UseTable<CharacterSkillSO>("0,1500,true\n0,2000,true\n0,1501,true"); },
+                failsWith("test.csv:4: field 3: hero 0 has a starting skill of that button already"));
 
     struct UnshippedSO : IntIntTable {};
     EXPECT_THAT([] { Util::GetTableAsset<UnshippedSO>(); }, failsWith("TableAssets/UnshippedSO"));
@@ -279,7 +281,7 @@ TEST_F(DataModels, PassStepsProductsAndSkillsAreLookedUp)
 {
     UseTable<BattlepassStepSO>("1,0\n2,100\n3,250");
     UseTable<BattlepassRewardSO>("1,21000,5,22000,6,21000,7");
-    UseTable<CharacterSkillSO>("1,1505\n1,2004\n2,1000\n1,1000");
+    UseTable<CharacterSkillSO>("1,1505,true\n1,2004,true\n2,1000,false\n1,1000,false");
     LoadModels();
     DataModelManager::LoadAsyncDataModel<BattlepassDataModel>([] {});
     const BattlepassDataModel& pass = Model<BattlepassDataModel>();

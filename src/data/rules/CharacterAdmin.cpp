@@ -6,17 +6,6 @@
 #include "data/tables/CharacterTables.h"
 
 namespace Velk::Mobile {
-namespace {
-
-struct FirstSkills {
-    int DoubleTab;
-    int Swipe;
-};
-
-// In the order of eCharacterID.
-constexpr FirstSkills SkillsByCharacter[] = {{1500, 2004}, {1501, 2001}, {1502, 2003}, {1503, 2000}, {1505, 2000}};
-
-} // namespace
 
 void CharacterAdmin::Load()
 {
@@ -36,8 +25,9 @@ CharacterDB CharacterAdmin::CreateCharacter(int characterID)
 {
     CharacterDB row{.GUID = Util::GetNonHyphenGUID(), .CharacterID = characterID};
     if (const std::optional<eCharacterID> id = EnumFromInt<eCharacterID>(characterID)) {
-        row.DoubletabSkillCode = SkillsByCharacter[characterID].DoubleTab;
-        row.SwipeSkillCode = SkillsByCharacter[characterID].Swipe;
+        const CharacterSkillSO& skills = Util::GetTableAsset<CharacterSkillSO>();
+        row.DoubletabSkillCode = skills.GetStarterSkillCode(characterID, 1);
+        row.SwipeSkillCode = skills.GetStarterSkillCode(characterID, 2);
         row.SkinCode = BasicSkinCode(*id);
     }
     return row;

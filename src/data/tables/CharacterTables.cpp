@@ -1,5 +1,9 @@
 #include "data/tables/CharacterTables.h"
 
+#include "base/Log.h"
+
+#include <algorithm>
+
 void CharacterStatusSO::Generate(TableLines lines)
 {
     for (const TableLine& line : lines) {
@@ -70,8 +74,30 @@ void SkillCodeSO::Generate(TableLines lines)
 
 void CharacterSkillSO::Generate(TableLines lines)
 {
-    for (const TableLine& line : lines)
-        Datas.push_back({.CharacterID = line.Int(eColumn::CharacterID), .SkillCode = line.Int(eColumn::SkillCode)});
+    for (const TableLine& line : lines) {
+        const Data row{
+            .CharacterID = line.Int(eColumn::CharacterID),
+            .SkillCode = line.Int(eColumn::SkillCode),
+            .IsStarter = line.Bool(eColumn::Starter),
+        };
+        const auto isOtherStarter = [&](const Data& other) {
+            return other.IsStarter && other.CharacterID == row.CharacterID &&
+                   other.SkillCode / 1000 == row.SkillCode / 1000;
+        };
+        if (row.IsStarter && std::ranges::any_of(Datas, isOtherStarter))
+            line.Fail(eColumn::Starter,
+                      fmt::format("hero {} has a starting skill of that button already", row.CharacterID));
+        Datas.push_back(row);
+    }
+}
+
+int CharacterSkillSO::GetStarterSkillCode(int characterID, int buttonDigit) const
+{
+    for (const Data& row : Datas) {
+        if (row.IsStarter && row.CharacterID == characterID && row.SkillCode / 1000 == buttonDigit)
+            return row.SkillCode;
+    }
+    Velk::Fatal("CharacterSkillSO marks no starting skill of button {} for hero {}", buttonDigit, characterID);
 }
 
 std::vector<int> CharacterSkillSO::GetSkillCodeList(int characterID) const

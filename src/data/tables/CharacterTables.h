@@ -102,17 +102,21 @@ struct SkillCodeSO final : BaseTableAsset {
     std::vector<Data> Datas;
 };
 
-// One row per skill that a hero may choose.
+// One row per skill that a hero may choose. A new hero starts with the two that are marked, one of each button.
 struct CharacterSkillSO final : BaseTableAsset {
-    VELK_TABLE_COLUMNS(CharacterID, SkillCode);
+    VELK_TABLE_COLUMNS(CharacterID, SkillCode, Starter);
 
     struct Data {
         int CharacterID = 0;
         int SkillCode = 0;
+        bool IsStarter = false;
     };
 
     void Generate(TableLines lines) override;
     std::vector<int> GetSkillCodeList(int characterID) const;
+    // The starting skill of the button that the code's thousands digit names: 1 double tap, 2 swipe. Fatal when the
+    // table marks none.
+    int GetStarterSkillCode(int characterID, int buttonDigit) const;
 
     std::vector<Data> Datas;
 };
