@@ -1,3 +1,4 @@
+#include "data/Enums.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "support/ShippedDataTest.h"
@@ -57,7 +58,22 @@ TEST_P(HeroLook, ReturnsFromASpecialIdleInTheLobby)
     EXPECT_EQ(_heard["OnSpeicalIdle_1_FX"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HeroLook, testing::Values("Rurur", "Ariel", "Hanjo", "Ridav", "Freya"));
+TEST_P(HeroLook, HasAGraphThatFitsItsModel)
+{
+    const std::string xml =
+        fmt::format(R"(<Animator graph="Animators/{0}"><Model source="Models/Heroes/{0}"/></Animator>)", GetParam());
+    EXPECT_EQ(Build(xml).Get<Animator>().StateName(), "Idle");
+}
+
+std::vector<std::string> EveryHero()
+{
+    std::vector<std::string> names;
+    for (const eCharacterID hero : EnumValues<eCharacterID>())
+        names.emplace_back(EnumName(hero));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HeroLook, testing::ValuesIn(EveryHero()));
 
 TEST_F(ShippedData, EveryWeaponHasATemplateAndAnIcon)
 {

@@ -69,7 +69,7 @@ TEST_F(ShippedData, EverySkillNamesAClassOfItsOwn)
         ExpectText(skill.NameKeyCode);
         ExpectText(skill.InfoKeyCode);
     }
-    EXPECT_THAT(classes, testing::SizeIs(15));
+    EXPECT_THAT(classes, testing::UnorderedElementsAreArray(ASkillBase::ClassNames())) << "a skill class no row names";
 }
 
 // A text or sprite that is missing only leaves a gap on a screen, where nothing else would notice it.

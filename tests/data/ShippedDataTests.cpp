@@ -222,7 +222,10 @@ TEST_F(ShippedData, EveryOptionThatCanBeRolledHasARangeAndAnEffect)
 TEST_F(ShippedData, SetsAreAWeaponAndFourPiecesOfArmour)
 {
     const SetItemAdmin& sets = Model<ItemDataModel>().SetItemAdmin();
-    for (int setCode = 1; setCode <= ToInt(eSetItemID::Guardian); ++setCode) {
+    for (const eSetItemID set : EnumValues<eSetItemID>()) {
+        if (set == eSetItemID::None)
+            continue;
+        const int setCode = ToInt(set);
         SCOPED_TRACE(setCode);
         std::vector<int> members = EquipmentCodes();
         std::erase_if(members, [=](int code) { return Items::ItemCodeToSetCode(code) != setCode; });
@@ -237,6 +240,20 @@ TEST_F(ShippedData, SetsAreAWeaponAndFourPiecesOfArmour)
                 ExpectText(fmt::format("item_option_info_{}", bonus.Digit));
         }
     }
+}
+
+TEST_F(ShippedData, ANewHeroStartsWithTheSkillsMarkedForIt)
+{
+    using enum eCharacterID;
+    const std::tuple<eCharacterID, int, int> starters[] = {
+        {Rurur, 1500, 2004}, {Ariel, 1501, 2001}, {Hanjo, 1502, 2003}, {Ridav, 1503, 2000}, {Freya, 1505, 2000}};
+    for (const auto& [hero, doubleTap, swipe] : starters) {
+        const CharacterDB row = CharacterAdmin::CreateCharacter(ToInt(hero));
+        EXPECT_THAT(std::tie(row.DoubletabSkillCode, row.SwipeSkillCode), FieldsAre(doubleTap, swipe))
+            << EnumName(hero);
+    }
+    const CharacterDB unknown = CharacterAdmin::CreateCharacter(99);
+    EXPECT_THAT(std::tie(unknown.CharacterID, unknown.DoubletabSkillCode, unknown.SwipeSkillCode), FieldsAre(99, 0, 0));
 }
 
 TEST_F(ShippedData, HeroesHaveKitsSkillsSkinsAndStatsThatFitTheirBars)

@@ -16,10 +16,10 @@ void ExpectSprite(fmt::format_string<Arguments...> name, Arguments&&... argument
 }
 
 template <class Enum>
-void ExpectSpriteForEach(std::string_view prefix, Enum last)
+void ExpectSpriteForEach(std::string_view prefix)
 {
-    for (int value = 0; value <= static_cast<int>(last); ++value)
-        ExpectSprite("UIs/{}{}", prefix, ToLower(EnumName(static_cast<Enum>(value))));
+    for (const Enum member : EnumValues<Enum>())
+        ExpectSprite("UIs/{}{}", prefix, ToLower(EnumName(member)));
 }
 
 TEST_F(ShippedData, EveryItemSkillSkinAndTierHasItsPicture)
@@ -41,19 +41,19 @@ TEST_F(ShippedData, EveryItemSkillSkinAndTierHasItsPicture)
 
 TEST_F(ShippedData, EverySpriteNameBuiltFromAnEnumerationExists)
 {
-    ExpectSpriteForEach("character_icon_", eCharacterID::Freya);
-    ExpectSpriteForEach("character_species_", eCharacterID::Freya);
-    ExpectSpriteForEach("icon_stats_", eCharacterStatusID::CriticalPercent);
-    ExpectSpriteForEach("icon_weapon_", eWeaponKind::Staff);
-    ExpectSpriteForEach("icon_armor_", eArmorKind::Gloves);
-    ExpectSpriteForEach("icon_accessories_", eAccessoriesKind::Necklace);
-    ExpectSpriteForEach("item_circle_", eItemRank::Unique);
-    ExpectSpriteForEach("item_rank_popup_", eItemRank::Unique);
-    for (const eItemRank rank : {eItemRank::Normal, eItemRank::Magic, eItemRank::Rare, eItemRank::Unique})
+    ExpectSpriteForEach<eCharacterID>("character_icon_");
+    ExpectSpriteForEach<eCharacterID>("character_species_");
+    ExpectSpriteForEach<eCharacterStatusID>("icon_stats_");
+    ExpectSpriteForEach<eWeaponKind>("icon_weapon_");
+    ExpectSpriteForEach<eArmorKind>("icon_armor_");
+    ExpectSpriteForEach<eAccessoriesKind>("icon_accessories_");
+    ExpectSpriteForEach<eItemRank>("item_circle_");
+    ExpectSpriteForEach<eItemRank>("item_rank_popup_");
+    for (const eItemRank rank : EnumValues<eItemRank>())
         ExpectSprite("UIs/ItemFrame_{}", EnumName(rank));
 
     constexpr int RankBands = 6;
-    for (const eRankingTitle title : {eRankingTitle::Slayer, eRankingTitle::Immortal, eRankingTitle::Ruler}) {
+    for (const eRankingTitle title : EnumValues<eRankingTitle>()) {
         ExpectSprite("UIs/title_{}_kr", EnumName(title));
         ExpectSprite("UIs/title_{}_en", EnumName(title));
         for (int band = 1; band <= RankBands; ++band)

@@ -10,6 +10,7 @@
 #include "core/registries/SceneManager.h"
 #include "data/Models.h"
 #include "data/Util.h"
+#include "data/characters/SkillDataModel.h"
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
 #include "match/map/MagneticController.h"
@@ -309,13 +310,25 @@ TEST_F(MatchTest, GivingUpBeforeTheFirstWaveIsFinal)
 
 TEST_F(MatchTest, EverySkillAnswersItsGestureAndItsButton)
 {
-    using enum eCharacterID;
-    constexpr std::pair<eCharacterID, int> DoubleTapSkills[]{{Rurur, 1000}, {Ariel, 1001}, {Hanjo, 1002}, {Ridav, 1003},
-                                                             {Rurur, 1500}, {Ariel, 1501}, {Hanjo, 1502}, {Ridav, 1503},
-                                                             {Freya, 1504}, {Freya, 1505}};
+    // Each hero, and each double-tap skill, once, with a hero that may choose it; the swipe skills take turns.
+    const SkillDataModel& skillData = DataModelManager::Require<SkillDataModel>();
+    std::vector<std::pair<eCharacterID, int>> doubleTapSkills;
+    std::vector<int> swipeSkills;
+    std::set<int> skills;
+    for (const eCharacterID hero : EnumValues<eCharacterID>()) {
+        for (bool isNewHero = true; const int skill : skillData.GetSkillCodes(hero, eNetworkButtonID::DoubleTab)) {
+            if (skills.insert(skill).second || isNewHero)
+                doubleTapSkills.emplace_back(hero, skill);
+            isNewHero = false;
+        }
+        for (const int skill : skillData.GetSkillCodes(hero, eNetworkButtonID::Swipe)) {
+            if (skills.insert(skill).second)
+                swipeSkills.push_back(skill);
+        }
+    }
     for (const bool usesButtons : {false, true})
-        for (int round = 0; const auto& [hero, doubleTapSkill] : DoubleTapSkills) {
-            const int swipeSkill = 2000 + round++ % 5;
+        for (std::size_t round = 0; const auto& [hero, doubleTapSkill] : doubleTapSkills) {
+            const int swipeSkill = swipeSkills.at(round++ % swipeSkills.size());
             SCOPED_TRACE(fmt::format("{} and {}, buttons: {}", doubleTapSkill, swipeSkill, usesButtons));
             _series.TakeHero(hero, doubleTapSkill, swipeSkill, usesButtons);
             _series.Start(eGameMode::Survival);

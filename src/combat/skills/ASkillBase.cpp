@@ -10,21 +10,26 @@ namespace Velk::Mobile {
 namespace {
 
 template <class... Skills>
-std::unique_ptr<ASkillBase> CreateOneOf(std::string_view className)
-{
-    std::unique_ptr<ASkillBase> skill;
-    ((className == ShortTypeName<Skills>() ? void(skill = std::make_unique<Skills>()) : void()), ...);
-    return skill;
-}
+struct SkillList {
+    static std::unique_ptr<ASkillBase> Create(std::string_view className)
+    {
+        std::unique_ptr<ASkillBase> skill;
+        ((className == ShortTypeName<Skills>() ? void(skill = std::make_unique<Skills>()) : void()), ...);
+        return skill;
+    }
+
+    static std::vector<std::string_view> Names() { return {ShortTypeName<Skills>()...}; }
+};
+
+using EverySkill = SkillList<AtkSpdBuffSkill, MoveSpdBuffSkill, AtkBuffSkill, HpBuffSkill, RageSkill, MultiShotSkill,
+                             CrossThrowSkill, ChargingShotSkill, HealBoardSkill, MeteorSkill, DodgeSkill, FlashSkill,
+                             DummySkill, HideSkill, BarrierSkill>;
 
 } // namespace
 
-std::unique_ptr<ASkillBase> ASkillBase::Create(std::string_view className)
-{
-    return CreateOneOf<AtkSpdBuffSkill, MoveSpdBuffSkill, AtkBuffSkill, HpBuffSkill, RageSkill, MultiShotSkill,
-                       CrossThrowSkill, ChargingShotSkill, HealBoardSkill, MeteorSkill, DodgeSkill, FlashSkill,
-                       DummySkill, HideSkill, BarrierSkill>(className);
-}
+std::unique_ptr<ASkillBase> ASkillBase::Create(std::string_view className) { return EverySkill::Create(className); }
+
+std::vector<std::string_view> ASkillBase::ClassNames() { return EverySkill::Names(); }
 
 void ASkillBase::Init(NetworkCharacter& character)
 {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Velk::Mobile {
 
@@ -14,6 +15,8 @@ class ASkillBase : public ASkillTiming {
 public:
     // Null for a name that is no skill's class.
     static std::unique_ptr<ASkillBase> Create(std::string_view className);
+    // Every name that Create knows.
+    static std::vector<std::string_view> ClassNames();
 
     void Init(NetworkCharacter& character);
     void Release();

@@ -53,11 +53,5 @@ TEST_F(AnimatorTest, ItPosesItsModelAndStartsAfreshAfterAnEventHidIt)
     EXPECT_EQ(pose.JointMatrix(lastJoint), standing);
 }
 
-TEST_F(AnimatorTest, EveryHerosGraphFitsItsModel)
-{
-    for (const char* hero : {"Rurur", "Ariel", "Hanjo", "Ridav", "Freya"})
-        EXPECT_EQ(AddHero(hero).StateName(), "Idle");
-}
-
 } // namespace
 } // namespace Velk
