@@ -23,6 +23,12 @@ else()
     set(VELK_OPTIMIZATION -O2)
 endif()
 
+# The libraries' own assertions stay in the sanitized and unoptimised builds, where they catch misuse; in the game as
+# it is played they cost time on every JSON value and vector.
+if(NOT VELK_SANITIZE AND VELK_OPTIMIZE_GAME)
+    add_compile_definitions(NDEBUG)
+endif()
+
 if(VELK_COVERAGE)
     add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
     add_link_options(-fprofile-instr-generate)
