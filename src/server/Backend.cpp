@@ -30,6 +30,7 @@ Response RunAtomically(const Handler& handler, CallContext context, const Json& 
 {
     try {
         Transaction transaction(context.Project.Store);
+        context.Project.Rows.BeginRequest();
         const Response response = handler.Run(context, arguments);
         transaction.Commit();
         return response;
@@ -57,49 +58,106 @@ const char* ReasonFor(eStoreFault fault)
 
 } // namespace
 
+struct Backend::Reader {
+    Random Dice;
+    std::map<eProject, std::pair<std::uint64_t, std::unique_ptr<Tables>>> Connections;
+};
+
 Backend::Backend(Setup setup)
     : _setup(std::move(setup)), _catalog(Catalog::Load(_setup.CatalogFolder)), _dice(_setup.Seed)
-{}
+{
+    if (_setup.Readers == 0)
+        return;
+    _threads.emplace_back([this](const std::stop_token& stop) { Write(stop); });
+    for (int i = 0; i < _setup.Readers; ++i)
+        _threads.emplace_back([this, seed = _dice.NextBits()](const std::stop_token& stop) { Read(stop, seed); });
+}
+
+Backend::~Backend()
+{
+    for (std::jthread& thread : _threads)
+        thread.request_stop();
+    _threads.clear();
+}
 
 std::vector<Response> Backend::Handle(std::span<const IncomingCall> calls)
 {
-    std::vector<Response> responses;
-    try {
-        OpenTransactions transactions;
-        for (const IncomingCall& call : calls)
-            responses.push_back(Answer(call, transactions));
-        for (auto& [project, transaction] : transactions)
-            transaction.Commit();
-    } catch (const StoreError& error) {
-        Log::Error("The store failed: {}", error.what());
-        // Closed, so that the next request finds the damage again before it could write anything.
-        if (error.Fault == eStoreFault::Damage)
-            _projects.clear();
-        responses.assign(calls.size(), Response::Failed(Http::StoreFailed, ReasonFor(error.Fault)));
-    }
-    return responses;
+    std::vector<Parsed> parsed;
+    parsed.reserve(calls.size());
+    for (const IncomingCall& call : calls)
+        parsed.push_back(Parse(call));
+    return HandleParsed(parsed);
+}
+
+void Backend::Submit(IncomingCall call, Reply answer)
+{
+    if (_threads.empty())
+        return answer(Handle(call));
+    const std::lock_guard lock(_queueLock);
+    _incoming.emplace_back(std::move(call), std::move(answer));
+    _incomingCalls.notify_one();
 }
 
 Project& Backend::Open(eProject project)
 {
+    const std::lock_guard lock(_projectsLock);
     std::unique_ptr<Project>& opened = _projects[project];
     if (!opened) {
         const Path file = _setup.DataFolder.empty() ? Path() : _setup.DataFolder / StoreName(project);
         opened = std::make_unique<Project>(file, _setup.Durability, _catalog);
+        _openings[project] = ++_openingCount;
     }
     return *opened;
 }
 
 std::string Backend::StoreName(eProject project) { return fmt::format("{}.db", ProjectName(project)); }
 
-Response Backend::Answer(const IncomingCall& call, OpenTransactions& transactions)
+Backend::Parsed Backend::Parse(const IncomingCall& call)
 {
+    Parsed parsed{.Peer = call.Peer};
     try {
-        const Envelope envelope = ReadEnvelope(call.Body);
-        Project& project = Open(Identify(envelope));
+        // Reading a request is most of what a malformed one costs, so an address that has spent its requests is
+        // refused before that.
+        if (IsSpent(call.Peer))
+            throw Refusal{Http::TooManyRequests, "too many requests"};
+        parsed.Envelope = ReadCounted(call);
+        parsed.Project = Identify(parsed.Envelope, call.Peer);
+    } catch (const Refusal& refusal) {
+        parsed.Refused = Response::Failed(refusal.Status, refusal.Reason);
+    }
+    return parsed;
+}
+
+std::vector<Response> Backend::HandleParsed(std::span<const Parsed> calls)
+{
+    std::vector<Response> responses;
+    try {
+        OpenTransactions transactions;
+        for (const Parsed& call : calls)
+            responses.push_back(Answer(call, transactions));
+        for (auto& [project, transaction] : transactions)
+            transaction.Commit();
+    } catch (const StoreError& error) {
+        Log::Error("The store failed: {}", error.what());
+        // Closed, so that the next request finds the damage again before it could write anything.
+        if (error.Fault == eStoreFault::Damage) {
+            const std::lock_guard lock(_projectsLock);
+            _projects.clear();
+        }
+        responses.assign(calls.size(), Response::Failed(Http::StoreFailed, ReasonFor(error.Fault)));
+    }
+    return responses;
+}
+
+Response Backend::Answer(const Parsed& call, OpenTransactions& transactions)
+{
+    if (call.Refused)
+        return *call.Refused;
+    try {
+        Project& project = Open(call.Project);
         if (transactions.try_emplace(&project, project.Store).second)
             project.CatchUp(_setup.Clock.UtcNow());
-        return Carry(envelope, project, call.Peer);
+        return Carry(call.Envelope, project, call.Peer, _dice);
     } catch (const Refusal& refusal) {
         Response response = Response::Failed(refusal.Status, refusal.Reason);
         if (refusal.Status == Http::Forbidden)
@@ -108,13 +166,36 @@ Response Backend::Answer(const IncomingCall& call, OpenTransactions& transaction
     }
 }
 
-Response Backend::Carry(const Envelope& envelope, Project& project, const std::string& peer)
+Response Backend::AnswerRead(const Parsed& call, Reader& reader)
+{
+    auto& [opening, tables] = reader.Connections[call.Project];
+    try {
+        const std::shared_lock lock(_projectsLock);
+        const auto found = _projects.find(call.Project);
+        if (found == _projects.end() || !found->second)
+            throw StoreError("the store is closed");
+        if (!tables || opening != _openings.at(call.Project)) {
+            tables.reset();
+            tables = std::make_unique<Tables>(found->second->File, _setup.Durability, _catalog, eConnection::Reader);
+            opening = _openings.at(call.Project);
+        }
+        return Carry(call.Envelope, *tables, call.Peer, reader.Dice);
+    } catch (const Refusal& refusal) {
+        return Response::Failed(refusal.Status, refusal.Reason);
+    } catch (const StoreError& error) {
+        Log::Error("The store failed: {}", error.what());
+        tables.reset();
+        return Response::Failed(Http::StoreFailed, ReasonFor(error.Fault));
+    }
+}
+
+Response Backend::Carry(const Envelope& envelope, Tables& tables, const std::string& peer, Random& dice)
 {
     const Handler* handler = FindHandler(envelope.Call);
     if (!handler)
         throw Refusal{Http::NotFound, "no such call"};
 
-    CallContext context{.Project = project, .Now = _setup.Clock.UtcNow(), .Dice = _dice, .Tickets = _setup.Tickets};
+    CallContext context{.Project = tables, .Now = _setup.Clock.UtcNow(), .Dice = dice, .Tickets = _setup.Tickets};
     if (handler->Call.Access == eAccess::App) {
         Count(_peerLimiter, peer);
         Response response = RunAtomically(*handler, context, envelope.Arguments);
@@ -124,7 +205,7 @@ Response Backend::Carry(const Envelope& envelope, Project& project, const std::s
     }
 
     const bool isWrite = handler->Call.Access == eAccess::Write;
-    const std::optional<SignIn> signIn = project.SignIns.Find(envelope.Token, context.Now);
+    const std::optional<SignIn> signIn = tables.SignIns.Find(envelope.Token, context.Now);
     if (signIn && isWrite && envelope.WriteId > 0 && envelope.WriteId == signIn->LastWriteId)
         return signIn->LastWriteAnswer;
     if (!signIn || !signIn->Account) {
@@ -139,11 +220,21 @@ Response Backend::Carry(const Envelope& envelope, Project& project, const std::s
     if (envelope.WriteId <= signIn->LastWriteId)
         throw Refusal{Http::Conflict, "a later write has been made"};
     const Response response = RunAtomically(*handler, context, envelope.Arguments);
-    project.SignIns.RememberWrite(*signIn, envelope.WriteId, response);
+    tables.SignIns.RememberWrite(*signIn, envelope.WriteId, response);
     return response;
 }
 
-eProject Backend::Identify(const Envelope& envelope) const
+Envelope Backend::ReadCounted(const IncomingCall& call)
+{
+    try {
+        return ReadEnvelope(call.Body);
+    } catch (const Refusal&) {
+        Count(_peerLimiter, call.Peer);
+        throw;
+    }
+}
+
+eProject Backend::Identify(const Envelope& envelope, const std::string& peer)
 {
     for (const eProject project : Protocol::AllProjects) {
         const auto keys = Protocol::AppKeys::From(_setup.Settings, project);
@@ -151,13 +242,101 @@ eProject Backend::Identify(const Envelope& envelope) const
             Secrets::AreEqual(keys.SignatureKey, envelope.SignatureKey))
             return project;
     }
+    Count(_peerLimiter, peer);
     throw Refusal{Http::Forbidden, "unknown app id or signature key"};
 }
 
 void Backend::Count(RateLimiter& limiter, const std::string& caller)
 {
-    if (_setup.LimitsRates && !limiter.TryTake(caller, _setup.Clock.UtcNow()))
+    if (!_setup.LimitsRates)
+        return;
+    const std::lock_guard lock(_limitsLock);
+    if (!limiter.TryTake(caller, _setup.Clock.UtcNow()))
         throw Refusal{Http::TooManyRequests, "too many requests"};
+}
+
+bool Backend::IsSpent(const std::string& peer)
+{
+    const std::lock_guard lock(_limitsLock);
+    return _setup.LimitsRates && _peerLimiter.IsSpent(peer, _setup.Clock.UtcNow());
+}
+
+void Backend::Read(const std::stop_token& stop, std::uint64_t seed)
+{
+    Reader reader{.Dice = Random(seed)};
+    std::unique_lock lock(_queueLock);
+    while (_incomingCalls.wait(lock, stop, [this] { return !_incoming.empty(); })) {
+        auto [call, answer] = std::move(_incoming.front());
+        _incoming.pop_front();
+        lock.unlock();
+        Take({Parse(call), std::move(answer)}, reader);
+        lock.lock();
+    }
+}
+
+void Backend::Take(Job job, Reader& reader)
+{
+    if (job.Call.Refused)
+        return job.Answer(*job.Call.Refused);
+    if (!IsForReaders(job.Call)) {
+        const std::lock_guard lock(_queueLock);
+        _writes.push_back(std::move(job));
+        _incomingWrites.notify_one();
+        return;
+    }
+
+    // A player who sends many reads at once has them answered in turn, leaving the other threads to other players.
+    const Envelope& envelope = job.Call.Envelope;
+    const std::string player = envelope.Token.empty() ? "" : fmt::format("{}/{}", envelope.AppId, envelope.Token);
+    if (!player.empty()) {
+        const std::lock_guard lock(_queueLock);
+        const auto [waiting, isFirst] = _players.try_emplace(player);
+        if (!isFirst) {
+            waiting->second.push_back(std::move(job));
+            return;
+        }
+    }
+    for (;;) {
+        job.Answer(AnswerRead(job.Call, reader));
+        if (player.empty())
+            return;
+        const std::lock_guard lock(_queueLock);
+        std::deque<Job>& waiting = _players.at(player);
+        if (waiting.empty()) {
+            _players.erase(player);
+            return;
+        }
+        job = std::move(waiting.front());
+        waiting.pop_front();
+    }
+}
+
+// A request that writes, or that finds the week turned over, goes to the writing thread.
+bool Backend::IsForReaders(const Parsed& call)
+{
+    const Handler* handler = FindHandler(call.Envelope.Call);
+    if (_setup.DataFolder.empty() || !handler || !handler->ReadsOnly)
+        return false;
+    const std::shared_lock lock(_projectsLock);
+    const auto found = _projects.find(call.Project);
+    return found != _projects.end() && found->second && found->second->IsCaughtUp(_setup.Clock.UtcNow());
+}
+
+void Backend::Write(const std::stop_token& stop)
+{
+    std::unique_lock lock(_queueLock);
+    while (_incomingWrites.wait(lock, stop, [this] { return !_writes.empty(); })) {
+        std::deque<Job> jobs = std::exchange(_writes, {});
+        lock.unlock();
+        std::vector<Parsed> calls;
+        calls.reserve(jobs.size());
+        for (Job& job : jobs)
+            calls.push_back(std::move(job.Call));
+        std::vector<Response> answers = HandleParsed(calls);
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            jobs[i].Answer(std::move(answers[i]));
+        lock.lock();
+    }
 }
 
 } // namespace Velk::Server

@@ -6,8 +6,15 @@
 #include "server/accounts/RateLimiter.h"
 #include "server/accounts/Tickets.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <span>
+#include <thread>
+#include <unordered_map>
 
 namespace Velk::Server {
 
@@ -19,7 +26,7 @@ struct IncomingCall {
     std::string Peer;
 };
 
-// The backend service: requests in, answers out, on the caller's thread. It does not know how they travel.
+// The backend service: requests in, answers out. It does not know how they travel.
 class Backend {
 public:
     struct Setup {
@@ -32,13 +39,25 @@ public:
         eDurability Durability = eDurability::Synced;
         bool LimitsRates = true;
         TicketOffice Tickets;
+        // Threads that read requests and answer those that only read; with none, Submit answers on the caller's.
+        int Readers = 0;
     };
 
-    explicit Backend(Setup setup);
+    using Reply = std::function<void(Protocol::Response)>;
 
-    // The requests share one commit, and so one wait for the disk, but each succeeds or fails on its own.
+    explicit Backend(Setup setup);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // On the caller's thread. The requests share one commit, and so one wait for the disk, but each succeeds or fails
+    // on its own.
     std::vector<Protocol::Response> Handle(std::span<const IncomingCall> calls);
     Protocol::Response Handle(const IncomingCall& call) { return Handle(std::span(&call, 1)).front(); }
+
+    // On the backend's threads, where `answer` runs. Reads are answered on several at once, each from the last commit;
+    // writes wait for the one that writes, and share its commits. One player's requests are taken one at a time.
+    void Submit(IncomingCall call, Reply answer);
 
     // For operators. The project's store is opened on first use.
     Project& Open(eProject project);
@@ -47,18 +66,61 @@ public:
 private:
     using OpenTransactions = std::map<Project*, Transaction>;
 
-    Protocol::Response Answer(const IncomingCall& call, OpenTransactions& transactions);
-    Protocol::Response Carry(const Protocol::Envelope& envelope, Project& project, const std::string& peer);
-    eProject Identify(const Protocol::Envelope& envelope) const;
+    // A request as far as can be known before its project's store is asked.
+    struct Parsed {
+        Protocol::Envelope Envelope;
+        eProject Project{};
+        std::string Peer;
+        std::optional<Protocol::Response> Refused;
+    };
+
+    struct Job {
+        Parsed Call;
+        Reply Answer;
+    };
+
+    // What a reading thread keeps: its dice, and a connection to each store.
+    struct Reader;
+
+    Parsed Parse(const IncomingCall& call);
+    std::vector<Protocol::Response> HandleParsed(std::span<const Parsed> calls);
+    Protocol::Response Answer(const Parsed& call, OpenTransactions& transactions);
+    Protocol::Response AnswerRead(const Parsed& call, Reader& reader);
+    Protocol::Response Carry(const Protocol::Envelope& envelope, Tables& tables, const std::string& peer, Random& dice);
+    // Requests that cannot be read, or name no project of ours, count against their address.
+    Protocol::Envelope ReadCounted(const IncomingCall& call);
+    eProject Identify(const Protocol::Envelope& envelope, const std::string& peer);
     void Count(RateLimiter& limiter, const std::string& caller);
+    bool IsSpent(const std::string& peer);
+
+    void Read(const std::stop_token& stop, std::uint64_t seed);
+    void Take(Job job, Reader& reader);
+    bool IsForReaders(const Parsed& call);
+    void Write(const std::stop_token& stop);
 
     Setup _setup;
     Catalog _catalog;
     Random _dice;
+
+    std::shared_mutex _projectsLock;
     std::map<eProject, std::unique_ptr<Project>> _projects;
+    // Each opening of a store has a number of its own, by which readers know that theirs are out of date.
+    std::uint64_t _openingCount = 0;
+    std::map<eProject, std::uint64_t> _openings;
+
+    std::mutex _limitsLock;
     // Opening a bagful of boxes takes a draw for each, hence the large burst.
     RateLimiter _playerLimiter{{.PerSecond = 100, .Burst = 2000}};
     RateLimiter _peerLimiter{{.PerSecond = 20, .Burst = 1000}};
+
+    std::mutex _queueLock;
+    std::condition_variable_any _incomingCalls;
+    std::condition_variable_any _incomingWrites;
+    std::deque<std::pair<IncomingCall, Reply>> _incoming;
+    std::deque<Job> _writes;
+    // The requests of a player that wait for the one being answered, by the player's token.
+    std::unordered_map<std::string, std::deque<Job>> _players;
+    std::vector<std::jthread> _threads;
 };
 
 } // namespace Velk::Server

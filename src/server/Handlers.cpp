@@ -175,6 +175,9 @@ ReceiveMail::Reply Serve(Call& call, const ReceiveMail& request)
     return {call.Project.Mail.Receive(call.Account, request.Type, request.InDate, call.Now).Items};
 }
 
+template <class T, class... Ts>
+constexpr bool IsOneOf = (std::is_same_v<T, Ts> || ...);
+
 // A request is served with nothing, with its reply, or, where the status matters, with a whole response.
 template <Request R>
 Response DecodeAndServe(Call& call, const Json& arguments)
@@ -194,8 +197,13 @@ Response DecodeAndServe(Call& call, const Json& arguments)
     }
 }
 
+template <Request R>
+constexpr bool ReadsOnly =
+    IsOneOf<R, Start, GetLatestVersion, GetServerStatus, CheckFederation, GetUserInfo, IssueTicket, ReadRows,
+            TransactionRead, GetCharts, ListDrawTables, Draw, ListRankTables, GetMyRank, GetRankPage, ListMail>;
+
 template <Request... Requests>
-constexpr std::array HandlersOf{Handler{Requests::Call, DecodeAndServe<Requests>}...};
+constexpr std::array HandlersOf{Handler{Requests::Call, ReadsOnly<Requests>, DecodeAndServe<Requests>}...};
 
 constexpr auto Handlers =
     HandlersOf<Start, GetLatestVersion, GetServerStatus, GuestSignIn, FederatedSignIn, CheckFederation,

@@ -8,7 +8,7 @@ namespace Velk::Server {
 
 // What one request may touch.
 struct CallContext {
-    Server::Project& Project;
+    Tables& Project;
     // Meaningless for a request that needs no signed-in player.
     AccountId Account;
     DateTime Now;
@@ -18,6 +18,8 @@ struct CallContext {
 
 struct Handler {
     Protocol::CallInfo Call;
+    // Writes nothing to the store, so that a reading connection can answer it.
+    bool ReadsOnly;
     // Decodes the arguments and carries the request out, or throws a Refusal.
     Protocol::Response (*Run)(CallContext& context, const Json& arguments);
 };

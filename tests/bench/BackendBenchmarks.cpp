@@ -23,54 +23,72 @@ Columns TypicalRow(int value)
     return row;
 }
 
+// Each of the clients makes its requests one after another, as a game does; returns the rate and the delays, sorted.
+std::pair<double, std::vector<double>> Load(std::deque<TestDevice>& devices, int clientCount, int requestsEach,
+                                            const std::function<bool(TestDevice&, int)>& request)
+{
+    std::vector<double> delays(clientCount * requestsEach);
+    const double elapsed = WallMilliseconds([&] {
+        std::vector<std::jthread> threads;
+        threads.reserve(clientCount);
+        for (int client = 0; client < clientCount; ++client) {
+            threads.emplace_back([&, client] {
+                for (int n = 0; n < requestsEach; ++n) {
+                    delays[client * requestsEach + n] = WallMilliseconds([&] {
+                        if (!request(devices[client], n))
+                            Fatal("A request failed");
+                    });
+                }
+            });
+        }
+    });
+    std::ranges::sort(delays);
+    return {std::ssize(delays) * 1000.0 / elapsed, std::move(delays)};
+}
+
 VELK_BENCHMARK("backend-writes")
 {
-    constexpr int ClientCount = 200;
-    constexpr int WritesEach = 100;
+    constexpr int MostClients = 200;
     // Beside the programs, because a temporary folder may be in memory, where syncing costs nothing.
     const Path data = Install::ProgramFolder().parent_path() / "bench-server";
     remove_all(data);
     ServerProcess server(ServerProcess::Serving(data));
 
     std::deque<TestDevice> devices;
-    for (int i = 0; i < ClientCount; ++i) {
+    for (int i = 0; i < MostClients; ++i) {
         TestDevice& device = devices.emplace_back(Online::MakeHttpTransport(server.FirstLine()));
         Require(device->SignIn(IdentityOf(std::to_string(i))));
         for (const char* table : {"A", "B", "C"})
             Require(device->Call(InsertRow{table, TypicalRow(0)}));
     }
 
-    std::vector<double> delays(ClientCount * WritesEach);
-    std::atomic<int> failures = 0;
-    const auto write = [&](int client) {
-        for (int n = 0; n < WritesEach; ++n) {
-            const TransactionWrite transaction{{WriteEntry::Update("A", {}, TypicalRow(n + 1)),
-                                                WriteEntry::Update("B", {}, {{"Column0", n + 1}}),
-                                                WriteEntry::Update("C", {}, {{"Column0", n + 1}})}};
-            delays[client * WritesEach + n] =
-                WallMilliseconds([&] { failures += !devices[client]->Call(transaction); });
-        }
+    const auto write = [](TestDevice& device, int n) {
+        return static_cast<bool>(device->Call(TransactionWrite{{WriteEntry::Update("A", {}, TypicalRow(n + 1)),
+                                                                WriteEntry::Update("B", {}, {{"Column0", n + 1}}),
+                                                                WriteEntry::Update("C", {}, {{"Column0", n + 1}})}}));
     };
-    const double elapsed = WallMilliseconds([&] {
-        std::vector<std::jthread> clients;
-        clients.reserve(ClientCount);
-        for (int client = 0; client < ClientCount; ++client)
-            clients.emplace_back(write, client);
-    });
+    const auto read = [](TestDevice& device, int) { return static_cast<bool>(device->Call(ReadRows{"A"})); };
+    for (const int clients : {1, 8, 32, 64, MostClients}) {
+        const bool isMost = clients == MostClients;
+        const auto [writes, writeDelays] = Load(devices, clients, std::max(20, 500 / clients), write);
+        Report(fmt::format("backend: durable three-row transactions, {} clients", clients), writes, "/s",
+               isMost ? std::optional(Goal::AtLeast(2000)) : std::nullopt);
+        Report(fmt::format("backend: transaction delay p99, {} clients", clients),
+               writeDelays[writeDelays.size() * 99 / 100], "ms",
+               isMost ? std::optional(Goal::AtMost(100)) : std::nullopt);
+        const auto [reads, readDelays] = Load(devices, clients, std::max(50, 1000 / clients), read);
+        Report(fmt::format("backend: reads of a row, {} clients", clients), reads, "/s");
+        Report(fmt::format("backend: read delay p99, {} clients", clients), readDelays[readDelays.size() * 99 / 100],
+               "ms");
+    }
     server.Stop(SIGTERM);
     remove_all(data);
-
-    std::ranges::sort(delays);
-    Report("backend: durable three-row transactions, 200 clients", std::ssize(delays) * 1000.0 / elapsed, "/s",
-           Goal::AtLeast(2000));
-    Report("backend: transaction delay, median", delays[delays.size() / 2], "ms");
-    Report("backend: transaction delay, p99", delays[delays.size() * 99 / 100], "ms", Goal::AtMost(100));
-    Report("backend: transactions that failed", failures, "", Goal::AtMost(0));
 }
 
 VELK_BENCHMARK("backend-ranks")
 {
-    constexpr int PlayerCount = 100'000;
+    constexpr int PlayerCount = 1'000'000;
+    constexpr int TiedKills = 7;
     constexpr int Repeats = 20;
     const TemporaryFolder data;
     const ManualClock clock({2025, 3, 5, 9});
@@ -79,18 +97,21 @@ VELK_BENCHMARK("backend-ranks")
     TestDevice last(Online::MakeMemoryTransport(backend));
     Require(last->SignInAsGuest());
 
+    // Half of the players share one score, and the rest are spread over 500 others, both above and below it.
     Server::Project& project = backend.Open(eProject::Development);
     Server::Transaction filling(project.Store);
-    Random random(1);
-    for (int i = 1; i < PlayerCount; ++i) {
-        const auto account = project.Accounts.Create(Server::Credential::OfGuest(std::to_string(i)), clock.UtcNow());
-        const std::string inDate = project.Rows.Insert(account, "RankingDB", {}, clock.UtcNow());
-        project.Ranks.Update(
-            account,
-            {"kills", "RankingDB", inDate, {{"Kills", random.Range(1, 500)}, {"Extra", "PLAYER12345678,3,0"}}});
-    }
+    project.Store.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                          " INSERT INTO accounts (provider, credential_hash) SELECT 9, i FROM n",
+                          PlayerCount - 1);
+    project.Store.Execute("INSERT INTO scores (account, board, demerit, extra)"
+                          " SELECT id, 1, CASE WHEN id % 2 = 0 THEN -? ELSE -(abs(random()) % 500) END,"
+                          "        'PLAYER12345678,3,0' FROM accounts WHERE provider = 9",
+                          TiedKills);
     filling.Commit();
-    Require(last->Call(UpdateScore{"kills", "RankingDB", last->Call(InsertRow{"RankingDB"})->InDate, {{"Kills", 0}}}));
+    const std::string inDate = last->Call(InsertRow{"RankingDB"})->InDate;
+    Require(last->Call(UpdateScore{"kills", "RankingDB", inDate, {{"Kills", TiedKills}, {"Extra", "LAST,1,0"}}}));
+    const std::int64_t tieStart =
+        last->Call(GetMyRank{"kills"})->Rows.at(0).at("rank").get<std::int64_t>() - PlayerCount / 2;
 
     const auto measure = [&](std::string_view figure, const auto& request) {
         const double total = CpuMilliseconds([&] {
@@ -99,9 +120,10 @@ VELK_BENCHMARK("backend-ranks")
         });
         Report(figure, total / Repeats, "ms", Goal::AtMost(10));
     };
-    measure("backend: own rank, last of 100,000", GetMyRank{"kills"});
-    measure("backend: first rank page of 100,000", GetRankPage{"kills"});
-    measure("backend: last rank page of 100,000", GetRankPage{"kills", PlayerCount - 100});
+    measure("backend: own rank, last of 500,000 equals among 1,000,000", GetMyRank{"kills"});
+    measure("backend: first rank page of 1,000,000", GetRankPage{"kills"});
+    measure("backend: rank page amid 500,000 equals", GetRankPage{"kills", static_cast<int>(tieStart + 250'000)});
+    measure("backend: last rank page of 1,000,000", GetRankPage{"kills", PlayerCount - 100});
 }
 
 } // namespace

@@ -31,6 +31,12 @@ struct LossyTransport final : Online::Transport {
     std::vector<std::string> Requests;
 };
 
+// Takes a store back to version 2.
+constexpr Sql WhatVersionThreeAdded =
+    "DROP TABLE score_stretches; DROP TRIGGER score_added_to_stretch; DROP TRIGGER score_removed_from_stretch;"
+    "DROP TRIGGER score_moved_between_stretches; DROP INDEX rows_by_guid; DROP INDEX rows_by_item_code;"
+    "PRAGMA user_version = 2";
+
 class BackendTest : public testing::Test {
 protected:
     BackendTest() { _ann->SignInAsGuest(); }
@@ -242,6 +248,7 @@ TEST_F(BackendTest, FarPagesAndRanksFollowTheWholeOrder)
     ASSERT_TRUE((*players[10])->Call(Withdraw{}));
     players.erase(players.begin() + 10);
     expectWholeOrder("after one withdrew");
+    _project.Store.ExecuteScript(WhatVersionThreeAdded);
     _project.Store.ExecuteScript("DROP TRIGGER score_added; DROP TRIGGER score_removed; DROP TRIGGER score_moved;"
                                  "DROP TABLE score_tallies; PRAGMA user_version = 1;");
     EnsureSchema(_project.Store);
@@ -271,6 +278,41 @@ TEST_F(BackendTest, TheWeekTurnsOverOnceOnMondayAtFour)
     EXPECT_EQ(rankMail(bob).size(), 2u) << "three missed Mondays pay once";
 }
 
+// Three in four of 10,000 players share one score, so that equal scores span several stretches of arrivals; some then
+// move, and the store is taken back to the version before stretches, as an older server left it.
+TEST_F(BackendTest, RanksAmongManyEqualScoresAreThoseOfTheWholeOrder)
+{
+    Database& store = _project.Store;
+    store.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+                  " INSERT INTO accounts (provider, credential_hash) SELECT 9, i FROM n");
+    store.Execute("INSERT INTO scores (account, board, demerit)"
+                  " SELECT id, 1, CASE WHEN id % 4 != 0 THEN -7 ELSE -(id % 13) END FROM accounts WHERE provider = 9");
+    store.Execute("UPDATE scores SET demerit = -3 WHERE account % 9 = 0");
+    store.Execute("DELETE FROM scores WHERE account % 11 = 0");
+    store.Execute("INSERT INTO scores (account, board, demerit) SELECT id, 1, -7 FROM accounts WHERE id % 11 = 0");
+
+    const auto check = [&] {
+        std::vector<AccountId> order;
+        for (Cursor cursor = store.Query("SELECT account FROM scores ORDER BY demerit, arrival"); cursor.Next();)
+            order.push_back(cursor.Integer(0));
+        for (std::size_t place = 0; place < order.size(); place += 487)
+            ASSERT_EQ(_project.Ranks.RankOf(order[place], "kills")->at("rank"), place + 1);
+        for (const int offset : {0, 1, 2400, 4095, 4096, 7000, 9890, 9999}) {
+            const std::vector<Columns> page = _project.Ranks.Page("kills", offset, 100);
+            ASSERT_EQ(page.size(), std::min<std::size_t>(100, order.size() - offset)) << offset;
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                ASSERT_EQ(page[i]["rank"], offset + i + 1);
+                ASSERT_EQ(page[i]["score"],
+                          -*store.QueryInteger("SELECT demerit FROM scores WHERE account = ?", order[offset + i]));
+            }
+        }
+    };
+    check();
+    store.ExecuteScript(WhatVersionThreeAdded);
+    EnsureSchema(store);
+    check();
+}
+
 TEST_F(BackendTest, DrawsFollowTheirWeights)
 {
     int rare = 0;
@@ -296,6 +338,26 @@ TEST_F(BackendTest, WhatIsMalformedOrTooMuchIsRefusedWithAReason)
     EXPECT_TRUE(_ann->Call(InsertRow{"T"}));
 }
 
+// Rows as large as a row may be, more of them than one request may look through: only a key finds one of them.
+TEST_F(BackendTest, ARequestLooksThroughABoundedShareOfThePlayersRows)
+{
+    const std::string filler(31'000, 'x');
+    for (int i = 0; i < 300; ++i) {
+        const Columns item{{"GUID", fmt::format("g{}", i)}, {"ItemCode", 1000 + i}, {"Level", i % 3}, {"Text", filler}};
+        ASSERT_TRUE(_ann->Call(InsertRow{"Bag", item}));
+    }
+    const std::string inDate = _ann->Call(ReadRows{"Bag", {}, 1})->Rows.at(0)["inDate"];
+
+    EXPECT_EQ(_ann->Call(ReadRows{"Bag", {{"Level", 2}, {"Text", "y"}}}).Status, 413);
+    EXPECT_EQ(_ann->Call(UpdateRows{"Bag", {{"Level", 7}}, {{"Level", 8}}}).Status, 413);
+    for (const Columns& key : {Columns{{"GUID", "g299"}}, Columns{{"ItemCode", 1299}}, Columns{{"inDate", inDate}}}) {
+        EXPECT_EQ(_ann->Call(ReadRows{"Bag", key})->Rows.size(), 1u) << key;
+        EXPECT_TRUE(_ann->Call(UpdateRows{"Bag", key, {{"Level", 5}}})) << key;
+    }
+    EXPECT_EQ(_ann->Call(ReadRows{"Bag", {{"ItemCode", 1299}, {"Level", 5}}})->Rows.size(), 1u);
+    EXPECT_TRUE(_ann->Call(ReadRows{"Bag", {{"ItemCode", 1299}, {"Level", 4}}})->Rows.empty());
+}
+
 TEST_F(BackendTest, AFloodSlowsOnlyItsSender)
 {
     ASSERT_TRUE(_ann->Call(GetUserInfo{}));
@@ -304,6 +366,17 @@ TEST_F(BackendTest, AFloodSlowsOnlyItsSender)
     EXPECT_TRUE(NewPlayer()->Call(GetUserInfo{}));
     _clock.Advance(1s);
     EXPECT_TRUE(_ann->Call(GetUserInfo{}));
+}
+
+TEST_F(BackendTest, RequestsThatAreRefusedUnreadCountAgainstTheirAddress)
+{
+    const std::string unknownApp = ReplaceAll(_line->Requests.front(), ShippedKeys().AppId, "stranger");
+    for (const std::string& body : {std::string("{"), "[" + std::string(100'000, '1') + "]", unknownApp}) {
+        const std::vector flood(1500, IncomingCall{body, "10.0.0.9"});
+        EXPECT_EQ(_backend.Handle(flood).back().Status, 429) << body.substr(0, 40);
+        EXPECT_TRUE(NewPlayer()->Call(GetUserInfo{})) << "another address is not held up";
+        _clock.Advance(60s);
+    }
 }
 
 TEST_F(BackendTest, ATicketAdmitsOnceAtTheRelayOfItsRegionWhileFresh)

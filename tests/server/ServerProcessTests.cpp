@@ -3,12 +3,14 @@
 #include "engine/video/VideoDecoder.h"
 #include "online/storage/FileStorage.h"
 #include "server/http/Certificate.h"
+#include "server/http/HttpFront.h"
 #include "server/program/Serve.h"
 #include "support/SmallDisk.h"
 #include "support/TestDevice.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +23,35 @@ using Online::HttpRequest;
 using Online::MakeHttpTransport;
 using testing::HasSubstr;
 using testing::Not;
+
+// Keeps the last request it carried, which can then be sent again from elsewhere.
+struct Overheard final : Online::Transport {
+    explicit Overheard(const std::string& address) : Inner(MakeHttpTransport(address)) {}
+    Online::HttpResponse Exchange(const std::string& request, TimeSpan patience) override
+    {
+        Last = request;
+        return Inner->Exchange(request, patience);
+    }
+    std::string ServiceName() const override { return Inner->ServiceName(); }
+    bool IsRemote() const override { return true; }
+    std::unique_ptr<Transport> Inner;
+    std::string Last;
+};
+
+// A connection from another loopback address that has sent the start of a request.
+int OpenSlowly(std::string_view from, std::uint16_t port)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, std::string(from).c_str(), &address.sin_addr);
+    bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    constexpr std::string_view Start = "POST /v1/call HTTP/1.1\r\nHost: velk\r\n";
+    send(connection, Start.data(), Start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return connection;
+}
 
 class ServerProcessTest : public testing::Test {
 protected:
@@ -69,6 +100,78 @@ TEST_F(ServerProcessTest, PlayersCannotReachEachOthersRows)
     EXPECT_TRUE(eve->Call(Withdraw{}));
     EXPECT_EQ(ann.Column("RankingDB", "Kills"), Json::array({7}));
     EXPECT_EQ(_server->Stop(SIGTERM), 0);
+}
+
+// Eight other addresses take more connections than the server has, and keep each one alive with a byte a second.
+TEST_F(ServerProcessTest, SlowSendersLeaveRoomForOthersAndAreCutOff)
+{
+    Serve();
+    const std::uint16_t port = HostPort::Parse(Address().substr(Address().find("//") + 2))->Port;
+    std::vector<int> slow;
+    for (int host = 2; host <= 9; ++host) {
+        for (unsigned i = 0; i < HttpFront::MaxConnections / 8 + 16; ++i)
+            slow.push_back(OpenSlowly(fmt::format("127.0.0.{}", host), port));
+    }
+
+    TestDevice& ann = SignIn("Ann", 3s);
+    for (const auto end = std::chrono::steady_clock::now() + HttpFront::RequestTime + 2s;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1s)) {
+        for (const int connection : slow)
+            send(connection, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ASSERT_TRUE(ann->Call(GetUserInfo{}));
+    }
+    int open = 0;
+    for (const int connection : slow) {
+        char byte = 0;
+        open += recv(connection, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        close(connection);
+    }
+    EXPECT_EQ(open, 0);
+}
+
+// Eve's reads each look through as much as a read may, a dozen at a time; Ann's meanwhile wait for none of them.
+TEST_F(ServerProcessTest, AnotherPlayersCostlyReadsHoldNoOneUp)
+{
+    Serve();
+    TestDevice& ann = SignIn("Ann");
+    ASSERT_TRUE(ann->Call(InsertRow{"UserDB", {{"Gold", 1}}}));
+    auto* eavesdropper = new Overheard(Address());
+    TestDevice eve(std::unique_ptr<Online::Transport>(eavesdropper), 60s);
+    ASSERT_TRUE(eve->SignIn(IdentityOf("Eve")));
+    const std::size_t rowCount = PlayerRows::MaxBytesReadPerRequest / 32'000;
+    for (std::size_t i = 0; i < rowCount; ++i)
+        ASSERT_TRUE(eve->Call(InsertRow{"Bag", {{"Level", 2}, {"Text", std::string(31'000, 'x')}}}));
+    ASSERT_TRUE(eve->Call(ReadRows{"Bag", {{"Level", 2}, {"Text", "y"}}}));
+    const std::string costly = eavesdropper->Last;
+
+    const auto milliseconds = [](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::atomic<bool> isDone = false;
+    std::mutex lock;
+    std::vector<double> eves, anns;
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 12; ++i) {
+        readers.emplace_back([&] {
+            const auto line = MakeHttpTransport(Address());
+            while (!isDone) {
+                const double delay = milliseconds([&] { EXPECT_EQ(line->Exchange(costly, 60s).Status, 200); });
+                const std::lock_guard guard(lock);
+                eves.push_back(delay);
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    for (int i = 0; i < 20; ++i)
+        anns.push_back(milliseconds([&] { EXPECT_TRUE(ann->Call(ReadRows{"UserDB"})); }));
+    isDone = true;
+    readers.clear();
+
+    std::ranges::sort(eves);
+    std::ranges::sort(anns);
+    EXPECT_LT(anns[anns.size() / 2], eves[eves.size() / 2] / 4) << "Ann's median, in ms, beside Eve's";
 }
 
 TEST_F(ServerProcessTest, KillsLoseNoAcknowledgedTransactionAndTearNone)

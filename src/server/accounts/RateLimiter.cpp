@@ -22,6 +22,12 @@ bool RateLimiter::TryTake(const std::string& caller, DateTime now)
     return true;
 }
 
+bool RateLimiter::IsSpent(const std::string& caller, DateTime now) const
+{
+    const auto found = _buckets.find(caller);
+    return found != _buckets.end() && Level(found->second, now) < 1;
+}
+
 double RateLimiter::Level(const Bucket& bucket, DateTime now) const
 {
     const double elapsed = std::max(0.0, std::chrono::duration<double>(now - bucket.MeasuredAt).count());

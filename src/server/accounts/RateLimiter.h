@@ -18,6 +18,8 @@ public:
     explicit RateLimiter(Rate rate);
 
     bool TryTake(const std::string& caller, DateTime now);
+    // True while the caller has no request left, without taking one.
+    bool IsSpent(const std::string& caller, DateTime now) const;
 
 private:
     struct Bucket {

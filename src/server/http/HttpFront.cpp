@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/BoundedLog.h"
@@ -18,9 +19,7 @@ namespace {
 using Protocol::Response;
 namespace Http = Protocol::Http;
 
-constexpr unsigned MaxConnections = 4096;
-constexpr unsigned MaxConnectionsPerPeer = 512;
-constexpr unsigned IdleSeconds = 60;
+constexpr auto WatchInterval = std::chrono::milliseconds(100);
 
 sockaddr_in Resolve(const Protocol::HostPort& address)
 {
@@ -129,6 +128,7 @@ struct HttpFront::Exchange {
     MHD_Connection* Connection;
     IncomingCall Call;
     std::optional<Response> Answer;
+    bool IsWithBackend = false;
 
     static MHD_Result Advance(void* front, MHD_Connection* connection, const char* path, const char* method,
                               const char*, const char* upload, std::size_t* uploadSize, void** state)
@@ -150,18 +150,40 @@ struct HttpFront::Exchange {
         return MHD_YES;
     }
 
-    static void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode)
+    static void Connected(void* front, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code)
     {
-        delete static_cast<Exchange*>(*state);
+        auto& self = *static_cast<HttpFront*>(front);
+        const std::lock_guard lock(self._sendersLock);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            self._senders[connection] = {socket, Clock::now() + RequestTime};
+        } else {
+            // The library closes the socket only after this, so a socket in the list is never another's.
+            self._senders.erase(connection);
+        }
+    }
+
+    static void Finish(void* front, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
+    {
+        auto& self = *static_cast<HttpFront*>(front);
+        const auto* exchange = static_cast<Exchange*>(*state);
+        if (exchange && exchange->IsWithBackend) {
+            const std::lock_guard lock(self._sendersLock);
+            --self._unanswered;
+            self._answered.notify_all();
+        }
+        delete exchange;
+        // A connection that is kept open has as long for its next request as it had for the first.
+        self.SetDeadline(connection, Clock::now() + RequestTime);
     }
 
     MHD_Result Route(HttpFront& front, std::string_view method, std::string_view path)
     {
         if (Answer)
             return Send(Connection, std::move(*Answer));
+        front.SetDeadline(Connection, std::nullopt);
         if (method == "POST" && path == Protocol::CallPath) {
-            MHD_suspend_connection(Connection);
-            front._waiting.push_back(this);
+            front.AnswerLater(*this);
             return MHD_YES;
         }
         if ((method == "GET" || method == "HEAD") && path.starts_with(Protocol::FilesPath))
@@ -174,12 +196,13 @@ HttpFront::HttpFront(Setup setup, Backend& backend, FileStore files)
     : _setup(std::move(setup)), _backend(backend), _files(std::move(files))
 {
     sockaddr_in address = Resolve(_setup.Listen);
-    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+    unsigned flags =
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     std::vector<MHD_OptionItem> options{
         {MHD_OPTION_SOCK_ADDR, 0, &address},
         {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, MaxConnectionsPerPeer, nullptr},
-        {MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, MaxConnectionsPerAddress, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, RequestTime.count(), nullptr},
     };
     const bool isSecure = !_setup.Certificate.empty();
     if (isSecure) {
@@ -192,35 +215,65 @@ HttpFront::HttpFront(Setup setup, Backend& backend, FileStore files)
     errno = 0;
     _daemon = MHD_start_daemon(flags, _setup.Listen.Port, nullptr, nullptr, Exchange::Advance, this,
                                MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryComplaint, nullptr, MHD_OPTION_NOTIFY_COMPLETED,
-                               Exchange::Finish, nullptr, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+                               Exchange::Finish, this, MHD_OPTION_NOTIFY_CONNECTION, Exchange::Connected, this,
+                               MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
     if (!_daemon) {
         const char* reason = isSecure && errno == 0 ? "the certificate or its key is unusable" : std::strerror(errno);
         Fatal("Cannot listen on {}:{}: {}", _setup.Listen.Host, _setup.Listen.Port, reason);
     }
+    _watch = std::jthread([this](const std::stop_token& stop) { CutOffLateSenders(stop); });
 }
 
 HttpFront::~HttpFront()
 {
-    for (const Exchange* exchange : _waiting)
-        MHD_resume_connection(exchange->Connection);
+    // Takes no new connection, and lets the answers that are on their way out.
+    const MHD_socket listener = MHD_quiesce_daemon(_daemon);
+    {
+        std::unique_lock lock(_sendersLock);
+        _answered.wait(lock, [this] { return _unanswered == 0; });
+    }
+    _watch = {};
     MHD_stop_daemon(_daemon);
+    if (listener != MHD_INVALID_SOCKET)
+        close(listener);
 }
 
 std::uint16_t HttpFront::Port() const { return MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
 
-void HttpFront::Poll(TimeSpan patience)
+void HttpFront::SetDeadline(MHD_Connection* connection, std::optional<Clock::time_point> deadline)
 {
-    MHD_run_wait(_daemon, static_cast<std::int32_t>(patience.count()));
-    std::vector<IncomingCall> calls;
-    calls.reserve(_waiting.size());
-    for (Exchange* exchange : _waiting)
-        calls.push_back(std::move(exchange->Call));
-    std::vector<Response> answers = _backend.Handle(calls);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        _waiting[i]->Answer = std::move(answers[i]);
-        MHD_resume_connection(_waiting[i]->Connection);
+    const std::lock_guard lock(_sendersLock);
+    if (const auto found = _senders.find(connection); found != _senders.end())
+        found->second.Deadline = deadline;
+}
+
+// The library's own time-out counts from the last byte, which a slow sender can keep sending.
+void HttpFront::CutOffLateSenders(const std::stop_token& stop)
+{
+    std::unique_lock lock(_sendersLock);
+    while (!_answered.wait_for(lock, stop, WatchInterval, [] { return false; }) && !stop.stop_requested()) {
+        const Clock::time_point now = Clock::now();
+        for (auto& [connection, sender] : _senders) {
+            if (sender.Deadline && *sender.Deadline < now) {
+                shutdown(sender.Socket, SHUT_RDWR);
+                sender.Deadline.reset();
+            }
+        }
     }
-    _waiting.clear();
+}
+
+void HttpFront::AnswerLater(Exchange& exchange)
+{
+    MHD_suspend_connection(exchange.Connection);
+    exchange.IsWithBackend = true;
+    {
+        const std::lock_guard lock(_sendersLock);
+        ++_unanswered;
+    }
+    _backend.Submit(std::move(exchange.Call), [&exchange](Response answer) {
+        exchange.Answer = std::move(answer);
+        MHD_resume_connection(exchange.Connection);
+    });
 }
 
 bool IsLoopback(const Protocol::HostPort& address)

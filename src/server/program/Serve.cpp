@@ -8,8 +8,10 @@
 #include "server/relay/UdpRelay.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace Velk::Server {
@@ -18,6 +20,8 @@ namespace {
 using Protocol::HostPort;
 
 constexpr std::size_t MinSecretLength = 32;
+// Beyond this many, readers mostly wait for the disk and for each other.
+constexpr int MaxReaders = 32;
 
 // Holds the stop signals back, also from threads started later, until they are asked for.
 class StopSignals {
@@ -42,6 +46,16 @@ public:
 private:
     sigset_t _signals;
 };
+
+// Every connection takes a descriptor, and the usual soft limit is a quarter of the connections taken.
+void AllowAllDescriptors()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 HostPort RequireAddress(std::string_view text)
 {
@@ -131,6 +145,7 @@ void ServeAll(const ServeOptions& options)
         Log::Warning("Serving on {} without TLS: sign-ins and tokens travel in the clear", options.Listen);
     }
     PrepareFolder(options.DataFolder).Require();
+    AllowAllDescriptors();
 
     const std::string secret =
         options.RelaySecretFile.empty() ? Secrets::Generate() : LoadRelaySecret(options.RelaySecretFile);
@@ -145,7 +160,8 @@ void ServeAll(const ServeOptions& options)
                      .Settings = *Settings::Load(options.SettingsFile),
                      .Clock = clock,
                      .Seed = Random::SeedFromSystem(),
-                     .Tickets = {secret, fmt::format(":{}", relay->Port()), regions}});
+                     .Tickets = {secret, fmt::format(":{}", relay->Port()), regions},
+                     .Readers = std::clamp(CoresGiven(), 2, MaxReaders)});
     for (const eProject project : Protocol::AllProjects)
         backend.Open(project).CatchUp(clock.UtcNow());
 
@@ -164,10 +180,8 @@ void ServeAll(const ServeOptions& options)
                     FileStore({options.ContentFolder / "Files", Install::BakedFolder() / "Server/Files"}));
     Announce(isSecure ? "https" : "http", address, front.Port());
 
-    while (!stop.ArrivesWithin({}))
-        front.Poll(TimeSpan(100));
-    // Lets the last answers out.
-    front.Poll({});
+    while (!stop.ArrivesWithin(std::chrono::hours(1))) {
+    }
 }
 
 void ServeRelay(const ServeOptions& options)

@@ -73,17 +73,22 @@ std::optional<Columns> Rankings::RankOf(AccountId account, std::string_view uuid
                                  table.Board);
     if (!own.Next())
         return std::nullopt;
+    const std::int64_t arrival = own.Integer(2);
     const auto ahead = _database.QueryInteger(
         "SELECT (SELECT coalesce(sum(count), 0) FROM score_tallies WHERE board = ?1 AND demerit < ?2)"
-        "     + (SELECT count(*) FROM scores WHERE board = ?1 AND demerit = ?2 AND arrival < ?3)",
-        table.Board, own.Integer(0), own.Integer(2));
+        "     + (SELECT coalesce(sum(count), 0) FROM score_stretches"
+        "        WHERE board = ?1 AND demerit = ?2 AND stretch < ?3 >> 12)"
+        "     + (SELECT count(*) FROM scores WHERE board = ?1 AND demerit = ?2 AND arrival >= (?3 >> 12) << 12"
+        "                                      AND arrival < ?3)",
+        table.Board, own.Integer(0), arrival);
     return std::make_optional(MakeRankRow(table, ahead.value() + 1, own));
 }
 
 std::vector<Columns> Rankings::Page(std::string_view uuid, int offset, int limit)
 {
     const RankTable& table = Find(uuid);
-    // The page starts among the scores of the first demerit that reaches past the offset.
+    // The page starts among the scores of the first demerit that reaches past the offset, and there in the first
+    // stretch of arrivals that does.
     Cursor first = _database.Query(
         "SELECT demerit, ahead FROM (SELECT demerit, count, sum(count) OVER (ORDER BY demerit) - count AS ahead"
         "                            FROM score_tallies WHERE board = ?)"
@@ -92,11 +97,29 @@ std::vector<Columns> Rankings::Page(std::string_view uuid, int offset, int limit
     std::vector<Columns> rows;
     if (!first.Next())
         return rows;
-    Cursor cursor = _database.Query(
-        "SELECT demerit, extra FROM scores WHERE board = ? AND demerit >= ? ORDER BY demerit, arrival LIMIT ? OFFSET ?",
-        table.Board, first.Integer(0), limit, offset - first.Integer(1));
-    while (cursor.Next())
-        rows.push_back(MakeRankRow(table, offset + std::ssize(rows) + 1, cursor));
+    const std::int64_t demerit = first.Integer(0);
+    Cursor stretch = _database.Query(
+        "SELECT stretch, ahead FROM (SELECT stretch, count, sum(count) OVER (ORDER BY stretch) - count AS ahead"
+        "                            FROM score_stretches WHERE board = ? AND demerit = ?)"
+        " WHERE ahead + count > ? ORDER BY stretch LIMIT 1",
+        table.Board, demerit, offset - first.Integer(1));
+    if (!stretch.Next())
+        return rows;
+
+    const auto take = [&](Cursor cursor) {
+        while (cursor.Next())
+            rows.push_back(MakeRankRow(table, offset + std::ssize(rows) + 1, cursor));
+    };
+    take(_database.Query("SELECT demerit, extra FROM scores WHERE board = ? AND demerit = ? AND arrival >= ?"
+                         " ORDER BY arrival LIMIT ? OFFSET ?",
+                         table.Board, demerit, stretch.Integer(0) << 12, limit,
+                         offset - first.Integer(1) - stretch.Integer(1)));
+    // Seeking past the tied scores by arrival and on to the next demerit takes two searches of the index.
+    if (std::ssize(rows) < limit) {
+        take(_database.Query(
+            "SELECT demerit, extra FROM scores WHERE board = ? AND demerit > ? ORDER BY demerit, arrival LIMIT ?",
+            table.Board, demerit, limit - std::ssize(rows)));
+    }
     return rows;
 }
 

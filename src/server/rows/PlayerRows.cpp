@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Velk::Server {
 namespace {
@@ -23,11 +24,22 @@ bool Matches(const Columns& row, const Columns& where)
     return true;
 }
 
-// Text that the stored form of any matching row contains. It spares parsing a whole bag to find one item.
+// Text that the stored form of any matching row contains: the first column of the filter that is a text or a whole
+// number, as it is written. It spares parsing every row of a bag to find one item.
 std::string Telltale(const Columns& where)
 {
-    const auto text = std::find_if(where.begin(), where.end(), [](const Json& value) { return value.is_string(); });
-    return text == where.end() ? "" : ToJsonText(*text);
+    for (const auto& [name, value] : where.items()) {
+        if (value.is_string() || value.is_number_integer())
+            return fmt::format("\"{}\":{}", name, ToJsonText(value));
+    }
+    return "";
+}
+
+// The value that a filter seeks in a column, where it has one of that kind.
+const Json* Sought(const Columns& where, const char* column, bool (Json::*isOfKind)() const noexcept)
+{
+    const auto found = where.find(column);
+    return found != where.end() && ((*found).*isOfKind)() ? &*found : nullptr;
 }
 
 std::string InDateOf(const Columns& row) { return row.at(InDateColumn).get<std::string>(); }
@@ -51,18 +63,44 @@ PlayerRows::PlayerRows(Database& database, Accounts& accounts) : _database(datab
 
 std::vector<Columns> PlayerRows::Read(AccountId account, std::string_view table, const Columns& where, int limit)
 {
+    Cursor cursor = Candidates(account, table, where);
     const std::string telltale = Telltale(where);
-    Cursor cursor = _database.Query(
-        "SELECT columns FROM player_rows WHERE account = ? AND table_name = ? ORDER BY in_date", account, table);
     std::vector<Columns> rows;
     while (std::ssize(rows) < limit && cursor.Next()) {
-        if (cursor.Text(0).find(telltale) == std::string_view::npos)
+        const std::string_view stored = cursor.Text(0);
+        _bytesRead += stored.size();
+        if (_bytesRead > MaxBytesReadPerRequest)
+            throw Refusal{Http::TooLarge, "the request reads too many rows; filter them by inDate, GUID or ItemCode"};
+        if (stored.find(telltale) == std::string_view::npos)
             continue;
-        Columns row = Json::parse(cursor.Text(0));
+        Columns row = Json::parse(stored);
         if (Matches(row, where))
             rows.push_back(std::move(row));
     }
     return rows;
+}
+
+Cursor PlayerRows::Candidates(AccountId account, std::string_view table, const Columns& where)
+{
+    if (const Json* inDate = Sought(where, InDateColumn, &Json::is_string)) {
+        return _database.Query("SELECT columns FROM player_rows WHERE account = ? AND table_name = ? AND in_date = ?",
+                               account, table, inDate->get<std::string>());
+    }
+    if (const Json* guid = Sought(where, "GUID", &Json::is_string)) {
+        return _database.Query("SELECT columns FROM player_rows WHERE account = ? AND table_name = ?"
+                               " AND json_extract(columns, '$.GUID') = ? ORDER BY in_date",
+                               account, table, guid->get<std::string>());
+    }
+    // A number beyond the store's integers is left to the scan below.
+    if (const Json* code = Sought(where, "ItemCode", &Json::is_number_integer);
+        code &&
+        (!code->is_number_unsigned() || code->get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max())) {
+        return _database.Query("SELECT columns FROM player_rows WHERE account = ? AND table_name = ?"
+                               " AND json_extract(columns, '$.ItemCode') = ? ORDER BY in_date",
+                               account, table, code->get<std::int64_t>());
+    }
+    return _database.Query("SELECT columns FROM player_rows WHERE account = ? AND table_name = ? ORDER BY in_date",
+                           account, table);
 }
 
 std::string PlayerRows::Insert(AccountId account, std::string_view table, const Columns& values, DateTime now)

@@ -10,6 +10,8 @@ class PlayerRows {
 public:
     static constexpr int MaxRowsPerPlayer = 5000;
     static constexpr std::size_t MaxRowBytes = 32 * 1024;
+    // What one request may look through. Finding rows by a key column reads only those that have the value.
+    static constexpr std::size_t MaxBytesReadPerRequest = 8 * 1024 * 1024;
 
     using Columns = Protocol::Columns;
 
@@ -25,11 +27,16 @@ public:
     // Sets a column to 0 for every player who has it.
     void ZeroColumn(std::string_view table, std::string_view column);
 
+    // Starts counting what a request reads afresh.
+    void BeginRequest() { _bytesRead = 0; }
+
 private:
+    Cursor Candidates(AccountId account, std::string_view table, const Columns& where);
     std::vector<Columns> ReadAtLeastOne(AccountId account, std::string_view table, const Columns& where);
 
     Database& _database;
     Accounts& _accounts;
+    std::size_t _bytesRead = 0;
 };
 
 } // namespace Velk::Server

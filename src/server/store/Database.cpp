@@ -158,19 +158,26 @@ void Cursor::Bind(int index, std::string_view value)
         Throw(sqlite3_db_handle(_statement));
 }
 
-Database::Database(const std::filesystem::path& file, eDurability durability, std::int64_t newestVersion)
+Database::Database(const std::filesystem::path& file, eDurability durability, std::int64_t newestVersion,
+                   eConnection connection)
 {
-    const bool isNew = !file.empty() && CreatePrivately(file);
+    const bool isReader = connection == eConnection::Reader;
+    const bool isNew = !file.empty() && !isReader && CreatePrivately(file);
     const std::string name = file.empty() ? ":memory:" : std::filesystem::absolute(file).string();
     try {
         std::error_code error;
-        if (!file.empty() && !isNew && std::filesystem::file_size(file, error) == 0 && !error)
+        if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error)
             throw StoreError("the file is empty", eStoreFault::Damage);
-        if (sqlite3_open_v2(name.c_str(), &_connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        const int mode = isReader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        if (sqlite3_open_v2(name.c_str(), &_connection, mode, nullptr) != SQLITE_OK)
             Throw(_connection);
         // Until the checks have passed, closing must not fold the write-ahead log into the file.
         sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(_connection, LockPatienceMillis);
+        if (isReader) {
+            ExecuteScript("PRAGMA cache_size = -8192; PRAGMA temp_store = MEMORY");
+            return;
+        }
         if (durability == eDurability::Synced)
             ExecuteScript("PRAGMA synchronous = FULL");
         else
@@ -288,8 +295,11 @@ Transaction::Transaction(Database& database)
       _changesBefore(sqlite3_total_changes64(database._connection)),
       _isNested(!sqlite3_get_autocommit(database._connection))
 {
+    // A reader's transaction only fixes what it sees.
     if (_isNested)
         _database.Execute("SAVEPOINT nested");
+    else if (sqlite3_db_readonly(database._connection, "main") == 1)
+        _database.Execute("BEGIN");
     else
         _database.Execute("BEGIN IMMEDIATE");
 }

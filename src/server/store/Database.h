@@ -65,6 +65,14 @@ enum class eDurability {
 
 class CommitLedger;
 
+enum class eConnection {
+    // The one connection that writes, which checks the file when it opens it.
+    Writer,
+    // One of many that only read a file that the writer has opened and checked, each seeing the last commit before
+    // its transaction.
+    Reader,
+};
+
 // One SQLite file, used from one thread. Statements are prepared once and kept.
 //
 // Beside the file, "NAME-ledger" counts the transactions that the store has acknowledged. SQLite cannot tell a damaged
@@ -74,7 +82,8 @@ public:
     // An empty path makes a store that lives in memory. A damaged file, one that has lost acknowledged transactions,
     // and one whose user_version is past newestVersion are refused before anything is written to them.
     Database(const std::filesystem::path& file, eDurability durability,
-             std::int64_t newestVersion = std::numeric_limits<std::int64_t>::max());
+             std::int64_t newestVersion = std::numeric_limits<std::int64_t>::max(),
+             eConnection connection = eConnection::Writer);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();

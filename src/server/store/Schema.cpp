@@ -96,6 +96,48 @@ constexpr Sql Tallies = R"(
     PRAGMA user_version = 2;
 )";
 
+// The same counts for each stretch of 4,096 arrivals within a demerit, so that a place among many equal scores is also
+// found by adding counts, and walks at most one stretch.
+constexpr Sql Stretches = R"(
+    CREATE TABLE score_stretches (
+        board   INTEGER NOT NULL,
+        demerit INTEGER NOT NULL,
+        stretch INTEGER NOT NULL,
+        count   INTEGER NOT NULL,
+        PRIMARY KEY (board, demerit, stretch)
+    ) WITHOUT ROWID;
+
+    CREATE TRIGGER score_added_to_stretch AFTER INSERT ON scores BEGIN
+        INSERT INTO score_stretches VALUES (NEW.board, NEW.demerit, NEW.arrival >> 12, 1)
+            ON CONFLICT (board, demerit, stretch) DO UPDATE SET count = count + 1;
+    END;
+
+    CREATE TRIGGER score_removed_from_stretch AFTER DELETE ON scores BEGIN
+        UPDATE score_stretches SET count = count - 1
+            WHERE board = OLD.board AND demerit = OLD.demerit AND stretch = OLD.arrival >> 12;
+        DELETE FROM score_stretches
+            WHERE board = OLD.board AND demerit = OLD.demerit AND stretch = OLD.arrival >> 12 AND count = 0;
+    END;
+
+    CREATE TRIGGER score_moved_between_stretches AFTER UPDATE OF board, demerit, arrival ON scores BEGIN
+        UPDATE score_stretches SET count = count - 1
+            WHERE board = OLD.board AND demerit = OLD.demerit AND stretch = OLD.arrival >> 12;
+        DELETE FROM score_stretches
+            WHERE board = OLD.board AND demerit = OLD.demerit AND stretch = OLD.arrival >> 12 AND count = 0;
+        INSERT INTO score_stretches VALUES (NEW.board, NEW.demerit, NEW.arrival >> 12, 1)
+            ON CONFLICT (board, demerit, stretch) DO UPDATE SET count = count + 1;
+    END;
+
+    INSERT INTO score_stretches
+        SELECT board, demerit, arrival >> 12, count(*) FROM scores GROUP BY board, demerit, arrival >> 12;
+
+    -- The columns by which the game finds one of many rows, so that finding it reads no other.
+    CREATE INDEX rows_by_guid ON player_rows (account, table_name, json_extract(columns, '$.GUID'));
+    CREATE INDEX rows_by_item_code ON player_rows (account, table_name, json_extract(columns, '$.ItemCode'));
+
+    PRAGMA user_version = 3;
+)";
+
 } // namespace
 
 void EnsureSchema(Database& database)
@@ -108,6 +150,8 @@ void EnsureSchema(Database& database)
         database.ExecuteScript(Tables);
     if (version < 2)
         database.ExecuteScript(Tallies);
+    if (version < 3)
+        database.ExecuteScript(Stretches);
     transaction.Commit();
 }
 

@@ -7,7 +7,7 @@ namespace Velk::Server {
 using AccountId = std::int64_t;
 
 // The user_version of a store that this server has brought up to date.
-inline constexpr std::int64_t SchemaVersion = 2;
+inline constexpr std::int64_t SchemaVersion = 3;
 
 // Creates the tables in a new store, and refuses one that a newer server wrote.
 void EnsureSchema(Database& database);
