@@ -44,10 +44,10 @@ int OpenSlowly(std::string_view from, std::uint16_t port)
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, std::string(from).c_str(), &address.sin_addr);
-    bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
     address.sin_port = htons(port);
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
     constexpr std::string_view Start = "POST /v1/call HTTP/1.1\r\nHost: velk\r\n";
     send(connection, Start.data(), Start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     return connection;
@@ -153,6 +153,7 @@ TEST_F(ServerProcessTest, AnotherPlayersCostlyReadsHoldNoOneUp)
     std::mutex lock;
     std::vector<double> eves, anns;
     std::vector<std::jthread> readers;
+    readers.reserve(12);
     for (int i = 0; i < 12; ++i) {
         readers.emplace_back([&] {
             const auto line = MakeHttpTransport(Address());
