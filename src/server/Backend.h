@@ -59,6 +59,9 @@ public:
     // writes wait for the one that writes, and share its commits. One player's requests are taken one at a time.
     void Submit(IncomingCall call, Reply answer);
 
+    // True while an address has no requests left, which are then refused before they are read; from any thread.
+    bool IsSpent(const std::string& peer);
+
     // For operators. The project's store is opened on first use.
     Project& Open(eProject project);
     static std::string StoreName(eProject project);
@@ -91,7 +94,6 @@ private:
     Protocol::Envelope ReadCounted(const IncomingCall& call);
     eProject Identify(const Protocol::Envelope& envelope, const std::string& peer);
     void Count(RateLimiter& limiter, const std::string& caller);
-    bool IsSpent(const std::string& peer);
 
     void Read(const std::stop_token& stop, std::uint64_t seed);
     void Take(Job job, Reader& reader);

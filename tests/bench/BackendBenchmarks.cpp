@@ -1,5 +1,7 @@
 #include "bench/Benchmark.h"
 #include "server/Backend.h"
+#include "server/http/HttpFront.h"
+#include "support/LoopbackPeers.h"
 #include "support/ServerProcess.h"
 #include "support/TestDevice.h"
 
@@ -81,6 +83,94 @@ VELK_BENCHMARK("backend-writes")
         Report(fmt::format("backend: read delay p99, {} clients", clients), readDelays[readDelays.size() * 99 / 100],
                "ms");
     }
+    server.Stop(SIGTERM);
+    remove_all(data);
+}
+
+// Runs an attack on threads of its own until the player's reads have been timed, and gives their p99.
+double ReadDelayBeside(TestDevice& player, const std::function<void(const std::atomic<bool>& isOver)>& attack,
+                       int attackers)
+{
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> threads;
+    threads.reserve(attackers);
+    for (int i = 0; i < attackers; ++i)
+        threads.emplace_back([&] { attack(isOver); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<double> delays;
+    // Fifty reads a second, half of what a player may make.
+    for (int i = 0; i < 300; ++i) {
+        delays.push_back(WallMilliseconds([&] { Require(player->Call(ReadRows{"UserDB"})); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    isOver = true;
+    threads.clear();
+    std::ranges::sort(delays);
+    return delays[delays.size() * 99 / 100];
+}
+
+VELK_BENCHMARK("backend-attacks")
+{
+    const Path data = Install::ProgramFolder().parent_path() / "bench-server";
+    remove_all(data);
+    ServerProcess server(ServerProcess::Serving(data));
+    const std::uint16_t port = PortOf(server.FirstLine());
+    TestDevice ann(Online::MakeHttpTransport(server.FirstLine()));
+    Require(ann->SignIn(IdentityOf("Ann")));
+    Require(ann->Call(InsertRow{"UserDB", TypicalRow(1)}));
+    // One player's requests should hold up another's by no more than a few milliseconds.
+    const Goal fewMilliseconds = Goal::AtMost(10);
+
+    Report("backend: a player's read p99, alone", ReadDelayBeside(ann, [](const auto&) {}, 0), "ms", fewMilliseconds);
+
+    const std::string array = "[" + std::string(510'000, '1') + "]";
+    const std::string flood = fmt::format("POST /v1/call HTTP/1.1\r\nHost: velk\r\nConnection: close\r\n"
+                                          "Content-Length: {}\r\n\r\n{}",
+                                          array.size(), array);
+    const auto sendFlood = [&](const std::atomic<bool>& isOver) {
+        while (!isOver) {
+            const int connection = ConnectFrom("127.0.0.2", port);
+            send(connection, flood.data(), flood.size(), MSG_NOSIGNAL);
+            for (char answer[4096]; recv(connection, answer, sizeof answer, 0) > 0;) {
+            }
+            close(connection);
+        }
+    };
+    Report("backend: a player's read p99, beside six floods of 510 kB that are no request",
+           ReadDelayBeside(ann, sendFlood, 6), "ms", fewMilliseconds);
+
+    auto* eavesdropper = new Overheard(server.FirstLine());
+    TestDevice eve(std::unique_ptr<Online::Transport>(eavesdropper), std::chrono::seconds(60));
+    Require(eve->SignIn(IdentityOf("Eve")));
+    for (std::size_t i = 0; i < Server::PlayerRows::MaxBytesReadPerRequest / 32'000; ++i)
+        Require(eve->Call(InsertRow{"Bag", {{"Level", 2}, {"Text", std::string(31'000, 'x')}}}));
+    Require(eve->Call(ReadRows{"Bag", {{"Level", 2}, {"Text", "y"}}}));
+    const auto readCostly = [&, costly = eavesdropper->Last](const std::atomic<bool>& isOver) {
+        const auto line = Online::MakeHttpTransport(server.FirstLine());
+        while (!isOver)
+            line->Exchange(costly, std::chrono::seconds(60));
+    };
+    Report("backend: a player's read p99, beside twelve of another's reads of 8 MB of rows",
+           ReadDelayBeside(ann, readCostly, 12), "ms", fewMilliseconds);
+
+    const auto sendSlowly = [&](const std::atomic<bool>& isOver) {
+        std::vector<int> connections;
+        for (int host = 2; host <= 9; ++host) {
+            for (unsigned i = 0; i < Server::HttpFront::MaxConnectionsPerAddress + 16; ++i) {
+                connections.push_back(ConnectFrom(fmt::format("127.0.0.{}", host), port));
+                send(connections.back(), RequestStart.data(), RequestStart.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        for (; !isOver; std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
+            for (const int connection : connections)
+                send(connection, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        for (const int connection : connections)
+            close(connection);
+    };
+    Report("backend: a player's read p99, beside eight addresses sending a byte at a time",
+           ReadDelayBeside(ann, sendSlowly, 1), "ms", fewMilliseconds);
+
     server.Stop(SIGTERM);
     remove_all(data);
 }

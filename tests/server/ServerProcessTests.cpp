@@ -5,13 +5,11 @@
 #include "server/http/Certificate.h"
 #include "server/http/HttpFront.h"
 #include "server/program/Serve.h"
+#include "support/LoopbackPeers.h"
 #include "support/SmallDisk.h"
 #include "support/TestDevice.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Velk::Server {
@@ -24,32 +22,12 @@ using Online::MakeHttpTransport;
 using testing::HasSubstr;
 using testing::Not;
 
-// Keeps the last request it carried, which can then be sent again from elsewhere.
-struct Overheard final : Online::Transport {
-    explicit Overheard(const std::string& address) : Inner(MakeHttpTransport(address)) {}
-    Online::HttpResponse Exchange(const std::string& request, TimeSpan patience) override
-    {
-        Last = request;
-        return Inner->Exchange(request, patience);
-    }
-    std::string ServiceName() const override { return Inner->ServiceName(); }
-    bool IsRemote() const override { return true; }
-    std::unique_ptr<Transport> Inner;
-    std::string Last;
-};
-
 // A connection from another loopback address that has sent the start of a request.
 int OpenSlowly(std::string_view from, std::uint16_t port)
 {
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, std::string(from).c_str(), &address.sin_addr);
-    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
-    address.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
-    constexpr std::string_view Start = "POST /v1/call HTTP/1.1\r\nHost: velk\r\n";
-    send(connection, Start.data(), Start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    const int connection = ConnectFrom(from, port);
+    EXPECT_GE(connection, 0) << from;
+    send(connection, RequestStart.data(), RequestStart.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     return connection;
 }
 
@@ -106,7 +84,7 @@ TEST_F(ServerProcessTest, PlayersCannotReachEachOthersRows)
 TEST_F(ServerProcessTest, SlowSendersLeaveRoomForOthersAndAreCutOff)
 {
     Serve();
-    const std::uint16_t port = HostPort::Parse(Address().substr(Address().find("//") + 2))->Port;
+    const std::uint16_t port = PortOf(Address());
     std::vector<int> slow;
     for (int host = 2; host <= 9; ++host) {
         for (unsigned i = 0; i < HttpFront::MaxConnections / 8 + 16; ++i)

@@ -20,6 +20,8 @@ using Protocol::Response;
 namespace Http = Protocol::Http;
 
 constexpr auto WatchInterval = std::chrono::milliseconds(100);
+// Threads that receive requests and send answers, each for its share of the connections.
+constexpr unsigned NetworkThreads = 4;
 
 sockaddr_in Resolve(const Protocol::HostPort& address)
 {
@@ -134,10 +136,14 @@ struct HttpFront::Exchange {
                               const char*, const char* upload, std::size_t* uploadSize, void** state)
     {
         if (!*state) {
-            *state = new Exchange{connection, {.Peer = PeerOf(connection)}};
+            auto* exchange = new Exchange{connection, {.Peer = PeerOf(connection)}};
+            *state = exchange;
             const auto announced = ParseInt64(HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
             if (std::cmp_greater(announced.value_or(0), Protocol::MaxRequestBytes))
                 return Send(connection, Response::Failed(Http::TooLarge, "the request is too large"));
+            // Spares receiving the body, which is most of what a flood costs.
+            if (static_cast<HttpFront*>(front)->_backend.IsSpent(exchange->Call.Peer))
+                return Send(connection, Response::Failed(Http::TooManyRequests, "too many requests"));
             return MHD_YES;
         }
         Exchange& exchange = *static_cast<Exchange*>(*state);
@@ -203,6 +209,7 @@ HttpFront::HttpFront(Setup setup, Backend& backend, FileStore files)
         {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, MaxConnectionsPerAddress, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, RequestTime.count(), nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, NetworkThreads, nullptr},
     };
     const bool isSecure = !_setup.Certificate.empty();
     if (isSecure) {
