@@ -32,22 +32,32 @@ TEST_F(Operations, TheStarterComesDressedWithBoxesAndDiamonds)
     EXPECT_EQ(StoredCount(HIGHCLASS_ARMORBOX_CODE), 10);
 }
 
-// One row's update and a transaction each say in the log which they were.
+// One row's update and a transaction each say in the log which they were, even where the transaction has one entry.
 TEST_F(Operations, AFailedWriteIsLoggedAsTheKindOfWriteItWas)
 {
     MakeAccount();
     const std::string hero = Stored<CharacterDB>().GUID, earring = StoreEquip(Earring)->GUID;
-    const std::pair<std::function<bool()>, const char*> cases[] = {
-        {[this] { return Ask(&Manager::ChangePlayerName, "Renamed").IsSuccess(); }, "UpdateDB Failed: UserDB \n 503"},
+    const char* const update = "UpdateDB Failed: UserDB \n 503";
+    const char* const transaction = "TransactionWrite Failed: 503";
+    struct Case {
+        std::function<bool()> Write;
+        int FailedRequest; // the write, after the reads it makes first
+        const char* Logged;
+    };
+    const Case cases[] = {
+        {[this] { return Ask(&Manager::ChangePlayerName, "Renamed").IsSuccess(); }, 1, update},
         {[&] {
              return Ask(&Manager::ChangeCharacterAccessoriesItem, eAccessoriesKind::Earring, hero, "", earring)
                  .IsSuccess();
          },
-         "TransactionWrite Failed: 503"},
+         1, transaction},
+        {[this] { return Ask(&Manager::ChangeSkill, eNetworkButtonID::Swipe, 11).IsSuccess(); }, 3, transaction},
+        {[this] { return Ask(&Manager::PurchaseBattlepass, eBattlepassKind::Premium).IsSuccess(); }, 1, transaction},
     };
-    for (const auto& [write, logged] : cases) {
+    for (const auto& [write, failedRequest, logged] : cases) {
+        SCOPED_TRACE(logged);
         const LogCapture log;
-        Client().Faults().FailNth(1);
+        Client().Faults().FailNth(failedRequest);
         EXPECT_FALSE(write());
         EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(logged)));
     }

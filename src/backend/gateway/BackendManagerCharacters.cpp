@@ -131,7 +131,9 @@ void BackendManager::ChangeSkill(eNetworkButtonID button, int skillCode, Complet
         hero->SwipeSkillCode = skillCode;
     else if (button == eNetworkButtonID::DoubleTab)
         hero->DoubletabSkillCode = skillCode;
-    _bFunc->UpdateDBAsync(*hero, {}, std::move(completion));
+    Transaction transaction;
+    transaction.Update(*hero);
+    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
 }
 
 void BackendManager::AddCharacterStatPoint(const std::string& guid, const std::map<eCharacterStatusID, int>& addStats,

@@ -148,9 +148,9 @@ void BackendManager::PurchaseBattlepass(eBattlepassKind kind, Completion<> compl
 {
     if (kind != eBattlepassKind::Premium && kind != eBattlepassKind::Awakening)
         return Refuse(completion, OrderRefused);
-    _bFunc->UpdateDBAsync<UserDB>(OnlyRow(),
-                                  {{kind == eBattlepassKind::Premium ? "IsBuyBattlepass" : "IsBuyAwakenigpass", true}},
-                                  {}, std::move(completion));
+    Transaction transaction;
+    transaction.UpdateUser({{kind == eBattlepassKind::Premium ? "IsBuyBattlepass" : "IsBuyAwakenigpass", true}});
+    _bFunc->TransactionWriteAsync(transaction, {}, std::move(completion));
 }
 
 bool BackendManager::SetStamina(int stamina, bool isUpdateTime)
