@@ -27,6 +27,7 @@ namespace Velk::Mobile {
 namespace {
 
 using Drive::Fighter;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -253,7 +254,8 @@ TEST_F(MatchTest, AFailedStartLeavesTheLobbyUsableAndCostsNothing)
         EXPECT_FALSE(IsShown("MatchingPopup"));
         ExpectLobby();
     }
-    EXPECT_THAT(*ReadFile(Engine::DataFolder() / "analytics.jsonl"), HasSubstr("\"error_nimbra_connect_failed_"));
+    EXPECT_THAT(*ReadFile(Engine::DataFolder() / "analytics.jsonl"),
+                ContainsRegex("\"error_nimbra_connect_failed_(NoTicket|Timeout|Refused|WrongVersion|RelayFull)_67\""));
     Play("expect-row UserDB Stamina 20\ninclude steps/battle.steps");
 }
 
