@@ -80,6 +80,14 @@ void Driver::RunScript(std::string_view script, const Path& name)
         }
     }
     _script = outerScript;
+    if (_script.empty() && _faultCount > 0)
+        Fatal("{} faults were found", std::exchange(_faultCount, 0));
+}
+
+void Driver::ReportFault(const std::string& fault)
+{
+    ++_faultCount;
+    fmt::print(stderr, "{}\n", fault);
 }
 
 void Driver::Include(const Path& file)

@@ -53,6 +53,8 @@ public:
     // Mixes every sound from now on into that WAV file, restarts included; an empty path ends the file.
     void Record(const Path& wav);
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    // A fault that lets the script go on, so that one run finds them all; the script fails at its end.
+    void ReportFault(const std::string& fault);
     // Called after every frame from now on, restarts included.
     void WatchFrames(Action watcher) { _frameWatchers.push_back(std::move(watcher)); }
 
@@ -87,6 +89,7 @@ private:
 
     std::mutex _errorMutex;
     std::vector<std::string> _errors, _allowedErrors;
+    int _faultCount = 0;
     Log::Listener _errorListener;
 
     std::vector<Action> _frameWatchers;

@@ -85,8 +85,10 @@ std::string Describe(Node& node)
         const Rect rect = widget->ScreenRect();
         line += fmt::format(" ({:.0f},{:.0f} {:.0f}x{:.0f})", rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
     }
-    if (const Text* text = node.Find<Text>())
-        line += fmt::format(" \"{}\"", ReplaceAll(text->PlainText(), "\n", "\\n"));
+    if (Text* text = node.Find<Text>()) {
+        line += fmt::format(" \"{}\" {:.0f}{}", ReplaceAll(text->PlainText(), "\n", "\\n"), text->ShownFontSize(),
+                            text->IsCut() ? " cut" : "");
+    }
     if (const Image* image = node.Find<Image>())
         line += fmt::format(" [{}]", image->GetSprite() ? image->GetSprite()->Name() : "no sprite");
     if (const Toggle* toggle = node.Find<Toggle>())

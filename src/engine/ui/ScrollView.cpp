@@ -2,6 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/Panel.h"
 
 namespace Velk {
 namespace {
@@ -14,6 +16,10 @@ constexpr float RestSpeed = 12;
 constexpr float FastestFling = 9000;
 constexpr float OverpullGrip = 0.35f;
 constexpr float WheelStep = 160;
+constexpr float BarWidth = 10;
+constexpr float BarInset = 6;
+constexpr float ShortestBar = 60;
+constexpr std::string_view BarStyle = "scrollBar";
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
 
@@ -37,8 +43,10 @@ void ScrollView::OnDisable()
 
 Widget* ScrollView::Content()
 {
+    if (_content)
+        return _content.Get();
     const std::span<Widget* const> children = GetWidget().ShownChildren();
-    return _content ? _content.Get() : children.empty() ? nullptr : children.front();
+    return children.empty() || children.front() == _bar.Get() ? nullptr : children.front();
 }
 
 float ScrollView::Position()
@@ -87,6 +95,37 @@ void ScrollView::OnLateFrame()
     else if (seconds > 0)
         _velocity =
             Lerp(std::clamp(dragged / seconds, -FastestFling, FastestFling), _velocity, Decay(SpeedSmoothing, seconds));
+    PlaceBar();
+}
+
+// The thumb is as long as the share of the content in view, and as far along as the view is.
+void ScrollView::PlaceBar()
+{
+    const float range = Range();
+    if (!_bar && (range <= 0 || !Engine::Get<Theme>().FindStyle(BarStyle)))
+        return;
+    if (!_bar) {
+        Node& node = Node::Create("ScrollBar", &GetNode());
+        _bar = &Widget::Of(node);
+        Box& box = _bar->EditBox();
+        box.IsAnchored = true;
+        box.Anchor[_axis] = eAlign::Start;
+        box.Anchor[1 - _axis] = eAlign::End;
+        box.Size[1 - _axis] = {Length::eKind::Units, BarWidth};
+        box.Margin = {Vec2(BarInset), Vec2(BarInset)};
+        node.Add<Panel>().SetStyle(BarStyle);
+    }
+    _bar->GetNode().SetActive(range > 0);
+    if (range <= 0)
+        return;
+    const float view = GetWidget().Size()[_axis] - 2 * BarInset;
+    const float length = std::clamp(view * view / (view + range), std::min(ShortestBar, view), view);
+    if (_axis == 0)
+        _bar->SetWidth(length);
+    else
+        _bar->SetHeight(length);
+    const float along = (view - length) * std::clamp(Position() / range, 0.0f, 1.0f);
+    _bar->SetOffset(_axis == 0 ? Vec2(along, 0) : Vec2(0, -along));
 }
 
 void ScrollView::Coast(float seconds)

@@ -6,11 +6,14 @@
 namespace Velk {
 
 // Shows a part of its content, which is its first shown child unless another is set. The content's local position is
-// the scroll position: zero is the start, and (0, 300) is 300 units down the list.
+// the scroll position: zero is the start, and (0, 300) is 300 units down the list. While the content is longer than
+// the view, a thumb in the theme's style "scrollBar" runs along the far edge, so that the player sees there is more.
 class ScrollView final : public WidgetPart, public PointerListener {
 public:
     Widget* Content();
     void SetContent(Widget* content) { _content = content; }
+    // 0 for a horizontal list, 1 for a vertical one.
+    int Axis() const { return _axis; }
 
     // The distance from the start, and the greatest that it can be.
     float Position();
@@ -33,8 +36,10 @@ private:
 
     void MoveTo(float distance);
     void Coast(float seconds);
+    void PlaceBar();
 
     Ref<Widget> _content;
+    Ref<Widget> _bar;
     int _axis = 1;
     float _velocity = 0;
     float _draggedThisFrame = 0;

@@ -128,6 +128,7 @@ void Text::Fit()
         if (_wraps)
             _layout = Arranged(_fittedFontSize, space.x);
     }
+    _isCut = !fits();
 }
 
 // Of the words; the icon stands to their left.
@@ -146,6 +147,21 @@ float Text::CaretOffset(std::size_t characterIndex)
     const auto glyphs = _layout.Glyphs();
     const float pen = characterIndex < glyphs.size() ? glyphs[characterIndex].Pen.x : _layout.Size().x;
     return Corner().x + pen * _fittedFontSize;
+}
+
+float Text::ShownFontSize()
+{
+    Widget& widget = GetWidget();
+    widget.LayOut();
+    Fit();
+    return widget.Width() > 0 ? _fittedFontSize * widget.ScreenRect().Width() / widget.Width() : _fittedFontSize;
+}
+
+bool Text::IsCut()
+{
+    GetWidget().LayOut();
+    Fit();
+    return _isCut;
 }
 
 void Text::Paint(Brush& brush)

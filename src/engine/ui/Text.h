@@ -34,6 +34,10 @@ public:
 
     // From the widget's left edge to the gap before this character of a single line.
     float CaretOffset(std::size_t characterIndex);
+    // The size in screen units at which the words are drawn, once shrunk to fit their widget and scaled with it.
+    float ShownFontSize();
+    // Whether the words run out of their widget even at the smallest size that they may shrink to.
+    bool IsCut();
 
     eDepth Depth() const override { return eDepth::Front; }
     float NaturalWidth() override;
@@ -66,6 +70,7 @@ private:
 
     TextLayout _layout;
     float _fittedFontSize = 0;
+    bool _isCut = false;
     std::optional<Vec2> _fittedSpace;
 };
 

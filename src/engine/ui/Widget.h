@@ -45,6 +45,7 @@ public:
     float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
     void SetGreyed(bool isGreyed) { _isGreyed = isGreyed; }
+    bool Clips() const { return _clips; }
     void SetClips(bool clips) { _clips = clips; }
     // A scale beside the node's own, for a control that gives way under the finger.
     float Squash() const { return _squash; }

@@ -124,6 +124,11 @@ TEST_F(UiTest, TextWrapsShrinksAndKeepsPlayersTagsAsTheyAre)
     const float twoWords = TextLayout("가나 다라", {}, {}).Size().x;
     EXPECT_EQ(TextLayout("가나 다라 마바", {}, {.MaxWidth = twoWords + 0.1f}).LineCount(), 2);
     EXPECT_EQ(TextLayout("가나다라마바사아자차", {}, {.MaxWidth = twoWords}).LineCount(), 3);
+    // A sign stays with its number: the line breaks before the bracket, not after the plus.
+    const TextLayout bonus("380.00  (+ 103.00)", {}, {.MaxWidth = TextLayout("380.00  (+ 10", {}, {}).Size().x});
+    ASSERT_EQ(bonus.LineCount(), 2);
+    EXPECT_EQ(bonus.Glyphs()[8].Character.Code, U'(');
+    EXPECT_EQ(bonus.Glyphs()[8].Pen.x, 0);
 
     Show(R"(<Text name="a" size="200 50" text="Far too long for this box"/>)");
     Text& text = Named<Text>("a");

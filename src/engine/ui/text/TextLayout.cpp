@@ -54,6 +54,9 @@ std::vector<Glyph> Shape(std::string_view text, Font font, bool hasMarkup)
     return glyphs;
 }
 
+// A bracket or a sign that a space parts from its number stays on the line of what follows: "(+ 103)" breaks before it.
+bool IsHeldToNext(char32_t code) { return code == U'(' || code == U'[' || code == U'+' || code == U'-'; }
+
 // How many glyphs go on the first line, with the space or line break that ends it.
 std::size_t FirstLineLength(Line glyphs, float maxWidth)
 {
@@ -64,7 +67,7 @@ std::size_t FirstLineLength(Line glyphs, float maxWidth)
         width += glyphs[i].Advance;
         if (code == U'\n')
             return i + 1;
-        if (code == U' ')
+        if (code == U' ' && (i == 0 || !IsHeldToNext(glyphs[i - 1].Character.Code)))
             afterSpace = i + 1;
         else if (width > maxWidth && i > 0)
             return afterSpace > 0 ? afterSpace : i;

@@ -35,7 +35,8 @@ public:
     };
 
     TextLayout() = default;
-    // Lines break at spaces, and within a word only when it is longer than a line.
+    // Lines break at spaces, and within a word only when it is longer than a line; never after an opening bracket or a
+    // sign.
     TextLayout(std::string_view text, Font font, const Options& options);
 
     std::span<const Glyph> Glyphs() const { return _glyphs; }
