@@ -4,6 +4,9 @@
 
 namespace Velk::Mobile {
 
-void ShowFailureAlert(const FailureAlert& alert) { ShowAlert(alert.AlertID, Util::GetLocalizingText(alert.Text)); }
+void ShowFailureAlert(const FailureAlert& alert)
+{
+    ShowAlert(alert.AlertID, alert.Text ? Util::GetLocalizingText(*alert.Text) : std::string());
+}
 
 } // namespace Velk::Mobile

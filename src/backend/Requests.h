@@ -4,16 +4,17 @@
 #include "data/text/LocalzingCode.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <type_traits>
 
 // How a screen waits for the gateway: the loading overlay covers it until the answer is in, and a failure is told to
 // the player in their own language. The service's own words stay in the packet and the log, never on the screen.
 namespace Velk::Mobile {
 
-// The toast of a failed request: a title, and a line of the localisation table.
+// The toast of a failed request: a title, and a line of the localisation table where the screen has one to say.
 struct FailureAlert {
     eAlertID AlertID = eAlertID::Error;
-    eLocalzingCode Text = eLocalzingCode::retry;
+    std::optional<eLocalzingCode> Text;
 };
 
 void ShowFailureAlert(const FailureAlert& alert = {});

@@ -298,6 +298,21 @@ TEST_F(DataModels, PassStepsProductsAndSkillsAreLookedUp)
     EXPECT_THAT(skills.GetSkillCodes(eCharacterID::Ariel, eNetworkButtonID::Attack), ElementsAre(2004));
 }
 
+// The store table gives each product its tab; one it does not list falls to the ingredients, and is not on sale.
+TEST_F(DataModels, AProductIsLookedUpOnTheTabOfItsRow)
+{
+    using enum eProductKey;
+    UseTable<ShopSO>("shop_gold_1000,2,50,21000,1000,Gold,\nshop_dia_80,1,4000,22000,80,Diamond,");
+    LoadModels();
+    const ShopDataModel& shop = Model<ShopDataModel>();
+    EXPECT_THAT((std::array{shop.GetStoreType(shop_gold_1000), shop.GetStoreType(shop_dia_80),
+                            shop.GetStoreType(shop_stone_250)}),
+                ElementsAre(eStoreType::Gold, eStoreType::Diamond, eStoreType::Ingredient));
+    ASSERT_TRUE(shop.GetProductData(shop_dia_80));
+    EXPECT_EQ(shop.GetProductData(shop_dia_80)->Price, 4000);
+    EXPECT_FALSE(shop.GetProductData(shop_stone_250));
+}
+
 TEST_F(DataModels, BotsGetOwnNamesAndPlainEquipment)
 {
     LoadModels();

@@ -17,13 +17,14 @@ protected:
         Play("include steps/first-lobby.steps\nallow-error Failed:");
     }
 
-    void ExpectToldInTheirLanguage(std::string_view script, eAlertID alert, eLocalzingCode text)
+    // Without a text the toast shows its title alone.
+    void ExpectToldInTheirLanguage(std::string_view script, eAlertID alert, std::optional<eLocalzingCode> text)
     {
         const Inbox<ShowAlertMsg> alerts;
         Play(fmt::format("fail-percent 100\n{}\nuntil AlertPopup\nfail-percent 0", script));
         ASSERT_FALSE(alerts.Records.empty()) << script;
         EXPECT_EQ(alerts.Records.back().AlertID, alert) << script;
-        EXPECT_EQ(alerts.Records.back().Info, Util::GetLocalizingText(text)) << script;
+        EXPECT_EQ(alerts.Records.back().Info, text ? Util::GetLocalizingText(*text) : "") << script;
         EXPECT_FALSE(IsShown("LoadingPopup")) << script;
         Play("until-gone AlertPopup");
     }
@@ -31,11 +32,11 @@ protected:
 
 TEST_P(FailedRequest, IsToldInThePlayersLanguageAndLiftsTheOverlay)
 {
-    ExpectToldInTheirLanguage("tap _rankingBtn", eAlertID::Failed, eLocalzingCode::retry);
+    ExpectToldInTheirLanguage("tap _rankingBtn", eAlertID::Failed, eLocalzingCode::alertlog_rankingservererror);
     ExpectToldInTheirLanguage("tap LobbyBottomUI/Store\ntap _goldTabTg\ntap shop_gold_1000/_labelBtn\n"
                               "tap PurchaseCheckPopup/_purchaseBtn",
-                              eAlertID::PurchaseFailed, eLocalzingCode::retry);
-    ExpectToldInTheirLanguage("tap _itemTabTg\ntap _battlePass01Btn", eAlertID::PurchaseFailed, eLocalzingCode::retry);
+                              eAlertID::PurchaseFailed, std::nullopt);
+    ExpectToldInTheirLanguage("tap _itemTabTg\ntap _battlePass01Btn", eAlertID::PurchaseFailed, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FailedRequest, testing::Values("en", "ko"));

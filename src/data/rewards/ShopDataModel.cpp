@@ -23,10 +23,16 @@ void ShopDataModel::LoadShopTable()
     }
 }
 
-const ProductData* ShopDataModel::GetProductData(eProductKey key) const
+eStoreType ShopDataModel::GetStoreType(eProductKey key) const
 {
     for (const auto& [tab, products] : _productDatas)
-        if (const ProductData* product = FindRow(products, &ProductData::ProductKey, key))
-            return product;
-    return nullptr;
+        if (FindRow(products, &ProductData::ProductKey, key))
+            return tab;
+    return eStoreType::Ingredient;
+}
+
+const ProductData* ShopDataModel::GetProductData(eProductKey key) const
+{
+    const auto tab = _productDatas.find(GetStoreType(key));
+    return tab == _productDatas.end() ? nullptr : FindRow(tab->second, &ProductData::ProductKey, key);
 }

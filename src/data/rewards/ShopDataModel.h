@@ -20,7 +20,9 @@ public:
 
     void LoadShopTable();
     const ProductsByTab& ProductDatas() const { return _productDatas; }
-    // Null for a product that is not on sale.
+    // The tab that the store table gives the product; a product that it does not list falls to the ingredients.
+    eStoreType GetStoreType(eProductKey key) const;
+    // The product on its tab, or null for a product that is not on sale.
     const ProductData* GetProductData(eProductKey key) const;
 
 private:

@@ -74,5 +74,5 @@ void LobbyMainController::OnClickPostReceiveBtn(const ClickPostReceiveBtnMsg& ms
     };
     SoundManager::PlaySound2D(eSoundName::Btn_Ok);
     BackendManager::Instance()->ReceivePost(msg.PostData.PostType, msg.PostData.inDate,
-                                            BehindOverlay(*this, onReceived));
+                                            BehindOverlay(*this, onReceived, {.Text = eLocalzingCode::retry}));
 }

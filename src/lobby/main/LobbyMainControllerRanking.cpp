@@ -38,9 +38,11 @@ void LobbyMainController::EnterRankingPopup(eRankingTitle title, int startRank)
             .RankingTitle = title, .EndTime = page.EndTime, .MyUserData = mine, .UserDataList = page.UserDataList});
         PopupManager::EnterPopup<RankingPopup>();
     };
+    // The page's own word: nobody ranked yet, or the rankings could not be read.
     const auto failure = [](const RankingPacket& page) {
         return FailureAlert{.AlertID = eAlertID::Failed,
-                            .Text = page.IsEmptyWeek ? eLocalzingCode::alert_ranking_nodata : eLocalzingCode::retry};
+                            .Text = page.IsEmptyWeek ? eLocalzingCode::alert_ranking_nodata
+                                                     : eLocalzingCode::alertlog_rankingservererror};
     };
     rankings.GetUserList(title, startRank, BehindOverlay(*this, onRead, failure));
     Message::Send(SetActiveRedDotMsg{.Type = RedDotManager::Convert(title), .IsActive = false});

@@ -64,8 +64,9 @@ class BattlePassPopupController final : public AController {
             InitBattlepassPopup(false);
             PopupManager::ExitPopup<RewardCheckPopup>();
         };
-        BackendManager::Instance()->GetBattlepassReward(_selectBattlepassKind, _selectStep,
-                                                        BehindOverlay(*this, onStored, {.AlertID = eAlertID::Failed}));
+        BackendManager::Instance()->GetBattlepassReward(
+            _selectBattlepassKind, _selectStep,
+            BehindOverlay(*this, onStored, {.AlertID = eAlertID::Failed, .Text = eLocalzingCode::retry}));
     }
 
     void OnClickBtnBattlepassClose(const ClickBtnBattlepassCloseMsg&)
