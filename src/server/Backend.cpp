@@ -5,6 +5,8 @@
 #include "server/Refusal.h"
 #include "server/accounts/Secrets.h"
 
+#include <set>
+
 namespace Velk::Server {
 namespace {
 
@@ -69,6 +71,7 @@ Backend::Backend(Setup setup)
     if (_setup.Readers == 0)
         return;
     _threads.emplace_back([this](const std::stop_token& stop) { Write(stop); });
+    _acknowledger = std::jthread([this](const std::stop_token& stop) { Acknowledge(stop); });
     for (int i = 0; i < _setup.Readers; ++i)
         _threads.emplace_back([this, seed = _dice.NextBits()](const std::stop_token& stop) { Read(stop, seed); });
 }
@@ -78,6 +81,8 @@ Backend::~Backend()
     for (std::jthread& thread : _threads)
         thread.request_stop();
     _threads.clear();
+    // Last, so that it answers every write that was committed.
+    _acknowledger = {};
 }
 
 std::vector<Response> Backend::Handle(std::span<const IncomingCall> calls)
@@ -86,7 +91,11 @@ std::vector<Response> Backend::Handle(std::span<const IncomingCall> calls)
     parsed.reserve(calls.size());
     for (const IncomingCall& call : calls)
         parsed.push_back(Parse(call));
-    return HandleParsed(parsed);
+    Ledgers ledgers;
+    std::vector<Response> responses = HandleParsed(parsed, ledgers);
+    for (const std::shared_ptr<CommitLedger>& ledger : ledgers)
+        ledger->Flush();
+    return responses;
 }
 
 void Backend::Submit(IncomingCall call, Reply answer)
@@ -100,6 +109,13 @@ void Backend::Submit(IncomingCall call, Reply answer)
 
 Project& Backend::Open(eProject project)
 {
+    {
+        // Every write asks, and readers hold the lock shared, so it is taken whole only to open a store.
+        const std::shared_lock lock(_projectsLock);
+        const auto found = _projects.find(project);
+        if (found != _projects.end() && found->second)
+            return *found->second;
+    }
     const std::lock_guard lock(_projectsLock);
     std::unique_ptr<Project>& opened = _projects[project];
     if (!opened) {
@@ -128,15 +144,18 @@ Backend::Parsed Backend::Parse(const IncomingCall& call)
     return parsed;
 }
 
-std::vector<Response> Backend::HandleParsed(std::span<const Parsed> calls)
+std::vector<Response> Backend::HandleParsed(std::span<const Parsed> calls, Ledgers& toFlush)
 {
     std::vector<Response> responses;
     try {
         OpenTransactions transactions;
         for (const Parsed& call : calls)
             responses.push_back(Answer(call, transactions));
-        for (auto& [project, transaction] : transactions)
-            transaction.Commit();
+        for (auto& [project, transaction] : transactions) {
+            transaction.Commit(eLedger::Later);
+            if (const std::shared_ptr<CommitLedger>& ledger = project->Store.Ledger())
+                toFlush.push_back(ledger);
+        }
     } catch (const StoreError& error) {
         Log::Error("The store failed: {}", error.what());
         // Closed, so that the next request finds the damage again before it could write anything.
@@ -170,14 +189,18 @@ Response Backend::AnswerRead(const Parsed& call, Reader& reader)
 {
     auto& [opening, tables] = reader.Connections[call.Project];
     try {
-        const std::shared_lock lock(_projectsLock);
-        const auto found = _projects.find(call.Project);
-        if (found == _projects.end() || !found->second)
-            throw StoreError("the store is closed");
-        if (!tables || opening != _openings.at(call.Project)) {
-            tables.reset();
-            tables = std::make_unique<Tables>(found->second->File, _setup.Durability, _catalog, eConnection::Reader);
-            opening = _openings.at(call.Project);
+        {
+            // The reader's connection is its own: the lock guards only the finding of the store.
+            const std::shared_lock lock(_projectsLock);
+            const auto found = _projects.find(call.Project);
+            if (found == _projects.end() || !found->second)
+                throw StoreError("the store is closed");
+            if (!tables || opening != _openings.at(call.Project)) {
+                tables.reset();
+                tables =
+                    std::make_unique<Tables>(found->second->File, _setup.Durability, _catalog, eConnection::Reader);
+                opening = _openings.at(call.Project);
+            }
         }
         return Carry(call.Envelope, *tables, call.Peer, reader.Dice);
     } catch (const Refusal& refusal) {
@@ -332,9 +355,29 @@ void Backend::Write(const std::stop_token& stop)
         calls.reserve(jobs.size());
         for (Job& job : jobs)
             calls.push_back(std::move(job.Call));
-        std::vector<Response> answers = HandleParsed(calls);
-        for (std::size_t i = 0; i < jobs.size(); ++i)
-            jobs[i].Answer(std::move(answers[i]));
+        Committed committed{.Jobs = std::move(jobs)};
+        committed.Answers = HandleParsed(calls, committed.ToFlush);
+        lock.lock();
+        _committed.push_back(std::move(committed));
+        _committedWrites.notify_one();
+    }
+}
+
+void Backend::Acknowledge(const std::stop_token& stop)
+{
+    std::unique_lock lock(_queueLock);
+    while (_committedWrites.wait(lock, stop, [this] { return !_committed.empty(); })) {
+        std::deque<Committed> runs = std::exchange(_committed, {});
+        lock.unlock();
+        // One flush of a ledger covers every commit noted in it before.
+        std::set<CommitLedger*> flushed;
+        for (const Committed& run : runs)
+            for (const std::shared_ptr<CommitLedger>& ledger : run.ToFlush)
+                if (flushed.insert(ledger.get()).second)
+                    ledger->Flush();
+        for (Committed& run : runs)
+            for (std::size_t i = 0; i < run.Jobs.size(); ++i)
+                run.Jobs[i].Answer(std::move(run.Answers[i]));
         lock.lock();
     }
 }

@@ -68,6 +68,8 @@ public:
 
 private:
     using OpenTransactions = std::map<Project*, Transaction>;
+    // Those of the stores that a run of requests committed to, to be flushed before the requests are answered.
+    using Ledgers = std::vector<std::shared_ptr<CommitLedger>>;
 
     // A request as far as can be known before its project's store is asked.
     struct Parsed {
@@ -82,11 +84,18 @@ private:
         Reply Answer;
     };
 
+    // Writes that have reached the store, to be answered once their ledgers have too.
+    struct Committed {
+        std::deque<Job> Jobs;
+        std::vector<Protocol::Response> Answers;
+        Ledgers ToFlush;
+    };
+
     // What a reading thread keeps: its dice, and a connection to each store.
     struct Reader;
 
     Parsed Parse(const IncomingCall& call);
-    std::vector<Protocol::Response> HandleParsed(std::span<const Parsed> calls);
+    std::vector<Protocol::Response> HandleParsed(std::span<const Parsed> calls, Ledgers& toFlush);
     Protocol::Response Answer(const Parsed& call, OpenTransactions& transactions);
     Protocol::Response AnswerRead(const Parsed& call, Reader& reader);
     Protocol::Response Carry(const Protocol::Envelope& envelope, Tables& tables, const std::string& peer, Random& dice);
@@ -99,6 +108,7 @@ private:
     void Take(Job job, Reader& reader);
     bool IsForReaders(const Parsed& call);
     void Write(const std::stop_token& stop);
+    void Acknowledge(const std::stop_token& stop);
 
     Setup _setup;
     Catalog _catalog;
@@ -120,9 +130,13 @@ private:
     std::condition_variable_any _incomingWrites;
     std::deque<std::pair<IncomingCall, Reply>> _incoming;
     std::deque<Job> _writes;
+    std::condition_variable_any _committedWrites;
+    std::deque<Committed> _committed;
     // The requests of a player that wait for the one being answered, by the player's token.
     std::unordered_map<std::string, std::deque<Job>> _players;
     std::vector<std::jthread> _threads;
+    // Syncs the ledgers of one run of commits while the writing thread makes the next, so that the two syncs overlap.
+    std::jthread _acknowledger;
 };
 
 } // namespace Velk::Server

@@ -241,6 +241,130 @@ TEST(NewerStore, IsRefusedByNameWithoutATouch)
     EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
 }
 
+// What the ledger beside a store says of it, as the server wrote it: the store's id and a count.
+std::int64_t LedgerCount(const Path& store)
+{
+    const std::string text = Contents(store.string() + "-ledger");
+    return ParseInt64(Trim(text.substr(std::min(text.find(' '), text.size())))).value_or(-1);
+}
+
+// Each write is answered only when its count has reached the ledger, though the ledger is synced apart from the store.
+TEST(StoreLedger, CountsEachWriteBeforeItIsAnswered)
+{
+    const TemporaryFolder folder;
+    ServerProcess server(ServerProcess::Serving(folder.Get()));
+    TestDevice ann(Online::MakeHttpTransport(server.FirstLine()));
+    ASSERT_TRUE(ann->SignInAsGuest());
+    const Path file = folder / Backend::StoreName(eProject::Development);
+    Database store(file, eDurability::Synced, SchemaVersion, eConnection::Reader);
+    for (int n = 0; n < 40; ++n) {
+        ASSERT_TRUE(ann->Call(InsertRow{"Log", {{"N", n}}}));
+        ASSERT_EQ(LedgerCount(file), store.QueryInteger("SELECT commits FROM store_ledger")) << "write " << n;
+    }
+}
+
+// A store that is not synced may lose its last commits to a crash anyway, and is spared the ledger's syncs.
+TEST(StoreLedger, IsKeptOnlyForSyncedStores)
+{
+    const TemporaryFolder folder;
+    const ManualClock clock{{2025, 3, 5, 9}};
+    for (const eDurability durability : {eDurability::Unsynced, eDurability::Synced}) {
+        const Path data = folder / (durability == eDurability::Synced ? "synced" : "unsynced");
+        std::filesystem::create_directory(data);
+        Backend backend({.DataFolder = data,
+                         .CatalogFolder = TestCatalog(),
+                         .Settings = ShippedSettings(),
+                         .Clock = clock,
+                         .Durability = durability,
+                         .Tickets = {"secret"}});
+        TestDevice ann(Online::MakeMemoryTransport(backend));
+        ASSERT_TRUE(ann->SignInAsGuest());
+        ASSERT_TRUE(ann->Call(InsertRow{"Log", {{"N", 1}}}));
+        const Path file = data / Backend::StoreName(eProject::Development);
+        EXPECT_EQ(std::filesystem::exists(file.string() + "-ledger"), durability == eDurability::Synced);
+    }
+}
+
+// A first start killed before the store had its header leaves an empty file, and no acknowledged transaction: that
+// store starts as new. An empty file whose ledger counts transactions has lost them.
+TEST(StoreLedger, TellsAStoreThatNeverBeganFromAnEmptiedOne)
+{
+    const std::pair<std::optional<std::string>, bool> cases[]{
+        {std::nullopt, true},
+        {"", true},
+        {"0123abcd 0", true},
+        {"0123abcd 3", false},
+    };
+    const ManualClock clock{{2025, 3, 5, 9}};
+    for (const auto& [ledger, isNew] : cases) {
+        SCOPED_TRACE(ledger ? fmt::format("ledger '{}'", *ledger) : "no ledger");
+        const TemporaryFolder folder;
+        const Path file = folder / Backend::StoreName(eProject::Development);
+        SaveFile(file, "").Require();
+        if (ledger)
+            SaveFile(file.string() + "-ledger", *ledger).Require();
+        Backend backend({.DataFolder = folder.Get(),
+                         .CatalogFolder = TestCatalog(),
+                         .Settings = ShippedSettings(),
+                         .Clock = clock,
+                         .Tickets = {"secret"}});
+        TestDevice ann(Online::MakeMemoryTransport(backend));
+        const auto answer = ann->SignInAsGuest();
+        if (isNew) {
+            EXPECT_EQ(answer.Status, Http::Created);
+            EXPECT_TRUE(ann->Call(InsertRow{"Log", {{"N", 1}}}));
+            EXPECT_GT(LedgerCount(file), 0);
+        } else {
+            EXPECT_EQ(answer.Reason, "the store is damaged");
+            EXPECT_EQ(Contents(file), "");
+            EXPECT_EQ(Contents(file.string() + "-ledger"), *ledger);
+        }
+    }
+}
+
+// Without its ledger a damaged log cannot be told from a sound one, so a ledger that cannot be read is no missing one.
+TEST_F(KilledStoreTest, ALedgerThatCannotBeReadIsRefusedByName)
+{
+    const Path ledger = File().string() + "-ledger";
+    const std::function<void()> damages[]{
+        [&] { SaveFile(ledger, "not a ledger at all").Require(); },
+        [&] { SaveFile(ledger, "0123abcd 12x").Require(); },
+        [&] {
+            std::filesystem::remove(ledger);
+            std::filesystem::create_directory(ledger);
+        },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        const std::vector<std::string> damaged = Files();
+        try {
+            Database store(File(), eDurability::Synced, SchemaVersion);
+            ADD_FAILURE() << "the ledger was taken as missing";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(ledger.string() + " cannot be read"));
+            EXPECT_THAT(error.what(), HasSubstr(File().string()));
+        }
+        EXPECT_TRUE(Files() == damaged) << "the files were changed";
+        std::filesystem::remove_all(ledger);
+    }
+}
+
+// A ledger that can be read but not written is the operator's to hear of: the store goes on without its guard.
+TEST_F(KilledStoreTest, ALedgerThatCannotBeOpenedIsLogged)
+{
+    const Path ledger = File().string() + "-ledger";
+    std::filesystem::remove(ledger);
+    std::filesystem::create_symlink(_killed / "missing" / "ledger", ledger);
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](eLogLevel level, std::string_view text) {
+        if (level == eLogLevel::Error)
+            errors.emplace_back(text);
+    });
+    Database store(File(), eDurability::Synced, SchemaVersion);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(ledger.string() + " cannot be opened"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, DamagedStoreTest, testing::Values("garbage", "cut short", "a page", "emptied"),
                          [](const auto& info) {
                              std::string name(info.param);

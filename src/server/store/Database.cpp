@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include "base/BoundedLog.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -43,83 +45,133 @@ bool CreatePrivately(const std::filesystem::path& file)
 
 constexpr std::size_t LedgerBytes = 64;
 
-// What a ledger says: the store it belongs to, and how many of its transactions have been acknowledged.
-struct LedgerEntry {
-    std::string Store;
-    std::int64_t Commits = 0;
-};
-
 std::filesystem::path LedgerOf(const std::filesystem::path& file) { return file.string() + "-ledger"; }
 
+std::string SystemError(int number) { return std::error_code(number, std::generic_category()).message(); }
+
+// A ledger that is there but cannot be read, or does not say what a ledger says: without it, a damaged log and a
+// sound one look the same. Its message names both files.
+struct LedgerError : StoreError {
+    using StoreError::StoreError;
+};
+
+// Nothing for a ledger that is not there, or was made but never written: nothing was counted in it.
 std::optional<LedgerEntry> ReadLedger(const std::filesystem::path& file)
 {
-    const int descriptor = open(LedgerOf(file).c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
+    const std::filesystem::path ledger = LedgerOf(file);
+    const auto refusal = [&](const std::string& trouble) {
+        return LedgerError(fmt::format("{} cannot be read ({}), so it cannot be told whether {} has lost acknowledged "
+                                       "transactions; both have been left as they are. If the ledger is beyond "
+                                       "repair, remove it to serve the store as it is",
+                                       ledger.string(), trouble, std::filesystem::absolute(file).string()),
+                           eStoreFault::Damage);
+    };
+    const int descriptor = open(ledger.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw refusal(SystemError(errno));
+    }
     std::array<char, LedgerBytes> bytes{};
     const ssize_t length = pread(descriptor, bytes.data(), bytes.size(), 0);
+    const int readError = errno;
     close(descriptor);
-    const std::string_view text(bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
-    const std::size_t space = text.find(' ');
-    LedgerEntry entry{.Store = std::string(text.substr(0, space))};
-    if (space == text.npos ||
-        std::from_chars(text.data() + space + 1, text.data() + text.size(), entry.Commits).ec != std::errc())
+    if (length < 0)
+        throw refusal(SystemError(readError));
+    if (length == 0)
         return std::nullopt;
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(length));
+    const std::size_t space = text.find(' ');
+    LedgerEntry entry{.Store = std::string(text.substr(0, std::min(space, text.size())))};
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = space == text.npos ? std::from_chars_result{end, std::errc::invalid_argument}
+                                                  : std::from_chars(text.data() + space + 1, end, entry.Commits);
+    if (entry.Store.empty() || error != std::errc() || entry.Commits < 0 ||
+        !std::all_of(rest, end, [](char c) { return c == ' ' || c == '\n'; }))
+        throw refusal("it holds no count");
     return entry;
+}
+
+// A file that has just been made is found after a crash only once its folder has reached the disk too.
+bool SyncFolderOf(const std::filesystem::path& file)
+{
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0)
+        close(folder);
+    return isSynced;
 }
 
 } // namespace
 
-// One for each file in a process, so that two connections to a store never write a smaller count over a larger.
-class CommitLedger {
-public:
-    static std::shared_ptr<CommitLedger> Of(const std::filesystem::path& file)
-    {
-        static std::mutex mutex;
-        static std::map<std::filesystem::path, std::weak_ptr<CommitLedger>> ledgers;
-        const std::scoped_lock lock(mutex);
-        std::weak_ptr<CommitLedger>& kept = ledgers[file];
-        std::shared_ptr<CommitLedger> ledger = kept.lock();
-        if (!ledger) {
-            ledger = std::make_shared<CommitLedger>(file);
-            kept = ledger;
-        }
-        return ledger;
+std::shared_ptr<CommitLedger> CommitLedger::Of(const std::filesystem::path& store)
+{
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::weak_ptr<CommitLedger>> ledgers;
+    const std::scoped_lock lock(mutex);
+    std::weak_ptr<CommitLedger>& kept = ledgers[store];
+    std::shared_ptr<CommitLedger> ledger = kept.lock();
+    if (!ledger) {
+        ledger = std::make_shared<CommitLedger>(store);
+        kept = ledger;
     }
+    return ledger;
+}
 
-    explicit CommitLedger(const std::filesystem::path& file)
-        : _descriptor(open(LedgerOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
-          _written(ReadLedger(file).value_or(LedgerEntry{}))
-    {}
+CommitLedger::CommitLedger(const std::filesystem::path& store)
+    : _file(LedgerOf(store)), _noted(ReadLedger(store).value_or(LedgerEntry{})), _written(_noted)
+{
+    _descriptor = open(_file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool isMade = _descriptor >= 0;
+    if (!isMade && errno == EEXIST)
+        _descriptor = open(_file.c_str(), O_RDWR | O_CLOEXEC);
+    if (_descriptor < 0)
+        Log::Error("The ledger {} cannot be opened ({}), so acknowledged transactions that a damaged write-ahead log "
+                   "loses would go unnoticed",
+                   _file.string(), SystemError(errno));
+    else if (isMade && !SyncFolderOf(_file))
+        Log::Error("The folder of the ledger {} cannot be synced ({}), so a crash may lose the ledger", _file.string(),
+                   SystemError(errno));
+}
 
-    CommitLedger(const CommitLedger&) = delete;
-    CommitLedger& operator=(const CommitLedger&) = delete;
+CommitLedger::~CommitLedger()
+{
+    Flush();
+    if (_descriptor >= 0)
+        close(_descriptor);
+}
 
-    ~CommitLedger()
+void CommitLedger::Note(const LedgerEntry& entry)
+{
+    const std::scoped_lock lock(_notedLock);
+    if (entry.Store != _noted.Store || entry.Commits > _noted.Commits)
+        _noted = entry;
+}
+
+// One short write in place, which no crash can tear.
+void CommitLedger::Flush()
+{
+    const std::scoped_lock flushing(_flushLock);
+    LedgerEntry entry;
     {
-        if (_descriptor >= 0)
-            close(_descriptor);
+        const std::scoped_lock lock(_notedLock);
+        entry = _noted;
     }
-
-    // After the commit has reached the disk. One short write in place, which no crash can tear.
-    void Record(const LedgerEntry& entry)
-    {
-        const std::scoped_lock lock(_mutex);
-        if (_descriptor < 0 || (entry.Store == _written.Store && entry.Commits <= _written.Commits))
-            return;
-        std::string text = fmt::format("{} {}", entry.Store, entry.Commits);
-        text.resize(LedgerBytes - 1, ' ');
-        text += '\n';
-        if (pwrite(_descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
-            fdatasync(_descriptor) == 0)
-            _written = entry;
+    if (_descriptor < 0 || (entry.Store == _written.Store && entry.Commits <= _written.Commits))
+        return;
+    std::string text = fmt::format("{} {}", entry.Store, entry.Commits);
+    text.resize(LedgerBytes - 1, ' ');
+    text += '\n';
+    if (pwrite(_descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+        fdatasync(_descriptor) == 0) {
+        _written = std::move(entry);
+        return;
     }
-
-private:
-    std::mutex _mutex;
-    int _descriptor;
-    LedgerEntry _written;
-};
+    static Log::Bounded failures;
+    failures.Warning("The ledger {} cannot be written ({}), so until it can, a damaged write-ahead log may lose "
+                     "transactions unnoticed",
+                     _file.string(), SystemError(errno));
+}
 
 Cursor::Cursor(sqlite3_stmt* statement) : _statement(statement) {}
 
@@ -164,10 +216,21 @@ Database::Database(const std::filesystem::path& file, eDurability durability, st
     const bool isReader = connection == eConnection::Reader;
     const bool isNew = !file.empty() && !isReader && CreatePrivately(file);
     const std::string name = file.empty() ? ":memory:" : std::filesystem::absolute(file).string();
+    const auto closeAll = [this] {
+        for (const auto& [text, statement] : _statements)
+            sqlite3_finalize(statement);
+        _statements.clear();
+        sqlite3_close(_connection);
+        _connection = nullptr;
+    };
     try {
+        const std::optional<LedgerEntry> acknowledged = file.empty() || isReader ? std::nullopt : ReadLedger(file);
         std::error_code error;
-        if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error)
-            throw StoreError("the file is empty", eStoreFault::Damage);
+        if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error &&
+            acknowledged && acknowledged->Commits > 0)
+            throw StoreError(fmt::format("the file is empty, though its ledger counts {} acknowledged transactions",
+                                         acknowledged->Commits),
+                             eStoreFault::Damage);
         const int mode = isReader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         if (sqlite3_open_v2(name.c_str(), &_connection, mode, nullptr) != SQLITE_OK)
             Throw(_connection);
@@ -188,16 +251,18 @@ Database::Database(const std::filesystem::path& file, eDurability durability, st
             std::ranges::replace(verdict, '\n', ' ');
             throw StoreError(verdict, eStoreFault::Damage);
         }
-        CheckBeforeWriting(file, newestVersion);
+        CheckBeforeWriting(acknowledged, newestVersion);
         ExecuteScript("PRAGMA query_only = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                       "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY");
         sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if (!file.empty())
+        // Counting is for what must survive a crash; a store that is not synced may lose its last commits anyway.
+        if (!file.empty() && durability == eDurability::Synced)
             OpenLedger(file);
+    } catch (const LedgerError&) {
+        closeAll();
+        throw;
     } catch (const StoreError& error) {
-        for (const auto& [text, statement] : _statements)
-            sqlite3_finalize(statement);
-        sqlite3_close(_connection);
+        closeAll();
         if (error.Fault == eStoreFault::Damage)
             throw StoreError(fmt::format("{} is damaged ({}), and has been left as it is", name, error.what()),
                              error.Fault);
@@ -212,11 +277,10 @@ Database::~Database()
     sqlite3_close(_connection);
 }
 
-void Database::CheckBeforeWriting(const std::filesystem::path& file, std::int64_t newestVersion)
+void Database::CheckBeforeWriting(const std::optional<LedgerEntry>& acknowledged, std::int64_t newestVersion)
 {
     if (QueryInteger("PRAGMA user_version").value_or(0) > newestVersion)
         throw StoreError("it was written by a newer server, and has been left as it is");
-    const std::optional<LedgerEntry> acknowledged = file.empty() ? std::nullopt : ReadLedger(file);
     if (!acknowledged || acknowledged->Commits == 0)
         return;
     std::optional<LedgerEntry> kept;
@@ -245,10 +309,11 @@ void Database::OpenLedger(const std::filesystem::path& file)
     cursor.Next();
     const LedgerEntry entry{std::string(cursor.Text(0)), cursor.Integer(1)};
     _ledger = CommitLedger::Of(std::filesystem::absolute(file));
-    _ledger->Record(entry);
+    _ledger->Note(entry);
+    _ledger->Flush();
 }
 
-void Database::CountCommit(std::int64_t changesBefore)
+void Database::CountCommit(std::int64_t changesBefore, eLedger ledger)
 {
     if (!_ledger || sqlite3_total_changes64(_connection) == changesBefore) {
         Execute("COMMIT");
@@ -262,7 +327,9 @@ void Database::CountCommit(std::int64_t changesBefore)
         cursor.Next();
     }
     Execute("COMMIT");
-    _ledger->Record(entry);
+    _ledger->Note(entry);
+    if (ledger == eLedger::Flush)
+        _ledger->Flush();
 }
 
 void Database::ExecuteScript(Sql sql)
@@ -313,12 +380,12 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::Commit()
+void Transaction::Commit(eLedger ledger)
 {
     if (_isNested)
         _database.Execute("RELEASE nested");
     else
-        _database.CountCommit(_changesBefore);
+        _database.CountCommit(_changesBefore, ledger);
     _isOpen = false;
 }
 

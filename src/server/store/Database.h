@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,7 +64,46 @@ enum class eDurability {
     Unsynced,
 };
 
-class CommitLedger;
+// What a ledger says: the store it belongs to, and how many of its transactions have been acknowledged.
+struct LedgerEntry {
+    std::string Store;
+    std::int64_t Commits = 0;
+};
+
+// "NAME-ledger", beside a synced store, counts the transactions that the store has acknowledged. SQLite cannot tell a
+// damaged frame of its write-ahead log from the log's end, and would drop it and all that follows; the count tells
+// them apart. There is one for each file in a process, so that two connections never write a smaller count over a
+// larger, and commits made one after another on one thread share the sync of their count.
+class CommitLedger {
+public:
+    static std::shared_ptr<CommitLedger> Of(const std::filesystem::path& store);
+
+    explicit CommitLedger(const std::filesystem::path& store);
+    CommitLedger(const CommitLedger&) = delete;
+    CommitLedger& operator=(const CommitLedger&) = delete;
+    ~CommitLedger();
+
+    // After the commit has reached the disk, and before it is acknowledged.
+    void Note(const LedgerEntry& entry);
+    // Writes and syncs the last count noted. Once it returns, every commit noted before it may be acknowledged.
+    void Flush();
+
+private:
+    std::filesystem::path _file;
+    int _descriptor = -1;
+    std::mutex _notedLock;
+    LedgerEntry _noted;
+    // Held while a count is written, so that flushes from two threads do not overtake each other.
+    std::mutex _flushLock;
+    LedgerEntry _written;
+};
+
+enum class eLedger {
+    // The commit's count is synced before Commit returns.
+    Flush,
+    // The caller flushes Database::Ledger() before acknowledging, once for a run of commits.
+    Later,
+};
 
 enum class eConnection {
     // The one connection that writes, which checks the file when it opens it.
@@ -73,14 +113,13 @@ enum class eConnection {
     Reader,
 };
 
-// One SQLite file, used from one thread. Statements are prepared once and kept.
-//
-// Beside the file, "NAME-ledger" counts the transactions that the store has acknowledged. SQLite cannot tell a damaged
-// frame of its write-ahead log from the log's end, and would drop it and all that follows; the count tells them apart.
+// One SQLite file, used from one thread. Statements are prepared once and kept. A synced file has a CommitLedger.
 class Database {
 public:
-    // An empty path makes a store that lives in memory. A damaged file, one that has lost acknowledged transactions,
-    // and one whose user_version is past newestVersion are refused before anything is written to them.
+    // An empty path makes a store that lives in memory. A damaged file, one that has lost acknowledged transactions or
+    // whose ledger cannot be read, and one whose user_version is past newestVersion are refused before anything is
+    // written to them. An empty file that never acknowledged a transaction (its first start ended before it wrote
+    // anything) is a new store.
     Database(const std::filesystem::path& file, eDurability durability,
              std::int64_t newestVersion = std::numeric_limits<std::int64_t>::max(),
              eConnection connection = eConnection::Writer);
@@ -121,14 +160,16 @@ public:
     void ExecuteScript(Sql sql);
     // A consistent copy, taken without stopping other users of the store. The file must not exist yet.
     void CopyTo(const std::filesystem::path& file);
+    // Null for a store in memory, one that is not synced, and a reader.
+    const std::shared_ptr<CommitLedger>& Ledger() const { return _ledger; }
 
 private:
     friend class Transaction;
 
     sqlite3_stmt* Prepare(Sql sql);
-    void CheckBeforeWriting(const std::filesystem::path& file, std::int64_t newestVersion);
+    void CheckBeforeWriting(const std::optional<LedgerEntry>& acknowledged, std::int64_t newestVersion);
     void OpenLedger(const std::filesystem::path& file);
-    void CountCommit(std::int64_t changesBefore);
+    void CountCommit(std::int64_t changesBefore, eLedger ledger);
 
     sqlite3* _connection = nullptr;
     std::shared_ptr<CommitLedger> _ledger;
@@ -143,7 +184,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    void Commit();
+    void Commit(eLedger ledger = eLedger::Flush);
 
 private:
     Database& _database;
