@@ -22,7 +22,7 @@ Engine::Setup MakeEngineSetup(const LaunchOptions& options, const Game::Host& ho
             .DataFolder = options.DataFolder,
             .Clock = host.Clock,
             .Seed = host.Seed,
-            .Settings = *Settings::Load(Install::SettingsFile())};
+            .Settings = *Settings::Load(host.SettingsFile.empty() ? Install::SettingsFile() : host.SettingsFile)};
 }
 
 void ChooseBuildType(const std::string& name)

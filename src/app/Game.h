@@ -15,6 +15,8 @@ public:
         IVec2 WindowSize{540, 960};
         DeviceHardware* Hardware = nullptr;
         std::vector<Path> ExtraResourceRoots;
+        // Read in place of the repository's settings.ini when given.
+        Path SettingsFile;
     };
 
     Game(const LaunchOptions& options, const Host& host);

@@ -41,12 +41,9 @@ Response RunAtomically(const Handler& handler, CallContext context, const Json& 
     }
 }
 
-// Outside traffic can make the server refuse as often as it likes, so these lines are bounded.
-void LogRefusal(std::string_view what, const std::string& peer, const Response& response)
+std::string ReasonOf(const Response& response)
 {
-    static Log::Bounded refusals;
-    const Json body = ParseJson(response.Body).value_or(Json::object());
-    refusals.Warning("Refused {} from {}: {} {}", what, peer, response.Status, body.value("reason", ""));
+    return ParseJson(response.Body).value_or(Json::object()).value("reason", "");
 }
 
 const char* ReasonFor(eStoreFault fault)
@@ -134,8 +131,10 @@ Backend::Parsed Backend::Parse(const IncomingCall& call)
     try {
         // Reading a request is most of what a malformed one costs, so an address that has spent its requests is
         // refused before that.
-        if (IsSpent(call.Peer))
+        if (IsSpent(call.Peer)) {
+            _refusals.RateLimited.Warning("Refused a request from {}: too many requests", call.Peer);
             throw Refusal{Http::TooManyRequests, "too many requests"};
+        }
         parsed.Envelope = ReadCounted(call);
         parsed.Project = Identify(parsed.Envelope, call.Peer);
     } catch (const Refusal& refusal) {
@@ -178,10 +177,7 @@ Response Backend::Answer(const Parsed& call, OpenTransactions& transactions)
             project.CatchUp(_setup.Clock.UtcNow());
         return Carry(call.Envelope, project, call.Peer, _dice);
     } catch (const Refusal& refusal) {
-        Response response = Response::Failed(refusal.Status, refusal.Reason);
-        if (refusal.Status == Http::Forbidden)
-            LogRefusal("a request", call.Peer, response);
-        return response;
+        return Response::Failed(refusal.Status, refusal.Reason);
     }
 }
 
@@ -223,7 +219,8 @@ Response Backend::Carry(const Envelope& envelope, Tables& tables, const std::str
         Count(_peerLimiter, peer);
         Response response = RunAtomically(*handler, context, envelope.Arguments);
         if (!Http::IsSuccess(response.Status) && handler->Call.Name.starts_with("account."))
-            LogRefusal(handler->Call.Name, peer, response);
+            _refusals.SignIns.Warning("Refused {} from {}: {} {}", handler->Call.Name, peer, response.Status,
+                                      ReasonOf(response));
         return response;
     }
 
@@ -251,7 +248,9 @@ Envelope Backend::ReadCounted(const IncomingCall& call)
 {
     try {
         return ReadEnvelope(call.Body);
-    } catch (const Refusal&) {
+    } catch (const Refusal& refusal) {
+        _refusals.Malformed.Warning("Refused a request from {} that cannot be read: {} {}", call.Peer, refusal.Status,
+                                    refusal.Reason);
         Count(_peerLimiter, call.Peer);
         throw;
     }
@@ -265,6 +264,7 @@ eProject Backend::Identify(const Envelope& envelope, const std::string& peer)
             Secrets::AreEqual(keys.SignatureKey, envelope.SignatureKey))
             return project;
     }
+    _refusals.AppIds.Warning("Refused a request from {}: unknown app id or signature key", peer);
     Count(_peerLimiter, peer);
     throw Refusal{Http::Forbidden, "unknown app id or signature key"};
 }
@@ -274,8 +274,10 @@ void Backend::Count(RateLimiter& limiter, const std::string& caller)
     if (!_setup.LimitsRates)
         return;
     const std::lock_guard lock(_limitsLock);
-    if (!limiter.TryTake(caller, _setup.Clock.UtcNow()))
+    if (!limiter.TryTake(caller, _setup.Clock.UtcNow())) {
+        _refusals.RateLimited.Warning("Refused a request from {}: too many requests", caller);
         throw Refusal{Http::TooManyRequests, "too many requests"};
+    }
 }
 
 bool Backend::IsSpent(const std::string& peer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BoundedLog.h"
 #include "base/Random.h"
 #include "protocol/backend/AppKeys.h"
 #include "server/Project.h"
@@ -119,6 +120,16 @@ private:
     // Each opening of a store has a number of its own, by which readers know that theirs are out of date.
     std::uint64_t _openingCount = 0;
     std::map<eProject, std::uint64_t> _openings;
+
+    // Outside traffic can make the server refuse as often as it likes, so these lines are bounded; each kind has its
+    // own bound, so that a flood of one hides no other.
+    struct RefusalLogs {
+        Log::Bounded SignIns;
+        Log::Bounded AppIds;
+        Log::Bounded Malformed;
+        Log::Bounded RateLimited;
+    };
+    RefusalLogs _refusals;
 
     std::mutex _limitsLock;
     // Opening a bagful of boxes takes a draw for each, hence the large burst.

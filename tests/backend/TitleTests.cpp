@@ -142,13 +142,16 @@ TEST_F(Title, ADamagedGuestKeyIsKeptAsideAndThePlayerIsTold)
             key = entry.path();
     const std::string good = *ReadFile(key);
     SaveFile(key, good.substr(0, 20)).Require();
-    for (int launch = 0; launch < 2; ++launch) {
-        Play("allow-error damaged\nrestart");
+    for (const char* language : {"ko", "en"}) {
+        Play(fmt::format("allow-error damaged\nrestart --lang {}", language));
         const Inbox<ShowAlertMsg> alerts;
         Play("until AlertPopup\nwait 1.5");
         EXPECT_EQ(SceneManager::CurrentScene(), eSceneName::TitleScene);
         ASSERT_FALSE(alerts.Records.empty());
-        EXPECT_EQ(alerts.Records.back().Info, "ERROR: " + Util::GetLocalizingText("alertid_guestkeydamaged"));
+        const std::string& told = alerts.Records.back().Info;
+        EXPECT_EQ(told, "ERROR: " + Util::GetLocalizingText("alertid_guestkeydamaged"));
+        // A phone's player cannot reach its files: they are told what is kept, and whom to ask.
+        EXPECT_THAT(told, Not(HasSubstr("guest.key"))) << language;
     }
     EXPECT_EQ(*ReadFile(key.string() + ".damaged"), good.substr(0, 20));
 

@@ -38,6 +38,8 @@ void DriverOptions::AddTo(CLI::App& commandLine)
     commandLine.add_option_function<std::string>("--clock", setClock, "The wall clock at launch, in UTC")
         ->type_name("ISO-TIME");
     commandLine.add_flag("--render", DrawsEveryFrame, "Draw every frame, not only for screenshots");
+    commandLine.add_option("--settings", SettingsFile, "A settings.ini to read in place of the repository's")
+        ->type_name("FILE");
 }
 
 void DriverOptions::Parse(const std::string& text)
@@ -223,6 +225,7 @@ void Driver::Launch()
                                                   .Seed = _launchSeeds.NextBits() ^ _clock.UtcNow().UnixMilliseconds(),
                                                   .WindowSize = _options.Game.Size.value_or(DefaultSize),
                                                   .ExtraResourceRoots = {Install::SourceFolder() / "tests/assets"},
+                                                  .SettingsFile = _options.SettingsFile,
                                               });
     _isMixingIntoMemory = false;
     if (_recording)

@@ -21,6 +21,8 @@ struct DriverOptions {
     std::uint64_t Seed = 1;
     DateTime Clock{2025, 3, 5, 9}; // UTC; a Wednesday morning
     bool DrawsEveryFrame = false;
+    // A settings.ini in place of the repository's.
+    Path SettingsFile;
 };
 
 // Plays the whole game without a window, in simulated time. Whatever goes wrong is thrown as a FatalError.

@@ -18,6 +18,7 @@
 #include "match/session/NetworkSpawnerAdmin.h"
 #include "match/table/GameInfoAdmin.h"
 #include "online/session/SessionSystem.h"
+#include "protocol/relay/Regions.h"
 #include "server/relay/MemoryRelay.h"
 #include "support/ArenaTest.h"
 #include "support/GameDataTest.h"
@@ -353,6 +354,17 @@ TEST_F(MatchTest, TheRegionIsRemembered)
         Play("restart\nuntil TitleUI");
         EXPECT_EQ(NimbraLauncher::Region(), region);
     }
+}
+
+// A player can choose each region that a server can give a relay of its own, and no other: a region the server did
+// not know would be refused at its start, and one the game did not know would never be chosen.
+TEST(Regions, AreTheSameInTheGameAndTheServer)
+{
+    std::set<std::string_view> chosen;
+    for (const eNimbraRegion region : EnumValues<eNimbraRegion>())
+        if (region != eNimbraRegion::auto_)
+            chosen.insert(NimbraLauncher::RegionCode(region));
+    EXPECT_EQ(chosen, std::set<std::string_view>(Protocol::RegionNames.begin(), Protocol::RegionNames.end()));
 }
 
 TEST_F(MatchTest, AMatchOfEachModeEndsWithNoBotStuck)

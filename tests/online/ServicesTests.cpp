@@ -2,6 +2,11 @@
 
 #include "base/Format.h"
 #include "base/Install.h"
+#include "server/Backend.h"
+#include "support/ServerProcess.h"
+#include "support/TestDevice.h"
+
+#include <climits>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +96,40 @@ TEST_F(ServicesTest, ADamagedGuestKeyIsSetAsideAndNoNewGuestTakesItsPlace)
     EXPECT_EQ(contents(key), changed);
     for (int n = 1; n <= kept; ++n)
         EXPECT_EQ(contents(setAside(n)), damages[n - 1].second);
+}
+
+// When no free name can even be looked up, the search ends with the reason, and the key stays, still never sent.
+TEST(GuestKey, ThatCannotBeSetAsideStaysWhereItIs)
+{
+    const ManualClock clock{{2025, 3, 5, 9}};
+    Server::Backend backend(
+        {.CatalogFolder = TestCatalog(), .Settings = ShippedSettings(), .Clock = clock, .Tickets = {"secret"}});
+    Path below;
+    {
+        TestDevice first(MakeMemoryTransport(backend));
+        ASSERT_TRUE(first->SignInAsGuest());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(first.Folder.Get()))
+            if (entry.path().filename() == "guest.key")
+                below = entry.path().lexically_relative(first.Folder.Get());
+    }
+    // Deep enough that the key's path can be read, and that of every name it could be kept under is too long.
+    const TemporaryFolder root;
+    constexpr std::size_t KeyLength = PATH_MAX - 6;
+    Path folder = root.Get();
+    while (folder.string().size() + below.string().size() + 250 < KeyLength)
+        folder /= std::string(200, 'd');
+    folder /= std::string(KeyLength - folder.string().size() - below.string().size() - 2, 'e');
+    const Path key = folder / below;
+    ASSERT_EQ(key.string().size(), KeyLength);
+    std::filesystem::create_directories(key.parent_path());
+    SaveFile(key, "no key").Require();
+
+    BackendClient client(MakeMemoryTransport(backend), folder, std::make_shared<MainThreadQueue>());
+    client.Start(ShippedKeys(), {});
+    const Outcome outcome = client.SignInAsGuest();
+    EXPECT_EQ(outcome.Status, DamagedGuestKey);
+    EXPECT_THAT(outcome.Reason, testing::HasSubstr("cannot be set aside as guest.key.damaged"));
+    EXPECT_EQ(*ReadFile(key), "no key");
 }
 
 TEST_F(ServicesTest, TheDeliveredChartIsCachedAndEveryDrawTableDraws)

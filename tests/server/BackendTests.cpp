@@ -379,6 +379,39 @@ TEST_F(BackendTest, RequestsThatAreRefusedUnreadCountAgainstTheirAddress)
     }
 }
 
+// What outside traffic can make the server refuse is logged within a bound, each kind within its own.
+TEST_F(BackendTest, AFloodOfOneRefusalHidesNoOtherFromTheLog)
+{
+    ASSERT_EQ(_ann->Call(GuestSignIn{std::string(64, 'a')}).Status, 401);
+    const std::pair<std::string, std::string> kinds[]{
+        {"{", "that cannot be read"},
+        {ReplaceAll(_line->Requests.front(), ShippedKeys().AppId, "stranger"), "unknown app id"},
+        {_line->Requests.back(), "Refused account.guest from"},
+    };
+    for (const auto& [flood, floodLine] : kinds) {
+        SCOPED_TRACE(floodLine);
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&](eLogLevel level, std::string_view text) {
+            if (level == eLogLevel::Warning)
+                warnings.emplace_back(text);
+        });
+        const auto logged = [&](std::string_view line, std::string_view peer) {
+            return std::ranges::count_if(warnings, [&](const std::string& warning) {
+                return warning.find(line) != warning.npos && warning.find(peer) != warning.npos;
+            });
+        };
+        Backend backend({.CatalogFolder = TestCatalog(), .Settings = ShippedSettings(), .Clock = _clock});
+        backend.Handle(std::vector(1100, IncomingCall{flood, "10.0.0.1"}));
+        EXPECT_LE(logged(floodLine, "10.0.0.1"), 10);
+        EXPECT_GE(logged("too many requests", "10.0.0.1"), 1) << "the flood's own excess is told";
+        for (const auto& [body, line] : kinds) {
+            backend.Handle(IncomingCall{body, "10.0.0.2"});
+            if (body != flood)
+                EXPECT_EQ(logged(line, "10.0.0.2"), 1) << line;
+        }
+    }
+}
+
 TEST_F(BackendTest, ATicketAdmitsOnceAtTheRelayOfItsRegionWhileFresh)
 {
     const auto issue = [this](const char* region) { return _ann->Call(IssueTicket{region})->Ticket; };

@@ -442,6 +442,11 @@ TEST(ServerStart, AnnouncesAHostThatOthersCanReach)
     EXPECT_EQ(AnnouncedHost({"127.0.0.1", 7350}), "127.0.0.1");
     EXPECT_EQ(AnnouncedHost({"velk.example", 7350}), "velk.example");
     EXPECT_NE(AnnouncedHost({"0.0.0.0", 7350}), "0.0.0.0");
+    std::array<char, 256> name{};
+    gethostname(name.data(), name.size() - 1);
+    const std::vector<std::string> everyAddress = ReachableHosts({"0.0.0.0", 7350});
+    EXPECT_THAT(everyAddress, testing::Contains(std::string(name.data()))) << "the short name is one of them";
+    EXPECT_EQ(everyAddress.front(), AnnouncedHost({"0.0.0.0", 7350}));
 }
 
 TEST(ServerStart, WarnsOfACertificateThatDevicesWouldRefuse)
@@ -455,12 +460,25 @@ TEST(ServerStart, WarnsOfACertificateThatDevicesWouldRefuse)
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
     const std::string pem = *ReadFile(certificate);
     const DateTime now = SystemClock().UtcNow();
-    EXPECT_EQ(CertificateComplaint(pem, "127.0.0.1", now), std::nullopt);
-    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now), std::nullopt);
-    EXPECT_EQ(CertificateComplaint(pem, "other.example", now), "the certificate does not name other.example");
-    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now.AddDays(31)), "the certificate has expired");
-    EXPECT_EQ(CertificateComplaint(pem, "velk.example", now.AddDays(-1)), "the certificate is not valid yet");
-    EXPECT_EQ(CertificateComplaint("no certificate", "velk.example", now), "the certificate cannot be read");
+    EXPECT_EQ(CertificateComplaint(pem, {"127.0.0.1"}, now), std::nullopt);
+    EXPECT_EQ(CertificateComplaint(pem, {"velk.example"}, now), std::nullopt);
+    EXPECT_EQ(CertificateComplaint(pem, {"other.example"}, now), "the certificate does not name other.example");
+    EXPECT_EQ(CertificateComplaint(pem, {"velk.example"}, now.AddDays(31)), "the certificate has expired");
+    EXPECT_EQ(CertificateComplaint(pem, {"velk.example"}, now.AddDays(-1)), "the certificate is not valid yet");
+    EXPECT_EQ(CertificateComplaint("no certificate", {"velk.example"}, now), "the certificate cannot be read");
+    EXPECT_EQ(CertificateComplaint(pem, {"other.example", "velk.example"}, now), std::nullopt) << "one name is enough";
+    EXPECT_EQ(CertificateComplaint(pem, {"velk", "other.example"}, now),
+              "the certificate does not name velk or other.example");
+
+    // A server on every address is reached by the machine's full name, which a wildcard names.
+    const std::string makeWildcard =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=velk -days 30 "
+                    "-addext subjectAltName=DNS:*.example.test -out '{}' -keyout '{}' 2>/dev/null",
+                    certificate, key);
+    ASSERT_EQ(std::system(makeWildcard.c_str()), 0);
+    const std::string wildcard = *ReadFile(certificate);
+    EXPECT_EQ(CertificateComplaint(wildcard, {"velk.example.test", "velk"}, now), std::nullopt);
+    EXPECT_EQ(CertificateComplaint(wildcard, {"velk"}, now), "the certificate does not name velk");
 }
 
 } // namespace

@@ -63,8 +63,11 @@ Status BackendManager::GuestLogin()
         Service().DeleteGuestCredential();
         outcome = Service().SignInAsGuest();
     }
-    if (outcome.Status == Online::DamagedGuestKey)
+    if (outcome.Status == Online::DamagedGuestKey) {
+        // The player is told what it means for them; support finds the file's name here.
+        Log::Warning("Guest sign-in: {}", outcome.Reason);
         return Failure{Util::GetLocalizingText("alertid_guestkeydamaged")};
+    }
     if (!IsSignedIn(outcome))
         return Failure{outcome ? "" : outcome.ErrorText()};
     return {};

@@ -31,22 +31,28 @@ bool HasSetAside(const Path& key)
     return false;
 }
 
-// Under the first free name, so that no earlier damaged key is overwritten.
+// Under the first free name, so that no earlier damaged key is overwritten. A folder that cannot be looked into ends
+// the search rather than turning it into an endless one.
 Status SetAside(const Path& key)
 {
-    for (int n = 1;; ++n) {
+    constexpr int MostKeptAside = 100;
+    for (int n = 1; n <= MostKeptAside; ++n) {
         Path kept = key;
         kept += SetAsideSuffix;
         if (n > 1)
             kept += fmt::format("-{}", n);
         std::error_code error;
-        if (exists(kept, error) || error)
+        const bool isTaken = exists(kept, error);
+        if (error)
+            return Fail("{} cannot be set aside as {}: {}", key.string(), kept.filename().string(), error.message());
+        if (isTaken)
             continue;
         rename(key, kept, error);
         if (error)
             return Fail("{} cannot be set aside: {}", key.string(), error.message());
         return {};
     }
+    return Fail("{} cannot be set aside: {} keys are kept aside already", key.string(), MostKeptAside);
 }
 
 std::string ChartFile(std::string_view name) { return fmt::format("{}.json", name); }
@@ -79,8 +85,9 @@ Outcome BackendClient::SignInAsGuest()
         return {Http::StoreFailed, stored.Reason()};
     std::string credential = stored->value_or("");
     if (*stored && !IsCredential(credential)) {
+        // Left where it is, it is still never sent nor replaced.
         if (const Status setAside = SetAside(file); !setAside)
-            return {Http::StoreFailed, setAside.Reason()};
+            return {DamagedGuestKey, setAside.Reason()};
         credential.clear();
     }
     if (credential.empty() && HasSetAside(file))

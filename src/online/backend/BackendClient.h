@@ -10,7 +10,7 @@
 namespace Velk::Online {
 
 // SignInAsGuest's status when the device's guest key is no key. It is never sent: it is set aside, under its name and
-// ".damaged", and while it lies there no new guest is made in its place.
+// ".damaged" (or left in place when that fails), and while it lies there no new guest is made in its place.
 inline constexpr int DamagedGuestKey = 601;
 
 // The game's side of the backend service, for the main thread. Requests are the records of protocol/backend:

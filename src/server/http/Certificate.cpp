@@ -1,11 +1,15 @@
 #include "server/http/Certificate.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gnutls/x509.h>
+
+#include <algorithm>
 
 namespace Velk::Server {
 
-std::optional<std::string> CertificateComplaint(std::string_view chain, const std::string& host, DateTime now)
+std::optional<std::string> CertificateComplaint(std::string_view chain, const std::vector<std::string>& hosts,
+                                                DateTime now)
 {
     gnutls_x509_crt_t certificate = nullptr;
     if (gnutls_x509_crt_init(&certificate) < 0)
@@ -21,8 +25,10 @@ std::optional<std::string> CertificateComplaint(std::string_view chain, const st
             complaint = "the certificate has expired";
         else if (gnutls_x509_crt_get_activation_time(certificate) > seconds)
             complaint = "the certificate is not valid yet";
-        else if (gnutls_x509_crt_check_hostname(certificate, host.c_str()) == 0)
-            complaint = fmt::format("the certificate does not name {}", host);
+        else if (std::ranges::none_of(hosts, [&](const std::string& host) {
+                     return gnutls_x509_crt_check_hostname(certificate, host.c_str()) != 0;
+                 }))
+            complaint = fmt::format("the certificate does not name {}", fmt::join(hosts, " or "));
     }
     gnutls_x509_crt_deinit(certificate);
     return complaint;

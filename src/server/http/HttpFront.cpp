@@ -43,15 +43,16 @@ std::string PeerOf(MHD_Connection* connection)
 }
 
 // What the library has to say: failed TLS handshakes, connections it had to turn away. Outside traffic can cause any
-// of it at will.
+// of it at will, so each of the two is bounded apart from the other.
 void LogLibraryComplaint(void*, const char* format, va_list arguments)
 {
+    static Log::Bounded handshakes;
     static Log::Bounded complaints;
     std::array<char, 512> text{};
     std::vsnprintf(text.data(), text.size(), format, arguments);
     const std::string_view complaint = Trim(text.data());
     if (complaint.find("handshake") != complaint.npos)
-        complaints.Warning("HTTP: a TLS handshake failed ({})", complaint);
+        handshakes.Warning("HTTP: a TLS handshake failed ({})", complaint);
     else
         complaints.Warning("HTTP: {}", complaint);
 }

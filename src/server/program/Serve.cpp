@@ -7,6 +7,7 @@
 #include "server/http/HttpFront.h"
 #include "server/relay/UdpRelay.h"
 
+#include <netdb.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -126,13 +127,25 @@ void Announce(std::string_view scheme, const HostPort& address, std::uint16_t po
 
 } // namespace
 
-std::string AnnouncedHost(const HostPort& address)
+std::vector<std::string> ReachableHosts(const HostPort& address)
 {
     if (address.Host != "0.0.0.0")
-        return address.Host;
+        return {address.Host};
     std::array<char, 256> name{};
-    return gethostname(name.data(), name.size() - 1) == 0 && name[0] != 0 ? name.data() : "127.0.0.1";
+    if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == 0)
+        return {"127.0.0.1"};
+    std::vector<std::string> hosts{name.data()};
+    const addrinfo hints{.ai_flags = AI_CANONNAME, .ai_family = AF_INET};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name.data(), nullptr, &hints, &found) == 0) {
+        if (found->ai_canonname && hosts[0] != found->ai_canonname)
+            hosts.insert(hosts.begin(), found->ai_canonname);
+        freeaddrinfo(found);
+    }
+    return hosts;
 }
+
+std::string AnnouncedHost(const HostPort& address) { return ReachableHosts(address).front(); }
 
 void ServeAll(const ServeOptions& options)
 {
@@ -171,10 +184,10 @@ void ServeAll(const ServeOptions& options)
         setup.PrivateKey = *ReadFile(options.PrivateKey);
         if (setup.Certificate.empty())
             Fatal("{} is empty", options.Certificate.string());
-        const std::string host = AnnouncedHost(address);
-        if (const auto complaint = CertificateComplaint(setup.Certificate, host, clock.UtcNow()))
+        const std::vector<std::string> hosts = ReachableHosts(address);
+        if (const auto complaint = CertificateComplaint(setup.Certificate, hosts, clock.UtcNow()))
             Log::Warning("{}: {}, so devices that reach this server as {} will refuse it", options.Certificate.string(),
-                         *complaint, host);
+                         *complaint, fmt::join(hosts, " or "));
     }
     HttpFront front(setup, backend,
                     FileStore({options.ContentFolder / "Files", Install::BakedFolder() / "Server/Files"}));

@@ -23,7 +23,9 @@ struct ServeOptions {
     std::size_t RelayDevices = 4096;
 };
 
-// The host by which others reach a server listening on that address: listening on every one, the machine's name.
+// The names by which others reach a server listening on that address, the one to announce first: listening on every
+// one, the machine's fully qualified name and its short one.
+std::vector<std::string> ReachableHosts(const Protocol::HostPort& address);
 std::string AnnouncedHost(const Protocol::HostPort& address);
 
 // Both print their address when they are ready, and return after SIGTERM or SIGINT.
