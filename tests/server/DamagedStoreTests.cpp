@@ -263,6 +263,33 @@ TEST(StoreLedger, CountsEachWriteBeforeItIsAnswered)
     }
 }
 
+// Readers have connections of their own, so a write that waits for the store holds up no read.
+TEST(StoreLedger, ReadsAreAnsweredWhileTheWriterWaits)
+{
+    const TemporaryFolder folder;
+    ServerProcess server(ServerProcess::Serving(folder.Get()));
+    TestDevice ann(Online::MakeHttpTransport(server.FirstLine())), bob(Online::MakeHttpTransport(server.FirstLine()));
+    ASSERT_TRUE(ann->SignInAsGuest());
+    ASSERT_TRUE(bob->SignInAsGuest());
+    ASSERT_TRUE(ann->Call(InsertRow{"Log", {{"N", 1}}}));
+
+    // Another writer holds the store, as a long checkpoint or an operator's command would.
+    Database other(folder / Backend::StoreName(eProject::Development), eDurability::Synced, SchemaVersion);
+    other.Execute("BEGIN IMMEDIATE");
+    std::atomic<bool> isWritten = false;
+    std::jthread writer([&] {
+        EXPECT_TRUE(bob->Call(InsertRow{"Log", {{"N", 2}}}));
+        isWritten = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int n = 0; n < 20; ++n)
+        ASSERT_EQ(ann.Column("Log", "N"), Json::array({1}));
+    EXPECT_FALSE(isWritten) << "the write was meant to wait";
+    other.Execute("ROLLBACK");
+    writer.join();
+    EXPECT_TRUE(isWritten);
+}
+
 // A store that is not synced may lose its last commits to a crash anyway, and is spared the ledger's syncs.
 TEST(StoreLedger, IsKeptOnlyForSyncedStores)
 {
