@@ -201,8 +201,9 @@ TEST_F(DataModels, AHeroSurvivesTheJourneyAndAForgeryDoesNot)
     EXPECT_EQ(copy.RingData->OptionDataList, hero->RingData->OptionDataList);
     EXPECT_EQ(copy.EarringData, nullptr);
 
+    const int noHero = static_cast<int>(EnumCount<eCharacterID>());
     const std::pair<const char*, Json> forgeries[] = {
-        {"/CharacterID", 5},      {"/Level", "high"},         {"/Level", 401},        {"/Exp", 1e300},
+        {"/CharacterID", noHero}, {"/Level", "high"},         {"/Level", 401},        {"/Exp", 1e300},
         {"/WeaponData", nullptr}, {"/Status", Json::array()}, {"/RingData/Rank", -1}, {"/GUID", std::string(500, 'x')},
         {"/OptionValues", 3},
     };
@@ -289,9 +290,14 @@ TEST_F(DataModels, PassStepsProductsAndSkillsAreLookedUp)
                 ElementsAre(1, 2, 3));
     EXPECT_THAT(pass.GetBattlepassData(eBattlepassKind::Premium, 1), FieldsAre(1, 22000, 6, Constants::DiamondCode));
 
-    const auto& tabs = Model<ShopDataModel>().ProductDatas();
-    EXPECT_THAT(tabs, ElementsAre(Pair(_, SizeIs(8)), Pair(_, SizeIs(5)), Pair(_, SizeIs(11)), Pair(_, SizeIs(5)),
-                                  Pair(_, SizeIs(11))));
+    // Each tab lists its own products, and every product is on one.
+    std::size_t listed = 0;
+    for (const auto& [tab, products] : Model<ShopDataModel>().ProductDatas()) {
+        EXPECT_THAT(products, Each(Field(&ProductData::StoreType, tab))) << EnumName(tab);
+        listed += products.size();
+    }
+    EXPECT_EQ(Model<ShopDataModel>().ProductDatas().size(), EnumCount<eStoreType>());
+    EXPECT_EQ(listed, EnumCount<eProductKey>());
 
     const SkillDataModel& skills = Model<SkillDataModel>();
     EXPECT_THAT(skills.GetSkillCodes(eCharacterID::Ariel, eNetworkButtonID::DoubleTab), ElementsAre(1505, 1000));

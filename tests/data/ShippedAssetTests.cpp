@@ -57,6 +57,9 @@ TEST_F(ShippedData, EveryEffectHasATemplate)
         const auto effect = Resources::Load<Template>(fmt::format("Prefabs/FX/{}", id));
         EXPECT_TRUE(effect && std::ranges::any_of(effect->Root().Components, isEffect)) << EnumName(id);
     }
+    // A hero without its own decoy would leave the spawn burst where its figure should stand.
+    for (const eCharacterID hero : EnumValues<eCharacterID>())
+        EXPECT_TRUE(EnumFromName<eFxID>(fmt::format("FX_{}Dummy", hero))) << "no decoy for " << EnumName(hero);
 }
 
 TEST_F(ShippedData, EverySkillNamesAClassOfItsOwn)

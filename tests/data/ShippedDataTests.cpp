@@ -287,9 +287,15 @@ TEST_F(ShippedData, HeroesHaveKitsSkillsSkinsAndStatsThatFitTheirBars)
 
 TEST_F(ShippedData, BotsAndTheBlacksmithFindTheirEquipment)
 {
-    for (const int kind : {100, 101, 102, 103, 104, 200, 201, 202, 203}) {
-        for (const int rank : {1, 2})
-            EXPECT_PRED1(IsEquipment, kind * Constants::DIGIT_ITEM_KIND + rank * Constants::DIGIT_ITEM_RANK);
+    // A bot of a hero wields the weapon kind of the hero's number, at the match's rank.
+    for (const int rank : {1, 2}) {
+        for (const eCharacterID hero : EnumValues<eCharacterID>()) {
+            EXPECT_FALSE(EnumName(static_cast<eWeaponKind>(ToInt(hero))).empty())
+                << "no weapon kind for " << EnumName(hero);
+            EXPECT_PRED1(IsEquipment, ItemDataModel::MakeItemCode(eItemCategory::Weapon, ToInt(hero), rank));
+        }
+        for (const eArmorKind kind : EnumValues<eArmorKind>())
+            EXPECT_PRED1(IsEquipment, ItemDataModel::MakeItemCode(eItemCategory::Armor, ToInt(kind), rank));
     }
     for (const eAccessoriesKind kind : EnumValues<eAccessoriesKind>()) {
         for (int roll = 0; roll < 200; ++roll)

@@ -4,11 +4,13 @@ namespace Velk::Bake {
 
 namespace {
 
+// The members of eWeaponKind, in order; the game's enumerations lie above the baker.
 constexpr std::string_view KindNames[] = {"Spear", "Bow", "Shuriken", "Rifle", "Staff"};
 
 // An item code is one digit of category, two of kind and six that name a family of items with a common look.
 constexpr int FamilyDivisor = 1'000'000;
 constexpr int FirstWeaponKind = 100;
+constexpr int KindsPerCategory = 100;
 
 struct Weapon {
     std::string Kind;
@@ -30,8 +32,11 @@ std::vector<Weapon> ListWeapons(const Folders& folders)
     for (const CsvRow& row : items.Rows) {
         const int code = ParseInt(items.Cell(row, "ItemCode")).value_or(0);
         const int kind = code / FamilyDivisor - FirstWeaponKind;
-        if (kind < 0 || kind >= std::ssize(KindNames))
+        if (kind < 0 || kind >= KindsPerCategory)
             continue;
+        if (kind >= std::ssize(KindNames))
+            throw SourceError(items.Source, row.Line,
+                              fmt::format("weapon kind {} is not in the baker's KindNames", kind));
         const auto look = lookOfFamily.find(code % FamilyDivisor);
         if (look == lookOfFamily.end())
             throw SourceError(items.Source, row.Line, fmt::format("{} gives this weapon no look", looks.Source));

@@ -18,13 +18,25 @@ class PushAlertPopup;
 namespace Velk::Mobile {
 namespace {
 
+// Every member's vibration in milliseconds, in the order of their values, so that a new member cannot be left out.
+// GameEnd cancels a running one instead.
 constexpr std::pair<eVibrationType, int> VibrationMilliseconds[]{
     {eVibrationType::Rurur_Attack, 15}, {eVibrationType::Ariel_Attack, 10}, {eVibrationType::Hanjo_Attack, 10},
     {eVibrationType::Ridav_Attack, 5},  {eVibrationType::Freya_Attack, 10}, {eVibrationType::GetBox, 5},
-    {eVibrationType::Kill, 500},        {eVibrationType::Die, 1000},        {eVibrationType::Rage, 15},
-    {eVibrationType::MultiShot, 5},     {eVibrationType::CrossThrow, 10},   {eVibrationType::ChargingShot, 20},
-    {eVibrationType::Meteor, 5},        {eVibrationType::HealBoard, 1000},
+    {eVibrationType::Kill, 500},        {eVibrationType::Die, 1000},        {eVibrationType::GameEnd, 0},
+    {eVibrationType::Rage, 15},         {eVibrationType::MultiShot, 5},     {eVibrationType::CrossThrow, 10},
+    {eVibrationType::ChargingShot, 20}, {eVibrationType::Meteor, 5},        {eVibrationType::HealBoard, 1000},
 };
+
+constexpr bool ListsEveryVibrationInOrder()
+{
+    for (int value = 0; value < std::ssize(VibrationMilliseconds); ++value) {
+        if (ToInt(VibrationMilliseconds[value].first) != value)
+            return false;
+    }
+    return std::size(VibrationMilliseconds) == EnumCount<eVibrationType>();
+}
+static_assert(ListsEveryVibrationInOrder(), "VibrationMilliseconds needs each member of eVibrationType once, in order");
 
 } // namespace
 
@@ -117,11 +129,11 @@ class GlobalScene final : public AScene {
     {
         if (!DataModelManager::Require<GameDataModel>().GameSettingData().IsViberation)
             return;
+        const int value = ToInt(msg.VibrationType);
         if (msg.VibrationType == eVibrationType::GameEnd)
             _vibration->Cancel();
-        for (const auto& [type, milliseconds] : VibrationMilliseconds)
-            if (type == msg.VibrationType)
-                _vibration->Enter(milliseconds);
+        else if (value >= 0 && value < std::ssize(VibrationMilliseconds))
+            _vibration->Enter(VibrationMilliseconds[value].second);
     }
 
     Bound<FollowCamera> _mainCam{this, "_mainCam"};
