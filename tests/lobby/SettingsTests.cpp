@@ -86,7 +86,8 @@ TEST_F(LobbyPopups, AnAddressOpensOnlyWhenItIsSet)
         testing::StartsWith("mailto:help@example.com?subject=Report%20/%20Enquiry&body=%0A%0A%0A%0A________UUID%20"));
 }
 
-// The lobby's notices come one at a time, each whole, whatever the order in which they are opened.
+// The lobby's notices come one at a time, each whole, whatever the order in which they are opened, and none while the
+// curtain between scenes is still there.
 TEST_F(LobbyPopups, NoticesShowOneAtATimeAndATierIsCelebratedBeforeItCanBeClosed)
 {
     struct Notice {
@@ -118,8 +119,9 @@ TEST_F(LobbyPopups, NoticesShowOneAtATimeAndATierIsCelebratedBeforeItCanBeClosed
     Models::Game().IsTierUp = true;
     SceneManager::ChangeScene(eSceneName::TitleScene);
     Play("until TitleUI");
-    Play("set UserDB Level 4\nuntil TierDirectionPopup\nuntil-gone TierDirectionPopup/_okBtn 0\nuntil-gone "
-         "_fadeMainImg");
+    Play("set UserDB Level 4\nuntil TierDirectionPopup");
+    EXPECT_FALSE(IsShown("_fadeMainImg")) << "the celebration begins only once the curtain has gone";
+    Play("until-gone TierDirectionPopup/_okBtn 0");
     EXPECT_EQ(shown(), Names{"TierDirectionPopup"});
     Play(notices[0].Close);
     EXPECT_FALSE(Models::Game().IsTierUp);

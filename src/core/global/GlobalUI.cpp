@@ -1,5 +1,6 @@
 #include "core/elements/AUI.h"
 #include "core/global/FadeImg.h"
+#include "core/registries/PopupManager.h"
 #include "core/registries/SceneManager.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Tween.h"
@@ -13,7 +14,7 @@ class GlobalUI final : public AUI {
 
     void OnEnter() override
     {
-        _fadeMainImg->GetNode().SetActive(false);
+        ShowCurtain(false);
         StartRoutine(RunFades());
     }
 
@@ -22,8 +23,15 @@ class GlobalUI final : public AUI {
         StopRoutines();
         StopTweens();
         _fadeMainImg->SetOpacity(0);
-        _fadeMainImg->GetNode().SetActive(false);
+        ShowCurtain(false);
         _isFading = false;
+    }
+
+    // The notices that a screen opens behind the curtain wait until it has gone, and are then seen whole.
+    void ShowCurtain(bool isShown)
+    {
+        _fadeMainImg->GetNode().SetActive(isShown);
+        PopupManager::HoldNotices(isShown);
     }
 
     void OnDisableStartImg(const DisableStartImgMsg&) { _startImg->SetActive(false); }
@@ -52,13 +60,13 @@ class GlobalUI final : public AUI {
     void Fade(bool isFalling)
     {
         if (isFalling)
-            _fadeMainImg->GetNode().SetActive(true);
+            ShowCurtain(true);
         if (_fadeImg->IsTeamMode())
             return Drop(isFalling);
         const auto setOpacity = [this](float opacity) { _fadeMainImg->SetOpacity(opacity); };
         TweenValue(*this, _fadeMainImg->Opacity(), isFalling ? 1.0f : 0.0f, SceneManager::FadeSeconds, setOpacity)
             .OnComplete([this, isFalling] {
-                _fadeMainImg->GetNode().SetActive(isFalling);
+                ShowCurtain(isFalling);
                 _isFading = false;
             });
     }
@@ -74,7 +82,7 @@ class GlobalUI final : public AUI {
         TweenOffset(*this, *_fadeMainImg, isFalling ? Vec2(0) : above, SceneManager::FadeSeconds)
             .Ease(isFalling ? eEase::OutCubic : eEase::InQuad)
             .OnComplete([this, isFalling] {
-                _fadeMainImg->GetNode().SetActive(isFalling);
+                ShowCurtain(isFalling);
                 if (!isFalling) {
                     _fadeMainImg->SetOpacity(0);
                     _fadeMainImg->SetOffset(Vec2(0));

@@ -31,7 +31,7 @@ bool PopupManager::HasNotices()
 bool PopupManager::TakeNoticeTurn(APopup& notice)
 {
     PopupManager& popups = *Instance();
-    if (!popups._noticeShown || popups._noticeShown.Get() == &notice) {
+    if (popups._noticeShown.Get() == &notice || (!popups._noticeShown && !popups._areNoticesHeld)) {
         popups._noticeShown = &notice;
         return true;
     }
@@ -53,7 +53,7 @@ void PopupManager::EndNoticeTurn(APopup& notice)
 void PopupManager::OnFrame()
 {
     std::erase_if(_noticesWaiting, [](const Ref<APopup>& waiting) { return !waiting; });
-    if (_noticeShown || _noticesWaiting.empty())
+    if (_noticeShown || _noticesWaiting.empty() || _areNoticesHeld)
         return;
     _noticeGap -= Engine::DeltaTime();
     if (_noticeGap > 0)

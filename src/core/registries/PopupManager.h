@@ -15,7 +15,8 @@ class APopup;
 //
 // Notices, the popups that a screen opens of itself (a celebration, a daily reward, an announcement), are shown one at
 // a time whatever their draw order: one entered while another is shown waits its turn, and follows a moment after the
-// one before it has closed.
+// one before it has closed. While the curtain between scenes is down they all wait, so that none is first seen through
+// it.
 class PopupManager final : public ManagerSingleton<PopupManager> {
 public:
     static constexpr const char* FolderRoot = "2D/Popups";
@@ -47,6 +48,8 @@ public:
     static bool TakeNoticeTurn(APopup& notice);
     // For APopup: the notice closed, or is no longer wanted.
     static void EndNoticeTurn(APopup& notice);
+    // For the curtain between scenes: it has come down, or has gone.
+    static void HoldNotices(bool isHeld) { Instance()->_areNoticesHeld = isHeld; }
 
 private:
     void OnFrame() override;
@@ -57,6 +60,7 @@ private:
     Ref<APopup> _noticeShown;
     std::deque<Ref<APopup>> _noticesWaiting;
     float _noticeGap = 0;
+    bool _areNoticesHeld = false;
     ElementRegistry _popupMap{FolderRoot};
 };
 
