@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -52,7 +53,7 @@ public:
     {
         _canvas = &canvas;
         const Rect screen{Vec2(0), Screen::Size()};
-        Visit(canvas.GetNode(), 1, {{screen, std::nullopt}});
+        Visit(canvas.GetNode(), 1, {{screen, std::nullopt}}, nullptr);
     }
 
     void CheckOverlaps()
@@ -71,25 +72,33 @@ public:
     const std::map<std::string, std::string>& Faults() const { return _faults; }
 
 private:
-    void Visit(Node& node, float opacity, std::vector<Viewport> viewports)
+    // The box is the nearest drawn piece above the node, which should hold it whole, if there is one.
+    void Visit(Node& node, float opacity, std::vector<Viewport> viewports, Node* box)
     {
         Widget* widget = node.Find<Widget>();
         if (widget) {
             opacity *= widget->Opacity();
             if (opacity < Invisible)
                 return;
-            Check(node, *widget, opacity, viewports);
-            if (ScrollView* list = node.Find<ScrollView>())
-                viewports.push_back({widget->ScreenRect(), list->Axis()});
-            else if (widget->Clips() || (node.Find<Mask>() && !node.Find<Mask>()->IsHole()))
-                viewports.push_back({widget->ScreenRect(), std::nullopt});
+            Check(node, *widget, opacity, viewports, box);
+            const bool isFrame = node.Find<ScrollView>() || widget->Clips() ||
+                                 (node.Find<Mask>() && !node.Find<Mask>()->IsHole());
+            if (isFrame)
+                viewports.push_back({widget->ScreenRect(), node.Find<ScrollView>()
+                                                               ? std::optional(node.Find<ScrollView>()->Axis())
+                                                               : std::nullopt});
+            // What a list or a frame cuts is their concern; what hangs out on purpose takes its children along.
+            if (IsBox(node))
+                box = &node;
+            else if (isFrame || widget->Overhangs())
+                box = nullptr;
         }
         for (Node* child : node.ChildView())
             if (child->IsShown() && !child->Find<Velk::Canvas>())
-                Visit(*child, opacity, viewports);
+                Visit(*child, opacity, viewports, box);
     }
 
-    void Check(Node& node, Widget& widget, float opacity, const std::vector<Viewport>& viewports)
+    void Check(Node& node, Widget& widget, float opacity, const std::vector<Viewport>& viewports, Node* box)
     {
         const Rect rect = widget.ScreenRect();
         if (rect.IsEmpty() || IsBuried(rect))
@@ -98,6 +107,8 @@ private:
         const bool isShownText = text && text->Alpha() * opacity >= Invisible && !Trim(text->PlainText()).empty();
         Control* control = node.Find<Control>();
         const bool isTarget = control || (node.Find<Slider>() && !PointerListener::On(node).empty());
+        if (box && !widget.Overhangs())
+            CheckInBox(node, rect, isShownText ? text : nullptr, isTarget, *box);
         if (!isShownText && !isTarget && !node.Find<Panel>() && !node.Find<ScrollView>())
             return;
 
@@ -132,6 +143,36 @@ private:
         }
         if (isTarget && !visible.IsEmpty() && CanvasSystem::IsUncovered(widget))
             _targets.push_back({&node, visible});
+    }
+
+    // Words in a card, a button on a panel, a pill in a row of a dialog: each stays inside the piece that holds it. Words
+    // on a piece of their own are held to it by shrinking, which IsCut reports; a bare shape, such as a glow or a
+    // selection rim, may stand out.
+    void CheckInBox(Node& node, const Rect& rect, Text* text, bool isTarget, Node& box)
+    {
+        const bool isPiece = IsBox(node) && std::ranges::any_of(node.ChildView(), &Node::IsShown);
+        if (text && IsBox(node) && !isTarget && !isPiece)
+            return;
+        if (!text && !isTarget && !isPiece)
+            return;
+        const Rect drawn = text && !IsBox(node) ? text->ShownWordsRect() : rect;
+        if (!IsInside(drawn, Widget::Of(box).ScreenRect()))
+            Fault(node, fmt::format("runs out of {}", box.FullName()));
+    }
+
+    // A piece that draws a box of its own around what it holds, or a control, which is a box to the finger.
+    static bool IsBox(Node& node)
+    {
+        if (node.Find<Control>())
+            return true;
+        if (const Panel* panel = node.Find<Panel>())
+            return panel->Alpha() > Invisible && (panel->Look().Top.A > Invisible || panel->Look().Bottom.A > Invisible ||
+                                                  panel->Look().Border.Width > 0);
+        if (const Image* image = node.Find<Image>())
+            return image->GetSprite() && image->Alpha() > Invisible;
+        if (const RawImage* picture = node.Find<RawImage>())
+            return picture->GetTexture() && picture->Alpha() > Invisible;
+        return false;
     }
 
     // Under a canvas drawn above, such as a popup's over a battle screen that goes on behind it.
@@ -171,20 +212,48 @@ private:
     std::map<std::string, std::string> _faults;
 };
 
-} // namespace
-
-// Reports every fault of what is shown, under that name; the script fails at its end.
-VELK_COMMAND("fit NAME")
+Inspection Inspect()
 {
     Inspection inspection;
     for (Canvas* canvas : Node::Root().FindAllInTree<Canvas>())
         if (canvas->Space() == eCanvasSpace::Screen)
             inspection.Canvas(*canvas);
     inspection.CheckOverlaps();
+    return inspection;
+}
+
+} // namespace
+
+// Reports every fault of what is shown, under that name; the script fails at its end.
+VELK_COMMAND("fit NAME")
+{
     static std::set<std::string> reported; // what shows on many screens is told once
+    const Inspection inspection = Inspect();
     for (const auto& [key, fault] : inspection.Faults())
         if (reported.insert(key).second)
             driver.ReportFault(fmt::format("{}: {}", arguments[0], fault));
+}
+
+// Holds the fit check itself to account: what is shown must have just these faults, each known by a part of its node's
+// name and what is wrong with it, such as "label runs out of".
+VELK_COMMAND("expect-fit [FAULT]...")
+{
+    const std::span<const std::string> expected = arguments.Words();
+    std::vector<std::string> unexpected;
+    std::vector<bool> isFound(expected.size());
+    const Inspection inspection = Inspect();
+    for (const auto& [key, fault] : inspection.Faults()) {
+        const auto match = std::ranges::find_if(expected, [&](const std::string& part) { return Contains(key, part); });
+        if (match == expected.end())
+            unexpected.push_back(fault);
+        else
+            isFound[match - expected.begin()] = true;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (!isFound[i])
+            Fatal("No fault is \"{}\"", expected[i]);
+    if (!unexpected.empty())
+        Fatal("Faults not expected:\n{}", fmt::join(unexpected, "\n"));
 }
 
 } // namespace Velk::Drive

@@ -164,6 +164,20 @@ bool Text::IsCut()
     return _isCut;
 }
 
+Rect Text::ShownWordsRect()
+{
+    Widget& widget = GetWidget();
+    widget.LayOut();
+    Fit();
+    const Vec2 size = _layout.Size() * _fittedFontSize;
+    const float air = std::max(0.0f, _lineHeight - 1) * _fittedFontSize / 2;
+    const Vec2 corner = Corner();
+    const Rect local{corner + Vec2(-IconSpace(), air), corner + size - Vec2(0, air)};
+    const Rect screen = widget.ScreenRect();
+    const Vec2 scale = widget.Width() > 0 && widget.Height() > 0 ? screen.Size() / widget.Size() : Vec2(1);
+    return {screen.Min + local.Min * scale, screen.Min + local.Max * scale};
+}
+
 void Text::Paint(Brush& brush)
 {
     Fit();

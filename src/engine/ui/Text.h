@@ -38,6 +38,8 @@ public:
     float ShownFontSize();
     // Whether the words run out of their widget even at the smallest size that they may shrink to.
     bool IsCut();
+    // Where the icon and the words are drawn, on the screen, without the air above and below the lines.
+    Rect ShownWordsRect();
 
     eDepth Depth() const override { return eDepth::Front; }
     float NaturalWidth() override;

@@ -27,6 +27,7 @@ void Widget::Configure(Fields& fields)
     fields.Read("opacity", _opacity);
     fields.Read("grey", _isGreyed);
     fields.Read("clip", _clips);
+    fields.Read("overhang", _overhangs);
     fields.Read("blocks", _blocks);
     if (fields.Has("x") || fields.Has("y"))
         SetOffset({fields.Get("x", 0.0f), fields.Get("y", 0.0f)});

@@ -47,6 +47,8 @@ public:
     void SetGreyed(bool isGreyed) { _isGreyed = isGreyed; }
     bool Clips() const { return _clips; }
     void SetClips(bool clips) { _clips = clips; }
+    // Whether the widget is meant to stand out of the box that holds it, as a close button on a dialog's corner does.
+    bool Overhangs() const { return _overhangs; }
     // A scale beside the node's own, for a control that gives way under the finger.
     float Squash() const { return _squash; }
     void SetSquash(float scale) { _squash = scale; }
@@ -99,6 +101,7 @@ private:
     float _squash = 1;
     bool _isGreyed = false;
     bool _clips = false;
+    bool _overhangs = false;
     std::optional<bool> _blocks;
 
     std::vector<Graphic*> _graphics;
