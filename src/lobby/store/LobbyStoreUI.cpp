@@ -83,12 +83,8 @@ class LobbyStoreUI final : public AUI {
         if (std::exchange(_isInit, true))
             return;
         for (const auto& [tab, page] : _storeListTr) {
-            // The preview heads the page, so a hero chosen further down brings it back into view.
-            if (StoreView* view = page; tab == eStoreType::Character)
-                view->Init([this, view](const ProductData& product) {
-                    OnChangeSelectCharacter(product.ProductKey);
-                    view->InitPos();
-                });
+            if (tab == eStoreType::Character)
+                page->Init([this](const ProductData& product) { OnChangeSelectCharacter(product.ProductKey); });
             else
                 page->Init();
         }
