@@ -81,8 +81,8 @@ private:
             if (opacity < Invisible)
                 return;
             Check(node, *widget, opacity, viewports, box);
-            const bool isFrame = node.Find<ScrollView>() || widget->Clips() ||
-                                 (node.Find<Mask>() && !node.Find<Mask>()->IsHole());
+            const bool isFrame =
+                node.Find<ScrollView>() || widget->Clips() || (node.Find<Mask>() && !node.Find<Mask>()->IsHole());
             if (isFrame)
                 viewports.push_back({widget->ScreenRect(), node.Find<ScrollView>()
                                                                ? std::optional(node.Find<ScrollView>()->Axis())
@@ -145,8 +145,8 @@ private:
             _targets.push_back({&node, visible});
     }
 
-    // Words in a card, a button on a panel, a pill in a row of a dialog: each stays inside the piece that holds it. Words
-    // on a piece of their own are held to it by shrinking, which IsCut reports; a bare shape, such as a glow or a
+    // Words in a card, a button on a panel, a pill in a row of a dialog: each stays inside the piece that holds it.
+    // Words on a piece of their own are held to it by shrinking, which IsCut reports; a bare shape, such as a glow or a
     // selection rim, may stand out.
     void CheckInBox(Node& node, const Rect& rect, Text* text, bool isTarget, Node& box)
     {
@@ -166,8 +166,8 @@ private:
         if (node.Find<Control>())
             return true;
         if (const Panel* panel = node.Find<Panel>())
-            return panel->Alpha() > Invisible && (panel->Look().Top.A > Invisible || panel->Look().Bottom.A > Invisible ||
-                                                  panel->Look().Border.Width > 0);
+            return panel->Alpha() > Invisible && (panel->Look().Top.A > Invisible ||
+                                                  panel->Look().Bottom.A > Invisible || panel->Look().Border.Width > 0);
         if (const Image* image = node.Find<Image>())
             return image->GetSprite() && image->Alpha() > Invisible;
         if (const RawImage* picture = node.Find<RawImage>())
