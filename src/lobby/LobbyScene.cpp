@@ -68,6 +68,10 @@ void LobbyScene::OnLoadStart()
         character->Load();
         _characters.emplace(character->CharacterID(), character);
     }
+    for (const eCharacterID hero : EnumValues<eCharacterID>()) {
+        if (!_characters.contains(hero))
+            Fatal("Scenes/LobbyScene has no Prefabs/Lobby/HeroStand for {}", hero);
+    }
     _staminaAdmin = GetNode().FindInTree<StaminaAdmin>();
     SetLoadComplete();
 }

@@ -62,6 +62,18 @@ TEST_F(ShippedData, EveryEffectHasATemplate)
         EXPECT_TRUE(EnumFromName<eFxID>(fmt::format("FX_{}Dummy", hero))) << "no decoy for " << EnumName(hero);
 }
 
+// A bot's or a player's figure that is missing shows only when a match spawns that hero.
+TEST_F(ShippedData, EveryHeroHasItsFigures)
+{
+    for (const eCharacterID hero : EnumValues<eCharacterID>()) {
+        for (const char* path : {"Prefabs/Heroes/{}", "Prefabs/Heroes/Lobby/{}",
+                                 "Prefabs/Network/NetworkCharacterUser_{}", "Prefabs/Network/NetworkCharacterAI_{}"}) {
+            const std::string name = fmt::format(fmt::runtime(path), EnumName(hero));
+            EXPECT_TRUE(Resources::FindFile(name, ".xml")) << "no " << name;
+        }
+    }
+}
+
 TEST_F(ShippedData, EverySkillNamesAClassOfItsOwn)
 {
     std::set<std::string> classes;

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "combat/input/NotifableJoyStick.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -21,6 +22,12 @@ class CharacterStatTool final : public Velk::Component {
     {
         InitCamera();
         InitEnemy();
+        // The tool plays whichever hero its stage names, so the stage holds one of each, in the order of their ids.
+        for (const Velk::Mobile::eCharacterID hero : Velk::EnumValues<Velk::Mobile::eCharacterID>()) {
+            if (Velk::ToInt(hero) >= std::ssize(ArrCharacter) || ArrCharacter[Velk::ToInt(hero)]->CharacterID() != hero)
+                Velk::Fatal("Stages/Developer/CharacterStatTool has no StatHero for {} at place {}", hero,
+                            Velk::ToInt(hero));
+        }
         _userCharacter = ArrCharacter[Velk::ToInt(_currCharacterID)];
         _userCharacter->Init();
         ForEachEditable([this](std::string_view name, auto& value) { Expose(name, value); });

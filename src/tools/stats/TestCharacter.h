@@ -42,6 +42,7 @@ public:
     void RigidbodyRotate(Vec3 direction);
     void RigidbodyMove(Vec3 direction, float speed);
     void OnShoot();
+    Mobile::eCharacterID CharacterID() const { return _characterID; }
 
 private:
     void Configure(Fields& fields) override;
