@@ -360,8 +360,16 @@ void Backend::Write(const std::stop_token& stop)
         Committed committed{.Jobs = std::move(jobs)};
         committed.Answers = HandleParsed(calls, committed.ToFlush);
         lock.lock();
-        _committed.push_back(std::move(committed));
-        _committedWrites.notify_one();
+        // With more writes waiting, their commit overlaps this one's flush; with none, handing over would only add a
+        // thread's wake-up to the wait.
+        if (!_writes.empty()) {
+            _committed.push_back(std::move(committed));
+            _committedWrites.notify_one();
+            continue;
+        }
+        lock.unlock();
+        Answer(std::span(&committed, 1));
+        lock.lock();
     }
 }
 
@@ -369,19 +377,24 @@ void Backend::Acknowledge(const std::stop_token& stop)
 {
     std::unique_lock lock(_queueLock);
     while (_committedWrites.wait(lock, stop, [this] { return !_committed.empty(); })) {
-        std::deque<Committed> runs = std::exchange(_committed, {});
+        std::vector<Committed> runs = std::exchange(_committed, {});
         lock.unlock();
-        // One flush of a ledger covers every commit noted in it before.
-        std::set<CommitLedger*> flushed;
-        for (const Committed& run : runs)
-            for (const std::shared_ptr<CommitLedger>& ledger : run.ToFlush)
-                if (flushed.insert(ledger.get()).second)
-                    ledger->Flush();
-        for (Committed& run : runs)
-            for (std::size_t i = 0; i < run.Jobs.size(); ++i)
-                run.Jobs[i].Answer(std::move(run.Answers[i]));
+        Answer(runs);
         lock.lock();
     }
+}
+
+void Backend::Answer(std::span<Committed> runs)
+{
+    // One flush of a ledger covers every commit noted in it before.
+    std::set<CommitLedger*> flushed;
+    for (const Committed& run : runs)
+        for (const std::shared_ptr<CommitLedger>& ledger : run.ToFlush)
+            if (flushed.insert(ledger.get()).second)
+                ledger->Flush();
+    for (Committed& run : runs)
+        for (std::size_t i = 0; i < run.Jobs.size(); ++i)
+            run.Jobs[i].Answer(std::move(run.Answers[i]));
 }
 
 } // namespace Velk::Server

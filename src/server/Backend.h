@@ -110,6 +110,8 @@ private:
     bool IsForReaders(const Parsed& call);
     void Write(const std::stop_token& stop);
     void Acknowledge(const std::stop_token& stop);
+    // Flushes the runs' ledgers, then answers their requests.
+    void Answer(std::span<Committed> runs);
 
     Setup _setup;
     Catalog _catalog;
@@ -142,7 +144,7 @@ private:
     std::deque<std::pair<IncomingCall, Reply>> _incoming;
     std::deque<Job> _writes;
     std::condition_variable_any _committedWrites;
-    std::deque<Committed> _committed;
+    std::vector<Committed> _committed;
     // The requests of a player that wait for the one being answered, by the player's token.
     std::unordered_map<std::string, std::deque<Job>> _players;
     std::vector<std::jthread> _threads;
