@@ -42,17 +42,12 @@ VELK_COMMAND("close-notices")
         const auto* found = std::ranges::find_if(closers, [](const char* path) { return Driver::FindShown(path); });
         return found == closers.end() ? nullptr : *found;
     };
-    // A tap can meet the loading overlay or an alert that has just come over the notice: then the notice stays, and
-    // is tapped again once it is in reach.
-    static constexpr double TapPatience = 2;
-    for (int taps = 0; Mobile::PopupManager::HasNotices(); ++taps) {
-        if (taps == 8 * closers.size() ||
+    for (int closed = 0; Mobile::PopupManager::HasNotices(); ++closed) {
+        if (closed == 2 * closers.size() ||
             !driver.RunUntil([&] { return shownCloser() || !Mobile::PopupManager::HasNotices(); }))
             Fatal("the notices do not come to an end");
-        if (const char* closer = shownCloser()) {
-            driver.RunScript(fmt::format("tap {}", closer));
-            driver.RunUntil([&] { return !Driver::FindShown(closer); }, TapPatience);
-        }
+        if (const char* closer = shownCloser())
+            driver.RunScript(fmt::format("tap {}\nuntil-gone {}", closer, closer));
     }
 }
 

@@ -40,14 +40,28 @@ Node* TouchedNode(Node& node)
     return hit ? &hit->GetNode() : nullptr;
 }
 
+bool IsReachable(Node& node)
+{
+    const Node* hit = TouchedNode(node);
+    return hit && (hit->IsWithin(node) || (node.IsWithin(*hit) && PointerListener::On(node).empty()));
+}
+
+// A finger meets a control where it stands. One that is still growing or sliding into place has moved by the frame
+// in which the touch arrives, which on a slow frame can be off the control, so it is touched once it stands still on
+// two frames running; one that never does, such as a pulse, is touched where it is.
 Vec2 ReachableCenter(Driver& driver, const std::string& path)
 {
-    const auto isReachable = [&path] {
+    std::optional<Rect> seen;
+    const auto isStillInReach = [&path, &seen] {
         Node& node = Driver::RequireShown(path);
-        const Node* hit = TouchedNode(node);
-        return hit && (hit->IsWithin(node) || (node.IsWithin(*hit) && PointerListener::On(node).empty()));
+        const Rect now = Widget::Of(node).ScreenRect();
+        const bool isStill = seen && glm::all(glm::lessThan(glm::abs(now.Min - seen->Min), Vec2(0.5f))) &&
+                             glm::all(glm::lessThan(glm::abs(now.Max - seen->Max), Vec2(0.5f)));
+        seen = now;
+        return isStill && IsReachable(node);
     };
-    if (!driver.RunUntil(isReachable, SettlingSeconds)) {
+    const auto isReachable = [&path] { return IsReachable(Driver::RequireShown(path)); };
+    if (!driver.RunUntil(isStillInReach, SettlingSeconds) && !driver.RunUntil(isReachable, SettlingSeconds)) {
         const Node* hit = TouchedNode(Driver::RequireShown(path));
         Fatal("{} {}", path, hit ? "is covered by " + hit->FullName() : "takes no touches");
     }
