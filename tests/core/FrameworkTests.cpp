@@ -139,6 +139,14 @@ TEST_F(Framework, TheDialogAnswersThenCloses)
     EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Btn_Ok), 1);
 }
 
+TEST_F(Framework, AToastSaysItsTitleOnce)
+{
+    ShowAlert(eAlertID::Error, "Error");
+    Play("expect AlertPopup/_alertIDTxt Error\nuntil-gone AlertPopup/_alertInfoTxt 0");
+    ShowAlert(eAlertID::Error, "Error 42");
+    Play("until AlertPopup/_alertInfoTxt 0");
+}
+
 TEST_F(Framework, ASecondAlertDoesNotProlongTheToastAndTheOverlayIsNotCounted)
 {
     ShowAlert(eAlertID::Failed);

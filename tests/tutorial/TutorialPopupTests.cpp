@@ -1,5 +1,7 @@
 #include "core/Message.h"
 #include "core/registries/PopupManager.h"
+#include "engine/device/Input.h"
+#include "engine/ui/Widget.h"
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 #include "tutorial/Messages.h"
@@ -35,7 +37,12 @@ TEST_F(TutorialCards, TheGuideTakesATapOnlyAfterItsZoom)
 {
     Inbox<ClickTutorialGuideMsg> clicks;
     Message::Send(InitTutorialGuideMsg{.MaskPos = {800, 1400}, .TutorialGuide = eTutorialGuidePos::UsePotionBtn});
-    Play("wait 0.2\ntap _maskBtn\nwait 0.5");
+    // The driver's own taps wait for the guide to stand still, so the early one is made by hand.
+    Play("wait 0.2");
+    const Vec2 point = Drive::Driver::RequireShown("_maskBtn").Get<Widget>().ScreenCenter();
+    for (const eTouchPhase phase : {eTouchPhase::Began, eTouchPhase::Ended})
+        Input::Push(TouchEvent{phase, 0, point});
+    Play("wait 0.5");
     EXPECT_EQ(clicks.Records.size(), 0u);
     Play("tap _maskBtn");
     EXPECT_EQ(clicks.Records.size(), 1u);

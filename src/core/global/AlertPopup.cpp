@@ -13,7 +13,9 @@ void AlertPopup::OnEnter()
 
 void AlertPopup::OnInitAlertPopup(const InitAlertPopupMsg& msg)
 {
-    _alertIDTxt->SetText(Util::GetLocalizingText("alertid_" + ToLower(EnumName(msg.AlertID))));
+    const std::string title = Util::GetLocalizingText("alertid_" + ToLower(EnumName(msg.AlertID)));
+    _alertIDTxt->SetText(title);
     _alertInfoTxt->SetText(msg.Log);
-    _alertInfoTxt->SetActive(!msg.Log.empty());
+    // A message that only says the title again, such as "Error" under "Error", is not shown twice.
+    _alertInfoTxt->SetActive(!msg.Log.empty() && msg.Log != title);
 }
