@@ -162,15 +162,19 @@ void CommitLedger::Flush()
     std::string text = fmt::format("{} {}", entry.Store, entry.Commits);
     text.resize(LedgerBytes - 1, ' ');
     text += '\n';
-    if (pwrite(_descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
-        fdatasync(_descriptor) == 0) {
+    const ssize_t written = pwrite(_descriptor, text.data(), text.size(), 0);
+    const int writeError = errno;
+    if (written == static_cast<ssize_t>(text.size()) && fdatasync(_descriptor) == 0) {
         _written = std::move(entry);
         return;
     }
     static Log::Bounded failures;
     failures.Warning("The ledger {} cannot be written ({}), so until it can, a damaged write-ahead log may lose "
                      "transactions unnoticed",
-                     _file.string(), SystemError(errno));
+                     _file.string(),
+                     written < 0                                   ? SystemError(writeError)
+                     : written < static_cast<ssize_t>(text.size()) ? std::string("it took only part of the count")
+                                                                   : SystemError(errno));
 }
 
 Cursor::Cursor(sqlite3_stmt* statement) : _statement(statement) {}
