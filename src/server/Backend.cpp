@@ -211,8 +211,11 @@ Response Backend::AnswerRead(const Parsed& call, Reader& reader)
 Response Backend::Carry(const Envelope& envelope, Tables& tables, const std::string& peer, Random& dice)
 {
     const Handler* handler = FindHandler(envelope.Call);
-    if (!handler)
+    if (!handler) {
+        // Read whole before it was found to ask for nothing, so it costs as much as one that cannot be read.
+        Count(_peerLimiter, peer);
         throw Refusal{Http::NotFound, "no such call"};
+    }
 
     CallContext context{.Project = tables, .Now = _setup.Clock.UtcNow(), .Dice = dice, .Tickets = _setup.Tickets};
     if (handler->Call.Access == eAccess::App) {

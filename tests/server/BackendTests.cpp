@@ -371,7 +371,14 @@ TEST_F(BackendTest, AFloodSlowsOnlyItsSender)
 TEST_F(BackendTest, RequestsThatAreRefusedUnreadCountAgainstTheirAddress)
 {
     const std::string unknownApp = ReplaceAll(_line->Requests.front(), ShippedKeys().AppId, "stranger");
-    for (const std::string& body : {std::string("{"), "[" + std::string(100'000, '1') + "]", unknownApp}) {
+    const std::string unknownCall = Json{{"call", "rows.nothing"},
+                                         {"app", ShippedKeys().AppId},
+                                         {"key", ShippedKeys().SignatureKey},
+                                         {"token", ""},
+                                         {"id", 0},
+                                         {"with", Json(std::vector<int>(50'000, 1))}}
+                                        .dump();
+    for (const std::string& body : {std::string("{"), "[" + std::string(100'000, '1') + "]", unknownApp, unknownCall}) {
         const std::vector flood(1500, IncomingCall{body, "10.0.0.9"});
         EXPECT_EQ(_backend.Handle(flood).back().Status, 429) << body.substr(0, 40);
         EXPECT_TRUE(NewPlayer()->Call(GetUserInfo{})) << "another address is not held up";
@@ -431,6 +438,7 @@ TEST_F(BackendTest, ATicketAdmitsOnceAtTheRelayOfItsRegionWhileFresh)
     EXPECT_FALSE(europe.Redeem(asian, "asia", now));
     EXPECT_TRUE(home.Redeem(asian, "asia", now));
     EXPECT_FALSE(europe.Redeem(issue("eu"), "eu", now + 30s));
+    EXPECT_EQ(_ann->Call(IssueTicket{""})->Region, "asia") << "a player who leaves the region to the game";
 }
 
 TEST_F(BackendTest, APlannedFailureHitsOneRequestAndWritesNothing)
