@@ -100,7 +100,7 @@ void Backend::Submit(IncomingCall call, Reply answer)
     if (_threads.empty())
         return answer(Handle(call));
     const std::lock_guard lock(_queueLock);
-    _incoming.emplace_back(std::move(call), std::move(answer));
+    _incoming.emplace_back(std::pair(std::move(call), std::move(answer)));
     _incomingCalls.notify_one();
 }
 
@@ -294,10 +294,16 @@ void Backend::Read(const std::stop_token& stop, std::uint64_t seed)
     Reader reader{.Dice = Random(seed)};
     std::unique_lock lock(_queueLock);
     while (_incomingCalls.wait(lock, stop, [this] { return !_incoming.empty(); })) {
-        auto [call, answer] = std::move(_incoming.front());
+        auto next = std::move(_incoming.front());
         _incoming.pop_front();
         lock.unlock();
-        Take({Parse(call), std::move(answer)}, reader);
+        if (auto* arrived = std::get_if<std::pair<IncomingCall, Reply>>(&next)) {
+            Take({Parse(arrived->first), std::move(arrived->second)}, reader);
+        } else {
+            Job& turn = std::get<Job>(next);
+            const std::string player = fmt::format("{}/{}", turn.Call.Envelope.AppId, turn.Call.Envelope.Token);
+            AnswerInTurn(std::move(turn), player, reader);
+        }
         lock.lock();
     }
 }
@@ -313,7 +319,8 @@ void Backend::Take(Job job, Reader& reader)
         return;
     }
 
-    // A player who sends many reads at once has them answered in turn, leaving the other threads to other players.
+    // A player who sends many reads at once has them answered one at a time, leaving the other threads to other
+    // players.
     const Envelope& envelope = job.Call.Envelope;
     const std::string player = envelope.Token.empty() ? "" : fmt::format("{}/{}", envelope.AppId, envelope.Token);
     if (!player.empty()) {
@@ -324,19 +331,25 @@ void Backend::Take(Job job, Reader& reader)
             return;
         }
     }
-    for (;;) {
-        job.Answer(AnswerRead(job.Call, reader));
-        if (player.empty())
-            return;
-        const std::lock_guard lock(_queueLock);
-        std::deque<Job>& waiting = _players.at(player);
-        if (waiting.empty()) {
-            _players.erase(player);
-            return;
-        }
-        job = std::move(waiting.front());
-        waiting.pop_front();
+    AnswerInTurn(std::move(job), player, reader);
+}
+
+// The player's next read waits behind what others have asked meanwhile, so that players who keep every thread busy
+// with reads of their own still leave each thread to others between two of theirs.
+void Backend::AnswerInTurn(Job job, const std::string& player, Reader& reader)
+{
+    job.Answer(AnswerRead(job.Call, reader));
+    if (player.empty())
+        return;
+    const std::lock_guard lock(_queueLock);
+    std::deque<Job>& waiting = _players.at(player);
+    if (waiting.empty()) {
+        _players.erase(player);
+        return;
     }
+    _incoming.emplace_back(std::move(waiting.front()));
+    waiting.pop_front();
+    _incomingCalls.notify_one();
 }
 
 // A request that writes, or that finds the week turned over, goes to the writing thread.

@@ -16,6 +16,7 @@
 #include <span>
 #include <thread>
 #include <unordered_map>
+#include <variant>
 
 namespace Velk::Server {
 
@@ -107,6 +108,7 @@ private:
 
     void Read(const std::stop_token& stop, std::uint64_t seed);
     void Take(Job job, Reader& reader);
+    void AnswerInTurn(Job job, const std::string& player, Reader& reader);
     bool IsForReaders(const Parsed& call);
     void Write(const std::stop_token& stop);
     void Acknowledge(const std::stop_token& stop);
@@ -141,7 +143,8 @@ private:
     std::mutex _queueLock;
     std::condition_variable_any _incomingCalls;
     std::condition_variable_any _incomingWrites;
-    std::deque<std::pair<IncomingCall, Reply>> _incoming;
+    // Requests as they arrived, and the next read of a player whose read before it has just been answered.
+    std::deque<std::variant<std::pair<IncomingCall, Reply>, Job>> _incoming;
     std::deque<Job> _writes;
     std::condition_variable_any _committedWrites;
     std::vector<Committed> _committed;

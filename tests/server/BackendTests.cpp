@@ -449,5 +449,70 @@ TEST_F(BackendTest, APlannedFailureHitsOneRequestAndWritesNothing)
     EXPECT_EQ(_ann.Column("Log", "N"), Json::array({1, 3}));
 }
 
+// Two players keep both reading threads on reads of their own, each with more waiting; a third player's read is
+// answered by the first thread to finish one of theirs, not after all of them.
+TEST(BackendReaders, TakeTurnsBetweenThePlayersWhoKeepThemBusy)
+{
+    const TemporaryFolder folder;
+    const ManualClock clock{{2025, 3, 5, 9}};
+    Backend backend({.DataFolder = folder.Get(),
+                     .CatalogFolder = TestCatalog(),
+                     .Settings = ShippedSettings(),
+                     .Clock = clock,
+                     .Durability = eDurability::Unsynced,
+                     .Tickets = {"secret"},
+                     .Readers = 2});
+    const auto readOf = [&backend] {
+        auto* line = new LossyTransport(backend);
+        TestDevice player{std::unique_ptr<Online::Transport>(line)};
+        EXPECT_TRUE(player->SignInAsGuest());
+        EXPECT_TRUE(player->Call(ReadRows{"Log"}));
+        return line->Requests.back();
+    };
+    const std::string eve = readOf(), mallory = readOf(), ann = readOf();
+
+    std::mutex lock;
+    std::condition_variable_any changed;
+    std::vector<std::string> answered;
+    std::set<std::string> held;
+    const auto submit = [&](const std::string& body, const std::string& name, bool isHeld) {
+        backend.Submit({body, "127.0.0.1"}, [&, name, isHeld](const Response& response) {
+            std::unique_lock guard(lock);
+            EXPECT_EQ(response.Status, Http::Ok) << name;
+            answered.push_back(name);
+            if (isHeld)
+                held.insert(name);
+            changed.notify_all();
+            changed.wait(guard, [&] { return !held.contains(name); });
+        });
+    };
+    const auto waitFor = [&](auto isDone) {
+        std::unique_lock guard(lock);
+        return changed.wait_for(guard, 20s, isDone);
+    };
+
+    submit(eve, "eve", true);
+    ASSERT_TRUE(waitFor([&] { return held.contains("eve"); }));
+    for (int i = 0; i < 4; ++i)
+        submit(eve, "eve again", false);
+    submit(mallory, "mallory", true);
+    ASSERT_TRUE(waitFor([&] { return held.contains("mallory"); })) << "the other thread has set Eve's reads aside";
+    submit(ann, "ann", false);
+    {
+        const std::lock_guard guard(lock);
+        held.erase("eve");
+        changed.notify_all();
+    }
+    EXPECT_TRUE(waitFor([&] { return std::ranges::count(answered, "ann") == 1; }));
+    {
+        const std::lock_guard guard(lock);
+        const auto before = std::ranges::find(answered, "ann");
+        EXPECT_LE(std::count(answered.begin(), before, "eve again"), 1) << fmt::format("{}", fmt::join(answered, ", "));
+        held.clear();
+        changed.notify_all();
+    }
+    EXPECT_TRUE(waitFor([&] { return answered.size() == 7; }));
+}
+
 } // namespace
 } // namespace Velk::Server
