@@ -302,6 +302,22 @@ TEST_F(Account, AnOfferToSwitchThatOutlivesTheLobbyIsIgnored)
     Play("expect-saved");
 }
 
+// A key that reads as one but that the service does not know is deleted, and a new guest signs in in its place.
+TEST_F(Account, AGuestKeyThatTheServiceDoesNotKnowMakesWayForANewGuest)
+{
+    Path key;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::DataFolder()))
+        if (entry.path().filename() == "guest.key")
+            key = entry.path();
+    std::string unknown = *ReadFile(key);
+    unknown[10] = unknown[10] == 'a' ? 'b' : 'a';
+    SaveFile(key, unknown).Require();
+    Play("restart");
+    ExpectFreshGuest();
+    EXPECT_NE(*ReadFile(key), unknown);
+    EXPECT_FALSE(std::filesystem::exists(key.string() + ".damaged"));
+}
+
 TEST_F(Account, AWithdrawnAccountIsGoneButAFailedWithdrawalChangesNothing)
 {
     std::vector<bool> outcomes;
