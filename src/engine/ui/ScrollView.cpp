@@ -77,12 +77,18 @@ void ScrollView::MoveTo(float distance)
         content->SetOffset(_axis == 0 ? Vec2(-distance, 0) : Vec2(0, distance));
 }
 
+// As little as it takes: the widget comes to rest at the edge it lay beyond, as far in as the content's padding, so that
+// the neighbour on its other side is cut as little as can be.
 void ScrollView::ScrollIntoView(Widget& widget)
 {
     const Rect view = GetWidget().ScreenRect(), target = widget.ScreenRect();
     if (view.IsEmpty() || (target.Min[_axis] >= view.Min[_axis] && target.Max[_axis] <= view.Max[_axis]))
         return;
-    const float distance = (target.Center() - view.Center())[_axis] * GetWidget().Size()[_axis] / view.Size()[_axis];
+    const float scale = GetWidget().Size()[_axis] / view.Size()[_axis];
+    const Insets padding = Content() ? Content()->GetBox().Padding : Insets{};
+    const bool isBeyondEnd = target.Max[_axis] > view.Max[_axis] && target.Size()[_axis] <= view.Size()[_axis];
+    const float distance = isBeyondEnd ? (target.Max[_axis] - view.Max[_axis]) * scale + padding.End[_axis]
+                                       : (target.Min[_axis] - view.Min[_axis]) * scale - padding.Start[_axis];
     SetPosition(std::clamp(Position() + distance, 0.0f, Range()));
 }
 

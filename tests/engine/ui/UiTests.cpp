@@ -228,6 +228,23 @@ TEST_F(UiTest, AListCoastsAndComesToRestWithinItsRange)
     EXPECT_EQ(view.Position(), 100);
 }
 
+// Centring a card of a short list would cut both of its neighbours; it rests at the edge it lay beyond instead.
+TEST_F(UiTest, AListBringsAnEntryJustIntoViewAtTheEdgeItLayBeyond)
+{
+    Show(R"(<ScrollView name="a" height="500"><Column padding="20" gap="10">
+              <Widget name="first" height="300"/><Widget name="second" height="300"/>
+              <Widget name="third" height="300"/></Column></ScrollView>)");
+    ScrollView& view = Named<ScrollView>("a");
+    view.ScrollIntoView(Named("second"));
+    EXPECT_EQ(view.Position(), 150); // its end and the padding after it meet the list's end
+    view.ScrollIntoView(Named("second"));
+    EXPECT_EQ(view.Position(), 150);
+    view.ScrollIntoView(Named("third"));
+    EXPECT_EQ(view.Position(), 460); // as far as the list goes
+    view.ScrollIntoView(Named("first"));
+    EXPECT_EQ(view.Position(), 0);
+}
+
 TEST_F(UiTest, ASyllableStillBeingComposedIsKeptWhenTheFieldIsLeft)
 {
     Show(R"(<TextInput name="a" limit="2"/>)");
