@@ -1,5 +1,7 @@
 #include "bake/models/ModelLibrary.h"
 
+#include <algorithm>
+
 namespace Velk::Bake {
 
 namespace {
@@ -16,6 +18,9 @@ struct Weapon {
     std::string Kind;
     std::string Name;
     std::string Look;
+    // The item table's row that asks for it.
+    Path Source;
+    int Line = 0;
 };
 
 Path WeaponFolder(const Folders& folders) { return folders.Art / "weapons"; }
@@ -41,7 +46,7 @@ std::vector<Weapon> ListWeapons(const Folders& folders)
         if (look == lookOfFamily.end())
             throw SourceError(items.Source, row.Line, fmt::format("{} gives this weapon no look", looks.Source));
         const std::string_view name = Split(items.Cell(row, "NameKey"), '_').back();
-        weapons.push_back({std::string(KindNames[kind]), std::string(name), look->second});
+        weapons.push_back({std::string(KindNames[kind]), std::string(name), look->second, items.Source, row.Line});
     }
     return weapons;
 }
@@ -50,8 +55,14 @@ std::vector<Weapon> ListWeapons(const Folders& folders)
 Script DescribeWeapons(std::span<const Weapon> weapons, const Folders& folders)
 {
     Script script = ParseFiles(FindSources(WeaponFolder(folders), ".model"));
-    for (const Weapon& weapon : weapons)
+    for (const Weapon& weapon : weapons) {
+        const auto isKind = [&](const Statement& part) { return part.Word == "part" && part.Value(0) == weapon.Kind; };
+        if (std::ranges::none_of(script, isKind))
+            throw SourceError(weapon.Source, weapon.Line,
+                              fmt::format("{} has no part {} for this weapon",
+                                          (WeaponFolder(folders) / "kinds.model").string(), weapon.Kind));
         script.push_back({.Word = weapon.Kind, .Attributes = {{"name", weapon.Name}, {"look", weapon.Look}}});
+    }
     return ExpandModels(script, folders);
 }
 
