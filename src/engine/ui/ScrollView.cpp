@@ -77,8 +77,8 @@ void ScrollView::MoveTo(float distance)
         content->SetOffset(_axis == 0 ? Vec2(-distance, 0) : Vec2(0, distance));
 }
 
-// As little as it takes: the widget comes to rest at the edge it lay beyond, as far in as the content's padding, so that
-// the neighbour on its other side is cut as little as can be.
+// As little as it takes: the widget comes to rest at the edge it lay beyond, as far in as the content's padding, so
+// that the neighbour on its other side is cut as little as can be.
 void ScrollView::ScrollIntoView(Widget& widget)
 {
     const Rect view = GetWidget().ScreenRect(), target = widget.ScreenRect();
