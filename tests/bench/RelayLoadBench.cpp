@@ -6,10 +6,12 @@
 #include "support/RelayVisitors.h"
 
 #include <sys/epoll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -116,9 +118,35 @@ private:
     Outbox _outbox;
 };
 
+// A thread's time on a core, and ready to run but waiting for one, as the scheduler counts them.
+struct ThreadTimes {
+    double Running = 0;
+    double Waiting = 0;
+
+    ThreadTimes operator-(const ThreadTimes& earlier) const
+    {
+        return {Running - earlier.Running, Waiting - earlier.Waiting};
+    }
+    ThreadTimes& operator+=(const ThreadTimes& more)
+    {
+        Running += more.Running;
+        Waiting += more.Waiting;
+        return *this;
+    }
+};
+
+ThreadTimes TimesOf(pid_t thread)
+{
+    std::ifstream file(fmt::format("/proc/self/task/{}/schedstat", thread));
+    double running = 0, waiting = 0;
+    file >> running >> waiting;
+    return {running / 1e9, waiting / 1e9};
+}
+
 // Serves a share of the devices: those that something has reached, those whose turn to send has come, and every one
-// now and then, for the pings and resends.
-void Drive(std::deque<Chatterer>& devices, Clock::time_point end, std::vector<double>& delays)
+// now and then, for the pings and resends. Gives the thread's own times over the measured part.
+ThreadTimes Drive(std::deque<Chatterer>& devices, Clock::time_point measureFrom, Clock::time_point end,
+                  std::vector<double>& delays)
 {
     const int poller = epoll_create1(EPOLL_CLOEXEC);
     for (std::size_t index = 0; index < devices.size(); ++index) {
@@ -126,11 +154,14 @@ void Drive(std::deque<Chatterer>& devices, Clock::time_point end, std::vector<do
         epoll_ctl(poller, EPOLL_CTL_ADD, devices[index].Socket(), &interest);
     }
     std::vector<epoll_event> ready(512);
+    std::optional<ThreadTimes> atStart;
     for (Clock::time_point sweep = Clock::now(); Clock::now() < end;) {
         const int count = epoll_wait(poller, ready.data(), static_cast<int>(ready.size()), 1);
         for (int event = 0; event < count; ++event)
             devices[ready[static_cast<std::size_t>(event)].data.u64].Update(delays);
         const Clock::time_point now = Clock::now();
+        if (!atStart && now >= measureFrom)
+            atStart = TimesOf(gettid());
         const bool isSweep = now >= sweep;
         if (isSweep)
             sweep = now + 100ms;
@@ -140,13 +171,7 @@ void Drive(std::deque<Chatterer>& devices, Clock::time_point end, std::vector<do
         }
     }
     close(poller);
-}
-
-double SecondsOn(clockid_t clock)
-{
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    return TimesOf(gettid()) - atStart.value_or(ThreadTimes{});
 }
 
 // The ticket check runs on the thread that hears the greeting, so it finds the relay's threads.
@@ -155,26 +180,24 @@ public:
     Server::TicketCheck Check()
     {
         return [this](std::string_view, std::string_view) {
-            clockid_t clock;
-            pthread_getcpuclockid(pthread_self(), &clock);
             const std::scoped_lock lock(_mutex);
-            _clocks.insert(clock);
+            _threads.insert(gettid());
             return Status();
         };
     }
 
-    double BusySeconds()
+    ThreadTimes Times()
     {
         const std::scoped_lock lock(_mutex);
-        double busy = 0;
-        for (const clockid_t clock : _clocks)
-            busy += SecondsOn(clock);
-        return busy;
+        ThreadTimes total;
+        for (const pid_t thread : _threads)
+            total += TimesOf(thread);
+        return total;
     }
 
 private:
     std::mutex _mutex;
-    std::set<clockid_t> _clocks;
+    std::set<pid_t> _threads;
 };
 
 void Measure(int threads)
@@ -189,12 +212,14 @@ void Measure(int threads)
 
     const Clock::time_point start = Clock::now();
     std::vector<std::vector<double>> delaysByDriver(static_cast<std::size_t>(driverCount));
+    std::vector<ThreadTimes> driverTimes(static_cast<std::size_t>(driverCount));
     std::atomic<int> playingCount = 0;
     const auto drive = [&](int driver) {
         std::deque<Chatterer> devices;
         for (int number = driver; number < deviceCount; number += driverCount)
             devices.emplace_back(relay->Port(), number, start);
-        Drive(devices, start + WarmUp + Measured, delaysByDriver[static_cast<std::size_t>(driver)]);
+        const auto share = static_cast<std::size_t>(driver);
+        driverTimes[share] = Drive(devices, start + WarmUp, start + WarmUp + Measured, delaysByDriver[share]);
         playingCount += static_cast<int>(std::ranges::count_if(devices, &Chatterer::IsPlaying));
     };
 
@@ -203,21 +228,32 @@ void Measure(int threads)
     for (int driver = 0; driver < driverCount; ++driver)
         drivers.emplace_back(drive, driver);
     std::this_thread::sleep_until(start + WarmUp);
-    const double busyBefore = relayThreads.BusySeconds();
-    std::this_thread::sleep_for(Measured);
-    const double busy = relayThreads.BusySeconds() - busyBefore;
+    const ThreadTimes relayBefore = relayThreads.Times();
+    std::this_thread::sleep_until(start + WarmUp + Measured);
+    const ThreadTimes relayTimes = relayThreads.Times() - relayBefore;
     drivers.clear();
 
     std::vector<double> delays;
     for (const std::vector<double>& some : delaysByDriver)
         delays.insert(delays.end(), some.begin(), some.end());
     std::ranges::sort(delays);
-    const double p99 = delays.empty() ? 1e9 : delays[delays.size() * 99 / 100];
+    const auto percentile = [&](std::size_t share) {
+        return delays.empty() ? 1e9 : delays[delays.size() * share / 100];
+    };
+    ThreadTimes deviceTimes;
+    for (const ThreadTimes& times : driverTimes)
+        deviceTimes += times;
+
+    const double seconds = std::chrono::duration<double>(Measured).count();
     const std::string what =
         fmt::format("relay, {} thread{}, {} rooms of 12", threads, threads > 1 ? "s" : "", roomCount);
     Report(what + ": devices playing", playingCount, "", Goal::AtLeast(deviceCount));
-    Report(what + ": cores busy", busy / Measured.count(), "");
-    Report(what + ": delay from device to device, p99", p99, "ms", Goal::AtMost(25));
+    Report(what + ": cores busy", relayTimes.Running / seconds, "");
+    Report(what + ": its threads waiting for a core", relayTimes.Waiting / seconds, "");
+    Report(what + ": the devices' cores busy", deviceTimes.Running / seconds, "");
+    Report(what + ": the devices waiting for a core", deviceTimes.Waiting / seconds, "");
+    Report(what + ": delay from device to device, median", percentile(50), "ms");
+    Report(what + ": delay from device to device, p99", percentile(99), "ms", Goal::AtMost(25));
 }
 
 } // namespace
