@@ -30,6 +30,8 @@ struct Referee final : Server::RelayTransport {
         if (peer == Bystander)
             Fatal("The relay dropped a bystander");
     }
+
+    std::string AddressOf(PeerId) const override { return "the fuzzer"; }
 };
 
 void CheckRoundTrip(ByteView packet)

@@ -6,6 +6,7 @@
 #include "server/http/HttpFront.h"
 #include "server/program/Serve.h"
 #include "support/LoopbackPeers.h"
+#include "support/RelayVisitors.h"
 #include "support/SmallDisk.h"
 #include "support/TestDevice.h"
 
@@ -435,6 +436,43 @@ TEST_F(ServerProcessTest, TellsTheOperatorWhatGoesWrong)
     for (std::size_t at = text.find("Refused"); at != text.npos; at = text.find("Refused", at + 1))
         ++refusals;
     EXPECT_LE(refusals, 12u) << "a flood must not fill the log";
+}
+
+// A region relay's port is its own: whether a plain socket or another relay holds it, the start ends with the reason.
+// A hang-up ends no relay.
+TEST_F(ServerProcessTest, ARelayNeedsAPortOfItsOwnAndOutlivesAHangUp)
+{
+    const Path secret = _data / "relay.key", log = _data / "relay.log";
+    SaveFile(secret, std::string(40, 's')).Require();
+    const auto startRelay = [&](const std::string& port, const Path& errors) {
+        return std::make_unique<ServerProcess>(std::vector<std::string>{"relay", "--listen", "127.0.0.1:" + port,
+                                                                        "--relay-secret", secret, "--region", "eu"},
+                                               errors);
+    };
+    const auto relay = startRelay("0", log);
+    ASSERT_THAT(relay->FirstLine(), testing::StartsWith("udp://127.0.0.1:"));
+    const std::string port = relay->FirstLine().substr(relay->FirstLine().rfind(':') + 1);
+
+    const int plain = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(plain, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(plain, reinterpret_cast<sockaddr*>(&address), &size);
+    for (const std::string& taken : {port, std::to_string(ntohs(address.sin_port))}) {
+        const Path refusal = _data / ("refusal-" + taken + ".log");
+        const auto second = startRelay(taken, refusal);
+        EXPECT_EQ(second->FirstLine(), "");
+        EXPECT_EQ(second->Stop(SIGTERM), 1);
+        EXPECT_THAT(*ReadFile(refusal), HasSubstr("UDP 127.0.0.1:" + taken + ": the port is taken")) << taken;
+    }
+    close(plain);
+
+    relay->Signal(SIGHUP);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(relay->HasEnded()) << "a hang-up must not end the relay";
+    EXPECT_EQ(RelayVisit::Device(static_cast<std::uint16_t>(std::stoi(port))).Greet("forged"), "bad ticket");
+    EXPECT_EQ(relay->Stop(SIGTERM), 0);
+    EXPECT_THAT(*ReadFile(log), HasSubstr("refused the ticket of the device at 127.0.0.1:"));
 }
 
 TEST(ServerStart, AnnouncesAHostThatOthersCanReach)

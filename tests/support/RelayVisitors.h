@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/relay/Messages.h"
 #include "protocol/relay/UdpHost.h"
 
 #include <enet/enet.h>

@@ -3,10 +3,12 @@
 #include "protocol/relay/Messages.h"
 
 #include <array>
+#include <span>
 
 namespace Velk::Protocol::Relay {
 
-// Gathers messages for one receiver into few packets, because a packet's headers outweigh most messages.
+// Gathers messages for one receiver into few packets, because a packet's headers outweigh most messages. The packets'
+// buffers are kept and filled again after a flush: a relay gathers for thousands of devices sixty times a second.
 class Outbox {
 public:
     void Add(const Message& message) { Encode(message, OpenPacket(ChannelOf(message))); }
@@ -21,24 +23,36 @@ public:
     void Flush(auto send)
     {
         for (const eChannel channel : {eChannel::Reliable, eChannel::Motion}) {
-            for (const Bytes& packet : Packets(channel))
+            Channel& packets = Packets(channel);
+            for (Bytes& packet : std::span(packets.Buffers).first(packets.Used)) {
                 send(channel, ByteView(packet));
-            Packets(channel).clear();
+                packet.clear();
+            }
+            packets.Used = 0;
         }
     }
 
 private:
-    std::vector<Bytes>& Packets(eChannel channel) { return _packets[static_cast<std::size_t>(channel)]; }
+    struct Channel {
+        std::vector<Bytes> Buffers;
+        // The first this many hold packets; the rest wait to be filled.
+        std::size_t Used = 0;
+    };
+
+    Channel& Packets(eChannel channel) { return _channels[static_cast<std::size_t>(channel)]; }
 
     Bytes& OpenPacket(eChannel channel)
     {
-        std::vector<Bytes>& packets = Packets(channel);
-        if (packets.empty() || packets.back().size() >= FullPacketBytes)
-            packets.emplace_back().reserve(FullPacketBytes);
-        return packets.back();
+        Channel& packets = Packets(channel);
+        if (packets.Used == 0 || packets.Buffers[packets.Used - 1].size() >= FullPacketBytes) {
+            if (packets.Used == packets.Buffers.size())
+                packets.Buffers.emplace_back().reserve(FullPacketBytes);
+            ++packets.Used;
+        }
+        return packets.Buffers[packets.Used - 1];
     }
 
-    std::array<std::vector<Bytes>, 2> _packets;
+    std::array<Channel, 2> _channels;
 };
 
 } // namespace Velk::Protocol::Relay

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -48,15 +49,20 @@ ENetHost* Open(const ENetAddress* address, std::size_t maxPeers)
     return host;
 }
 
-// Binds a socket of a group that shares the port. A socket outside the group must not have it, so that a second relay
-// started on a taken port is told so rather than handed a share of the devices.
-ENetSocket BindShared(ENetAddress& address)
+// Binds a socket of a group that shares the port. Before the first, a socket that does not share must be able to bind
+// the port: another relay's group would let this one in too, and hand it a share of its devices. Port 0 takes a free
+// port, which the address then names.
+ENetSocket BindShared(ENetAddress& address, bool isFirst)
 {
-    const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-    const bool isFree = address.port != 0 || enet_socket_bind(probe, &address) == 0;
-    if (address.port == 0 && isFree)
-        enet_socket_get_address(probe, &address);
-    enet_socket_destroy(probe);
+    if (isFirst) {
+        const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        const bool isFree = enet_socket_bind(probe, &address) == 0;
+        if (isFree && address.port == 0)
+            enet_socket_get_address(probe, &address);
+        enet_socket_destroy(probe);
+        if (!isFree)
+            return ENET_SOCKET_NULL;
+    }
 
     const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
     constexpr int Yes = 1;
@@ -64,7 +70,7 @@ ENetSocket BindShared(ENetAddress& address)
     enet_socket_set_option(socket, ENET_SOCKOPT_NONBLOCK, 1);
     enet_socket_set_option(socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
     enet_socket_set_option(socket, ENET_SOCKOPT_SNDBUF, 1 << 20);
-    if (!isFree || enet_socket_bind(socket, &address) != 0) {
+    if (enet_socket_bind(socket, &address) != 0) {
         enet_socket_destroy(socket);
         return ENET_SOCKET_NULL;
     }
@@ -114,7 +120,7 @@ Result<std::vector<std::unique_ptr<UdpHost>>> UdpHost::Listen(const std::string&
         if (!opened)
             return Fail("Cannot open a UDP socket");
         auto listener = std::make_unique<UdpHost>(*opened, tag, true);
-        const ENetSocket socket = BindShared(*address);
+        const ENetSocket socket = BindShared(*address, tag == 0);
         if (socket == ENET_SOCKET_NULL)
             return Fail("Cannot listen on UDP {}:{}: the port is taken or the address is not this host's", host, port);
         enet_socket_destroy(opened->socket);
@@ -235,6 +241,16 @@ void UdpHost::Trust(PeerId id)
         slot.ConnectId = peer->connectID;
         slot.IsTrusted = true;
     }
+}
+
+std::string UdpHost::AddressOf(PeerId id) const
+{
+    const ENetPeer* peer = Find(id);
+    if (!peer)
+        return "an address that has gone";
+    std::array<char, 16> host{};
+    enet_address_get_host_ip(&peer->address, host.data(), host.size());
+    return fmt::format("{}:{}", host.data(), peer->address.port);
 }
 
 PeerId UdpHost::IdOf(const ENetPeer& peer) const

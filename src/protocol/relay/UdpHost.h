@@ -63,6 +63,8 @@ public:
     // Hangs up once everything sent has been acknowledged.
     void Close(PeerId id);
     void Trust(PeerId id);
+    // The peer's IPv4 address and port, while it is connected.
+    std::string AddressOf(PeerId id) const;
 
     static constexpr int TagShift = 48;
 

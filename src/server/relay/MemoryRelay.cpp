@@ -23,6 +23,7 @@ public:
     }
 
     void Close(PeerId peer) override { Mailboxes.at(peer).IsOpen = false; }
+    std::string AddressOf(PeerId) const override { return "this process"; }
 
     RelayHall Hall;
     RelayService Service;

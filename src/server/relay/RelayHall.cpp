@@ -9,20 +9,22 @@ RelayHall::RelayHall(TicketCheck redeemTicket, std::size_t maxDevices)
 {}
 
 // A full relay turns a device away before its ticket is spent, so that the next try needs no new one.
-std::optional<eRefusal> RelayHall::Enter(const Relay::Hello& hello)
+std::optional<eRefusal> RelayHall::Enter(const Relay::Hello& hello, std::string_view from)
 {
     if (hello.Version != Relay::Version)
         return eRefusal::WrongVersion;
     if (_deviceCount.fetch_add(1) >= _maxDevices) {
         --_deviceCount;
-        _turnedAway.Warning("Relay: turned a device away, because {} are playing, the most it takes", _maxDevices);
+        _turnedAway.Warning("Relay: turned away the device at {}, because {} are playing, the most it takes", from,
+                            _maxDevices);
         return eRefusal::RelayFull;
     }
 
     const std::scoped_lock lock(_doorMutex);
     if (const Status admitted = _redeemTicket(hello.Ticket, hello.Region); !admitted) {
         --_deviceCount;
-        _refusedTickets.Warning("Relay: refused a ticket for the region {:?}: {}", hello.Region, admitted.Reason());
+        _refusedTickets.Warning("Relay: refused the ticket of the device at {} for the region {:?}: {}", from,
+                                hello.Region, admitted.Reason());
         return eRefusal::BadTicket;
     }
     return std::nullopt;
@@ -88,10 +90,10 @@ bool RelayHall::Handle(const std::string& region, const Seat& seat, Relay::Messa
     return booth._room.Handle(seat.Player, message);
 }
 
-Relay::Outbox RelayHall::TakeOutbox(const Seat& seat)
+void RelayHall::TakeOutbox(const Seat& seat, Relay::Outbox& into)
 {
     const std::scoped_lock lock(seat.InBooth->_mutex);
-    return seat.InBooth->_room.TakeOutbox(seat.Player);
+    seat.InBooth->_room.TakeOutbox(seat.Player, into);
 }
 
 std::uint64_t RelayHall::ChangesIn(const std::string& region) const

@@ -36,8 +36,8 @@ public:
 
     RelayHall(TicketCheck redeemTicket, std::size_t maxDevices = DefaultMaxDevices);
 
-    // Nothing when the device is let in; it then counts against the limit until `Exit`.
-    std::optional<Relay::eRefusal> Enter(const Relay::Hello& hello);
+    // Nothing when the device is let in; it then counts against the limit until `Exit`. The address is for the log.
+    std::optional<Relay::eRefusal> Enter(const Relay::Hello& hello, std::string_view from);
     void Exit();
     std::size_t DeviceCount() const { return _deviceCount; }
 
@@ -47,7 +47,8 @@ public:
 
     // Stamps the message and passes it on, unless the sender lacks the right. False if it breaks the protocol.
     bool Handle(const std::string& region, const Seat& seat, Relay::Message& message);
-    Relay::Outbox TakeOutbox(const Seat& seat);
+    // As `Room::TakeOutbox`.
+    void TakeOutbox(const Seat& seat, Relay::Outbox& into);
 
     // Counts every change of what the lobby of a region shows, so that a listing is sent only when it is new.
     std::uint64_t ChangesIn(const std::string& region) const;

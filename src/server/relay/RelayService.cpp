@@ -81,8 +81,10 @@ void RelayService::Flush(double now)
             _transport.Send(id, channel, packet);
         };
         peer.Outbox.Flush(send);
-        if (peer.Seat.InBooth)
-            _hall.TakeOutbox(peer.Seat).Flush(send);
+        if (peer.Seat.InBooth) {
+            _hall.TakeOutbox(peer.Seat, peer.Outbox);
+            peer.Outbox.Flush(send);
+        }
         const bool isLoitering = peer.Stage == eStage::Stranger && now - peer.ConnectedAt > Relay::SilenceLimitSeconds;
         if (isLoitering || peer.Stage == eStage::Refused)
             unwelcome.push_back(id);
@@ -108,7 +110,7 @@ bool RelayService::Handle(PeerId id, Peer& peer, Relay::Message& message)
 
 bool RelayService::Greet(PeerId id, Peer& peer, const Relay::Hello& hello)
 {
-    if (const std::optional<eRefusal> refusal = _hall.Enter(hello)) {
+    if (const std::optional<eRefusal> refusal = _hall.Enter(hello, _transport.AddressOf(id))) {
         Refuse(peer, *refusal);
     } else {
         peer.Stage = eStage::Admitted;
@@ -152,7 +154,7 @@ void RelayService::Refuse(Peer& peer, eRefusal reason)
 
 void RelayService::Drop(PeerId id, std::string_view reason)
 {
-    droppedPeers.Warning("Relay: dropped peer {} because {}", id, reason);
+    droppedPeers.Warning("Relay: dropped the device at {} because {}", _transport.AddressOf(id), reason);
     OnDisconnected(id);
     _transport.Close(id);
 }

@@ -14,6 +14,8 @@ public:
     virtual void Close(PeerId peer) = 0;
     // Says that the peer has shown a good ticket, and is no longer a stranger that may be made to give way.
     virtual void Trust(PeerId) {}
+    // Where the peer's traffic comes from, for the log.
+    virtual std::string AddressOf(PeerId peer) const = 0;
 
 protected:
     ~RelayTransport() = default;

@@ -24,8 +24,9 @@ public:
     Relay::PlayerId Admit();
     void Leave(Relay::PlayerId leaver);
 
-    // What has gathered for a player since the last call.
-    Relay::Outbox TakeOutbox(Relay::PlayerId player) { return std::exchange(SeatOf(player).Outbox, {}); }
+    // Swaps what has gathered for a player since the last call with `into`, which must have been flushed: the two
+    // outboxes' buffers then serve again, on whichever thread.
+    void TakeOutbox(Relay::PlayerId player, Relay::Outbox& into) { std::swap(SeatOf(player).Outbox, into); }
 
     // Stamps the message and passes it on, unless the sender lacks the right. False if it breaks the protocol.
     bool Handle(Relay::PlayerId sender, Relay::Message& message);

@@ -52,7 +52,7 @@ public:
     std::uint16_t Port() const { return _sockets.front()->Port(); }
 
 private:
-    UdpHost& SocketOf(PeerId peer)
+    UdpHost& SocketOf(PeerId peer) const
     {
         const auto own = std::ranges::find(_sockets, peer >> UdpHost::TagShift, &UdpHost::Tag);
         return own != _sockets.end() ? **own : *_sockets.front();
@@ -65,6 +65,7 @@ private:
 
     void Close(PeerId peer) override { SocketOf(peer).Close(peer); }
     void Trust(PeerId peer) override { SocketOf(peer).Trust(peer); }
+    std::string AddressOf(PeerId peer) const override { return SocketOf(peer).AddressOf(peer); }
 
     double Now() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
 

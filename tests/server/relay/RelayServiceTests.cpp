@@ -68,6 +68,7 @@ private:
     }
 
     void Close(PeerId peer) override { _closed.insert(peer); }
+    std::string AddressOf(PeerId peer) const override { return fmt::format("192.0.2.{}:7350", peer); }
 };
 
 } // namespace
@@ -166,6 +167,7 @@ TEST_F(RelayServiceTest, RefusedTicketsAreLoggedWithoutTheTicketAndAFloodOfThemB
 
     ASSERT_FALSE(lines.empty());
     EXPECT_LE(lines.size(), 10u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("the device at 192.0.2.10:7350 "));
     for (const std::string& line : lines)
         EXPECT_THAT(line,
                     testing::AllOf(testing::HasSubstr("\"eu\": bad"), testing::Not(testing::HasSubstr("forged"))));
