@@ -107,7 +107,7 @@ std::uint64_t TakeTotal(enet_uint32& bytes, enet_uint32& datagrams)
 } // namespace
 
 Result<std::vector<std::unique_ptr<UdpHost>>> UdpHost::Listen(const std::string& host, std::uint16_t port,
-                                                              std::size_t socketCount)
+                                                              std::size_t socketCount, std::size_t slotsPerSocket)
 {
     Result<ENetAddress> address = Resolve(host, port);
     if (!address)
@@ -116,7 +116,7 @@ Result<std::vector<std::unique_ptr<UdpHost>>> UdpHost::Listen(const std::string&
     std::vector<std::unique_ptr<UdpHost>> sockets;
     for (std::size_t tag = 0; tag < socketCount; ++tag) {
         // Opened without an address, and given a bound socket instead of its own.
-        ENetHost* opened = Open(nullptr, SlotsPerSocket);
+        ENetHost* opened = Open(nullptr, std::clamp<std::size_t>(slotsPerSocket, 1, MaxSlotsPerSocket));
         if (!opened)
             return Fail("Cannot open a UDP socket");
         auto listener = std::make_unique<UdpHost>(*opened, tag, true);

@@ -32,12 +32,13 @@ public:
     static constexpr int StrangerSeconds = 5;
     static constexpr int StrangersPerAddress = 16;
     // The most that one socket can carry.
-    static constexpr std::size_t SlotsPerSocket = 4095;
+    static constexpr std::size_t MaxSlotsPerSocket = 4095;
 
-    // Sockets that share one port, each with `SlotsPerSocket` slots. The system hands each device's datagrams to the
-    // same one all along; the first has the tag 0, and the rest count up from it. Port 0 picks a free one.
+    // Sockets that share one port, each with as many slots (at most `MaxSlotsPerSocket`). Every round of service walks
+    // all of a socket's slots, so they should be no more than it needs. The system hands each device's datagrams to
+    // the same socket all along; the first has the tag 0, and the rest count up from it. Port 0 picks a free one.
     static Result<std::vector<std::unique_ptr<UdpHost>>> Listen(const std::string& host, std::uint16_t port,
-                                                                std::size_t socketCount);
+                                                                std::size_t socketCount, std::size_t slotsPerSocket);
     // From a local address of the caller's choosing, or of the system's.
     static Result<std::unique_ptr<UdpHost>> Dial(const std::string& host, std::uint16_t port,
                                                  const std::string& from = "");

@@ -22,11 +22,20 @@ constexpr std::chrono::milliseconds SendInterval{16};
 // The sockets are emptied more often, so that their buffers do not overflow.
 constexpr std::chrono::milliseconds ReadInterval{4};
 
-// The system spreads devices over the sockets by their addresses, which is even only on average.
-std::size_t SocketsFor(const UdpRelay::Setup& setup)
+struct SocketLayout {
+    std::size_t Count;
+    std::size_t Slots;
+};
+
+// The system spreads devices over the sockets by their addresses, which is even only on average; and strangers take
+// slots too, for a few seconds each.
+SocketLayout SocketsFor(const UdpRelay::Setup& setup)
 {
+    const auto ceilingOf = [](std::size_t dividend, std::size_t divisor) { return (dividend + divisor - 1) / divisor; };
     const std::size_t slots = setup.MaxDevices * 3 / 2 + 2048;
-    return std::max<std::size_t>(setup.Threads, (slots + UdpHost::SlotsPerSocket - 1) / UdpHost::SlotsPerSocket);
+    const std::size_t count =
+        std::max(static_cast<std::size_t>(setup.Threads), ceilingOf(slots, UdpHost::MaxSlotsPerSocket));
+    return {count, ceilingOf(slots, count)};
 }
 
 } // namespace
@@ -116,7 +125,8 @@ private:
 Result<std::unique_ptr<UdpRelay>> UdpRelay::Start(Setup setup)
 {
     setup.Threads = std::max(setup.Threads, 1);
-    auto sockets = UdpHost::Listen(setup.Host, setup.Port, SocketsFor(setup));
+    const SocketLayout layout = SocketsFor(setup);
+    auto sockets = UdpHost::Listen(setup.Host, setup.Port, layout.Count, layout.Slots);
     if (!sockets)
         return sockets.Error();
 
