@@ -2,6 +2,7 @@
 #include "data/Constants.h"
 #include "data/Models.h"
 #include "data/Util.h"
+#include "lobby/cutscenes/BoxDirection.h"
 #include "lobby/cutscenes/Messages.h"
 #include "roster/cells/ItemSlot.h"
 #include "support/GameTest.h"
@@ -85,6 +86,79 @@ TEST_F(LobbyCutscenes, TheBoxResultNamesEachPieceInItsRanksColourAndCallsOutTheB
     for (const auto& [rank, colour] : colours)
         EXPECT_EQ(std::ranges::count(colours | std::views::values, colour), 1) << EnumName(rank);
     Play(fmt::format("expect _bestTxt \"Best find: {}\"", EnumName(best)));
+}
+
+// What springs out of the chest is what was drawn: each piece by its own picture in the frame of its rank, the best
+// one first, and stacks, coins and gems with their counts; the same things the result then lists.
+TEST_F(LobbyCutscenes, TheChestThrowsOutWhatWasDrawn)
+{
+    struct Case {
+        const char* Name;
+        const char* Open;
+        const char* Result;
+    };
+    const std::array<Case, 4> cases{{
+        {"ten weapons from the bag",
+         "insert GeneralItemDB {\"ItemCode\":300006000,\"Count\":1}\nrestart\ninclude steps/lobby.steps\n"
+         "tap LobbyBottomUI/Inventory\ntap _inventoryView/ItemSlot[0]\ntap _openBoxBtn",
+         "OpenBoxItemListPopup"},
+        {"a chest from the store",
+         "set UserDB Diamond 5000\nrestart\ninclude steps/lobby.steps\ntap LobbyBottomUI/Store\ntap _itemTabTg\n"
+         "tap shop_etc_upscale_equipbox/_labelBtn\ntap PurchaseCheckPopup/_purchaseBtn",
+         "StoreOpenBoxItemListPopup"},
+        {"gold",
+         "insert GeneralItemDB {\"ItemCode\":301005000,\"Count\":1}\nrestart\ninclude steps/lobby.steps\n"
+         "tap LobbyBottomUI/Inventory\ntap _inventoryView/ItemSlot[0]\ntap _openBoxBtn",
+         "OpenBoxWealthPopup"},
+        {"materials",
+         "insert GeneralItemDB {\"ItemCode\":304000000,\"Count\":4}\nrestart\ninclude steps/lobby.steps\n"
+         "tap LobbyBottomUI/Inventory\ntap _inventoryView/ItemSlot[0]\ntap _multiOpenBtn",
+         "OpenBoxItemListPopup"},
+    }};
+    const auto spriteOf = [](const Node& node, std::string_view image) {
+        const Node* found = node.FindNode(image);
+        const SpritePtr& sprite = found && found->IsShown() ? found->Get<Image>().GetSprite() : nullptr;
+        return sprite ? std::string(sprite->Name()) : std::string();
+    };
+    const auto amount = [](int count) { return count > 0 ? "x " + Util::GetIntToThousandOperatorString(count) : ""; };
+    Play("wait 2\nset UserDB InventorySlotCount 100");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const int goldBefore = Models::User().GetWealth(eWealthID::Gold);
+        Play(fmt::format("{}\nuntil _boxDirection\nwait 2.4", each.Open));
+        std::vector<std::string> thrown;
+        for (const LootPiece* piece : Drive::Driver::RequireShown("_boxDirection").FindAllInTree<LootPiece>()) {
+            const Node* count = piece->GetNode().FindNode("_cntTxt");
+            thrown.push_back(fmt::format("{} {} {}", spriteOf(piece->GetNode(), "_iconImg"),
+                                         spriteOf(piece->GetNode(), "_frameImg"),
+                                         count->IsShown() ? count->Get<Text>().GetText() : ""));
+        }
+        Play(fmt::format("tap _boxDirection\nuntil {}\nwait 0.3", each.Result));
+
+        std::vector<std::string> drawn;
+        std::optional<eItemRank> best;
+        for (const ItemSlot* cell : Drive::Driver::RequireShown(each.Result).FindAllInTree<ItemSlot>()) {
+            if (const EquipItemPtr& piece = cell->EquipItemData()) {
+                drawn.push_back(fmt::format("{} ItemFrame_{} ", Models::Items().ItemCodeToIcon(piece->Code),
+                                            EnumName(piece->Rank)));
+                best = std::max(best.value_or(piece->Rank), piece->Rank);
+            } else {
+                const GeneralItemPtr& stack = cell->GeneralItemData();
+                drawn.push_back(
+                    fmt::format("{}  {}", Models::Items().ItemCodeToIcon(stack->Code), amount(stack->Count)));
+            }
+        }
+        if (IsShown("OpenBoxWealthPopup"))
+            drawn.push_back(
+                fmt::format("item_icon_gold  {}", amount(Models::User().GetWealth(eWealthID::Gold) - goldBefore)));
+        ASSERT_FALSE(drawn.empty());
+        if (best)
+            EXPECT_THAT(thrown.front(), testing::HasSubstr(fmt::format("ItemFrame_{} ", EnumName(*best))));
+        std::ranges::sort(thrown);
+        std::ranges::sort(drawn);
+        EXPECT_EQ(thrown, drawn);
+        Play(fmt::format("tap {}/_closeBtn\nuntil-gone {}", each.Result, each.Result));
+    }
 }
 
 } // namespace

@@ -2,36 +2,109 @@
 
 #include "core/atlas/AtlasManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/Constants.h"
 #include "data/Models.h"
+#include "data/Util.h"
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
+#include <numeric>
+
+VELK_COMPONENT(LootPiece);
 VELK_COMPONENT(BoxDirection);
 
 using namespace Velk::Mobile;
 
+void LootPiece::Show(SpritePtr icon, SpritePtr frame, Color glow, int count)
+{
+    _iconImg->SetSprite(std::move(icon));
+    _frameImg->SetActive(frame != nullptr);
+    _frameImg->SetSprite(std::move(frame));
+    _glowImg->SetColor(glow);
+    _cntTxt->GetNode().SetActive(count > 0);
+    if (count > 0)
+        _cntTxt->SetText(Format("x {0}", Util::GetIntToThousandOperatorString(count)));
+    SetActive(true);
+}
+
 void BoxDirection::Configure(Fields& fields)
 {
     DirectionView::Configure(fields);
-    _equipLoot = fields.Require<std::vector<SpritePtr>>("equipLoot");
-    _armorLoot = fields.Require<std::vector<SpritePtr>>("armorLoot");
-    _weaponLoot = fields.Require<std::vector<SpritePtr>>("weaponLoot");
-    _goldLoot = fields.Require<std::vector<SpritePtr>>("goldLoot");
-    _diaLoot = fields.Require<std::vector<SpritePtr>>("diaLoot");
-    _craftLoot = fields.Require<std::vector<SpritePtr>>("craftLoot");
+    _rankColors = fields.Require<std::vector<Color>>("rankColors");
+    _plainGlow = fields.Require<Color>("plainGlow");
+    _fanRow = fields.Require<int>("fanRow");
+    _fanStep = fields.Require<Vec2>("fanStep");
+    _fanBend = fields.Require<float>("fanBend");
+    _fanTilt = fields.Require<float>("fanTilt");
+    _bestScale = fields.Require<float>("bestScale");
+    _backScale = fields.Require<float>("backScale");
 }
 
 void BoxDirection::Init(int itemCode, Action onComplete)
 {
     const std::string picture = "direction_" + Models::Items().ItemCodeToName(itemCode);
-    const SpritePtr chest = AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture);
-    for (Image* image : {&*_boxImg, &*_lidImg, &*_trunkImg})
-        image->SetSprite(chest);
-
-    const std::vector<SpritePtr>& loot = LootOf(itemCode);
-    for (std::size_t i = 0; i < _lootImg.size(); ++i)
-        _lootImg[i]->SetSprite(loot.empty() ? nullptr : loot[i % loot.size()]);
+    _boxImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture));
+    _lidImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture + "_lid"));
+    _trunkImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture + "_open"));
     DirectionView::Init(std::move(onComplete));
+}
+
+void BoxDirection::ShowContents(const std::vector<BoxDrawData>& draws, int gold, int dia)
+{
+    struct Shown {
+        SpritePtr Icon;
+        int Rank = -1; // none for coins, gems and stacks
+        int Count = 0;
+    };
+    std::vector<Shown> shown;
+    if (gold > 0)
+        shown.push_back({AtlasManager::GetSprite(eAtlasID::Items, "item_icon_gold"), -1, gold});
+    if (dia > 0)
+        shown.push_back({AtlasManager::GetSprite(eAtlasID::Items, "item_icon_dia"), -1, dia});
+    for (const BoxDrawData& draw : draws) {
+        const SpritePtr icon = AtlasManager::GetSprite(eAtlasID::Items, Models::Items().ItemCodeToIcon(draw.ItemCode));
+        if (ItemDataModel::ItemCodeToCategory(draw.ItemCode) == eItemCategory::General)
+            shown.push_back({icon, -1, draw.Cnt});
+        else
+            shown.push_back({icon, ToInt(ItemDataModel::ItemCodeToRank(draw.ItemCode)), 0});
+    }
+    std::ranges::stable_sort(shown, std::greater{}, &Shown::Rank);
+
+    const int count = int(std::min(shown.size(), _lootPieces.size()));
+    const int front = count <= _fanRow ? count : (count + 1) / 2;
+    for (int index = 0; index < int(_lootPieces.size()); ++index) {
+        LootPiece& piece = *_lootPieces[index];
+        if (index >= count) {
+            piece.SetActive(false);
+            continue;
+        }
+        const Shown& each = shown[index];
+        if (each.Rank < 0) {
+            piece.Show(each.Icon, nullptr, _plainGlow, each.Count);
+        } else {
+            const std::string_view rank = EnumName(eItemRank(each.Rank));
+            piece.Show(each.Icon, AtlasManager::GetSprite(eAtlasID::UIs, fmt::format("ItemFrame_{}", rank)),
+                       _rankColors.at(std::min<std::size_t>(each.Rank, _rankColors.size() - 1)), 0);
+        }
+        const bool isFront = index < front;
+        Place(piece, isFront ? index : index - front, isFront ? front : count - front, isFront ? 0 : 1);
+    }
+}
+
+// The n-th best of a row takes the n-th place counted out from the middle, so a row is even on both sides. The first
+// row stands half a row above the fan's middle and the second half a row below it.
+void BoxDirection::Place(LootPiece& piece, int rank, int columns, int row) const
+{
+    std::vector<int> places(columns);
+    std::iota(places.begin(), places.end(), 0);
+    const float middle = float(columns - 1) / 2;
+    std::ranges::stable_sort(places, {}, [&](int place) { return std::abs(float(place) - middle); });
+    const float across = float(places[rank]) - middle;
+
+    Node& node = piece.GetNode();
+    node.SetLocalPosition({across * _fanStep.x, (0.5f - float(row)) * _fanStep.y - _fanBend * across * across, 0});
+    node.SetLocalRotation(glm::angleAxis(glm::radians(-across * _fanTilt), Vec3(0, 0, 1)));
+    const bool isBest = row == 0 && rank == 0;
+    node.SetLocalScale(Vec3(isBest ? _bestScale : row == 0 ? 1 : _backScale));
 }
 
 void BoxDirection::Enter()
@@ -44,22 +117,4 @@ void BoxDirection::Exit()
 {
     SoundManager::StopSoundFX(eSoundName::Effect_Box);
     DirectionView::Exit();
-}
-
-const std::vector<SpritePtr>& BoxDirection::LootOf(int itemCode) const
-{
-    switch (itemCode) {
-    case Constants::HIGHCLASS_ARMORBOX_CODE:
-    case Constants::HIGHCLASS_ARMORBOX_10: return _armorLoot;
-    case Constants::HIGHCLASS_WEAPONBOX_CODE:
-    case Constants::HIGHCLASS_WEAPONBOX_10: return _weaponLoot;
-    case Constants::Lv1_GOLDBOX_CODE:
-    case Constants::Lv2_GOLDBOX_CODE:
-    case Constants::Lv3_GOLDBOX_CODE: return _goldLoot;
-    case Constants::Lv1_DIABOX_CODE:
-    case Constants::Lv2_DIABOX_CODE:
-    case Constants::Lv3_DIABOX_CODE: return _diaLoot;
-    case Constants::CRAFTING_BOX: return _craftLoot;
-    default: return _equipLoot;
-    }
 }

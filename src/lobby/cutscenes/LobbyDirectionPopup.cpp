@@ -21,6 +21,7 @@ class LobbyDirectionPopup final : public APopup {
     void OnOpenBoxDirection(const OpenBoxDirectionMsg& msg)
     {
         _boxDirection->Init(msg.ItemCode, CloseThen(msg.Callback));
+        _boxDirection->ShowContents(msg.DrawList, msg.Gold, msg.Dia);
         Play(eDirectionID::OpenBox);
     }
 

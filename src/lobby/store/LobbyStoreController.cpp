@@ -233,8 +233,12 @@ class LobbyStoreController final : public AController {
         if (Models::User().IsFullInventory(ItemDataModel::ItemCodeToNumber(box.ItemCode), 1))
             return ShowAlert(eAlertID::InventoryMax, Util::GetLocalizingText("alertlog_inventorymax"));
         const auto open = [=](const PurchasePacket& packet) {
+            std::vector<BoxDrawData> draws;
+            for (const EquipItemDB& row : packet.ArrEquipItem)
+                draws.push_back({.ItemCode = row.ItemCode});
             Message::Send(OpenBoxDirectionMsg{.ItemCode = box.ItemCode,
-                                              .Callback = [=] { OnPurchaseEquipBox(product, isFree, packet); }});
+                                              .Callback = [=] { OnPurchaseEquipBox(product, isFree, packet); },
+                                              .DrawList = std::move(draws)});
         };
         BackendManager::Instance()->PurchaseEquipBox(product.ProductKey, isFree, BehindOverlay(*this, open, NotBought));
     }

@@ -23,6 +23,33 @@ void ShowContents(int boxCode, InitOpenBoxItemListPopupMsg contents)
     Message::Send(InitLobbyInventoryUIMsg{});
 }
 
+// What each kind of opening drew, for the cut-scene to show.
+OpenBoxDirectionMsg DrawnFrom(const OpenBoxPacket& packet)
+{
+    OpenBoxDirectionMsg drawn;
+    for (const EquipItemDB& row : packet.ItemList)
+        drawn.DrawList.push_back({.ItemCode = row.ItemCode});
+    return drawn;
+}
+
+OpenBoxDirectionMsg DrawnFrom(const OpenWealthBoxPacket& packet)
+{
+    OpenBoxDirectionMsg drawn;
+    if (packet.AddGold > 0)
+        drawn.Gold = packet.AddGold;
+    else
+        drawn.Dia = packet.AddDia;
+    return drawn;
+}
+
+OpenBoxDirectionMsg DrawnFrom(const OpenCraftingBoxPacket& packet)
+{
+    OpenBoxDirectionMsg drawn;
+    for (const auto& [code, count] : packet.ItemCountDic)
+        drawn.DrawList.push_back({.ItemCode = code, .Cnt = count});
+    return drawn;
+}
+
 } // namespace
 
 void LobbyInventoryController::OnClickSlotGeneralItem(const ClickSlotGeneralItemMsg& msg)
@@ -65,7 +92,10 @@ Completion<Packet> LobbyInventoryController::BeginOpening(int boxCode, int count
                                                           void (*reveal)(int, int, const Packet&))
 {
     return BehindOverlay(*this, [=](const Packet& packet) {
-        Message::Send(OpenBoxDirectionMsg{.ItemCode = boxCode, .Callback = [=] { reveal(boxCode, count, packet); }});
+        OpenBoxDirectionMsg direction = DrawnFrom(packet);
+        direction.ItemCode = boxCode;
+        direction.Callback = [=] { reveal(boxCode, count, packet); };
+        Message::Send(direction);
     });
 }
 
