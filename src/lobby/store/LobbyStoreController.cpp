@@ -234,6 +234,7 @@ class LobbyStoreController final : public AController {
             return ShowAlert(eAlertID::InventoryMax, Util::GetLocalizingText("alertlog_inventorymax"));
         const auto open = [=](const PurchasePacket& packet) {
             std::vector<BoxDrawData> draws;
+            draws.reserve(packet.ArrEquipItem.size());
             for (const EquipItemDB& row : packet.ArrEquipItem)
                 draws.push_back({.ItemCode = row.ItemCode});
             Message::Send(OpenBoxDirectionMsg{.ItemCode = box.ItemCode,
