@@ -153,6 +153,30 @@ VELK_BENCHMARK("backend-attacks")
     Report("backend: a player's read p99, beside twelve of another's reads of 8 MB of rows",
            ReadDelayBeside(ann, readCostly, 12), "ms", fewMilliseconds);
 
+    // As many players as the server has threads for reads, each with four such reads at once, keep every thread busy.
+    const int readers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 32);
+    std::vector<std::string> costlyReads;
+    for (int player = 0; player < readers; ++player) {
+        auto* overheard = new Overheard(server.FirstLine());
+        TestDevice mallory(std::unique_ptr<Online::Transport>(overheard), std::chrono::seconds(60));
+        Require(mallory->SignIn(IdentityOf(fmt::format("Mallory {}", player))));
+        std::vector<WriteEntry> rows(15, WriteEntry::Insert("Bag", {{"Level", 2}, {"Text", std::string(31'000, 'x')}}));
+        for (std::size_t i = 0; i < Server::PlayerRows::MaxBytesReadPerRequest / 32'000 / rows.size() + 1; ++i)
+            Require(mallory->Call(TransactionWrite{rows}));
+        Require(mallory->Call(ReadRows{"Bag", {{"Level", 2}, {"Text", "y"}}}));
+        costlyReads.push_back(overheard->Last);
+    }
+    std::atomic<int> nextAttacker = 0;
+    const auto readCostlyAsMany = [&](const std::atomic<bool>& isOver) {
+        const std::string& costly = costlyReads[nextAttacker++ % costlyReads.size()];
+        const auto line = Online::MakeHttpTransport(server.FirstLine());
+        while (!isOver)
+            line->Exchange(costly, std::chrono::seconds(60));
+    };
+    Report(
+        fmt::format("backend: a player's read p99, beside {} other players' reads of 8 MB of rows, four each", readers),
+        ReadDelayBeside(ann, readCostlyAsMany, 4 * readers), "ms", fewMilliseconds);
+
     const auto sendSlowly = [&](const std::atomic<bool>& isOver) {
         std::vector<int> connections;
         for (int host = 2; host <= 9; ++host) {
