@@ -86,9 +86,11 @@ TEST_F(ServerProcessTest, SlowSendersLeaveRoomForOthersAndAreCutOff)
 {
     Serve();
     const std::uint16_t port = PortOf(Address());
+    // More than each address may have, and from enough addresses to take more than all there are.
     std::vector<int> slow;
-    for (int host = 2; host <= 9; ++host) {
-        for (unsigned i = 0; i < HttpFront::MaxConnections / 8 + 16; ++i)
+    constexpr unsigned Hosts = HttpFront::MaxConnections / HttpFront::MaxConnectionsPerAddress + 8;
+    for (unsigned host = 2; host < 2 + Hosts; ++host) {
+        for (unsigned i = 0; i < HttpFront::MaxConnectionsPerAddress + 16; ++i)
             slow.push_back(OpenSlowly(fmt::format("127.0.0.{}", host), port));
     }
 

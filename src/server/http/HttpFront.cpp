@@ -164,6 +164,7 @@ struct HttpFront::Exchange {
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
             self._senders[connection] = {socket, Clock::now() + RequestTime};
+            self.MakeRoom();
         } else {
             // The library closes the socket only after this, so a socket in the list is never another's.
             self._senders.erase(connection);
@@ -267,6 +268,27 @@ void HttpFront::CutOffLateSenders(const std::stop_token& stop)
                 sender.Deadline.reset();
             }
         }
+    }
+}
+
+// Senders from enough addresses could otherwise take every connection for as long as each may take; the one that has
+// been sending longest is the likeliest to be slow, and gives way. Called with the senders' lock held.
+void HttpFront::MakeRoom()
+{
+    if (_senders.size() <= MaxConnections - RoomKept)
+        return;
+    std::size_t sending = 0;
+    Sender* longest = nullptr;
+    for (auto& [connection, sender] : _senders) {
+        if (!sender.Deadline)
+            continue;
+        ++sending;
+        if (!longest || *sender.Deadline < *longest->Deadline)
+            longest = &sender;
+    }
+    if (sending > MaxConnections - RoomKept) {
+        shutdown(longest->Socket, SHUT_RDWR);
+        longest->Deadline.reset();
     }
 }
 

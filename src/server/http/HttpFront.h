@@ -22,6 +22,8 @@ public:
     static constexpr unsigned MaxConnections = 8192;
     static constexpr unsigned MaxConnectionsPerAddress = 256;
     static constexpr std::chrono::seconds RequestTime{10};
+    // Kept for those that connect while the rest are taken by senders that are still sending.
+    static constexpr unsigned RoomKept = 512;
 
     struct Setup {
         Protocol::HostPort Listen;
@@ -45,6 +47,7 @@ private:
     // Connections that are receiving a request have a deadline; those being answered have none.
     void SetDeadline(MHD_Connection* connection, std::optional<Clock::time_point> deadline);
     void CutOffLateSenders(const std::stop_token& stop);
+    void MakeRoom();
     void AnswerLater(Exchange& exchange);
 
     Setup _setup;
