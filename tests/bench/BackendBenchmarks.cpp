@@ -177,23 +177,29 @@ VELK_BENCHMARK("backend-attacks")
         fmt::format("backend: a player's read p99, beside {} other players' reads of 8 MB of rows, four each", readers),
         ReadDelayBeside(ann, readCostlyAsMany, 4 * readers), "ms", fewMilliseconds);
 
-    const auto sendSlowly = [&](const std::atomic<bool>& isOver) {
-        std::vector<int> connections;
-        for (int host = 2; host <= 9; ++host) {
-            for (unsigned i = 0; i < Server::HttpFront::MaxConnectionsPerAddress + 16; ++i) {
-                connections.push_back(ConnectFrom(fmt::format("127.0.0.{}", host), port));
-                send(connections.back(), RequestStart.data(), RequestStart.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    const auto sendSlowlyFrom = [&](int hosts) {
+        return [&, hosts](const std::atomic<bool>& isOver) {
+            std::vector<int> connections;
+            for (int host = 2; host < 2 + hosts; ++host) {
+                for (unsigned i = 0; i < Server::HttpFront::MaxConnectionsPerAddress + 16; ++i) {
+                    connections.push_back(ConnectFrom(fmt::format("127.0.0.{}", host), port));
+                    send(connections.back(), RequestStart.data(), RequestStart.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                }
             }
-        }
-        for (; !isOver; std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
+            for (; !isOver; std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
+                for (const int connection : connections)
+                    send(connection, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             for (const int connection : connections)
-                send(connection, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        }
-        for (const int connection : connections)
-            close(connection);
+                close(connection);
+        };
     };
     Report("backend: a player's read p99, beside eight addresses sending a byte at a time",
-           ReadDelayBeside(ann, sendSlowly, 1), "ms", fewMilliseconds);
+           ReadDelayBeside(ann, sendSlowlyFrom(8), 1), "ms", fewMilliseconds);
+    // Enough of them to take more connections than there are.
+    constexpr int ManyHosts = Server::HttpFront::MaxConnections / Server::HttpFront::MaxConnectionsPerAddress + 8;
+    Report(fmt::format("backend: a player's read p99, beside {} addresses sending a byte at a time", ManyHosts),
+           ReadDelayBeside(ann, sendSlowlyFrom(ManyHosts), 1), "ms", fewMilliseconds);
 
     server.Stop(SIGTERM);
     remove_all(data);
