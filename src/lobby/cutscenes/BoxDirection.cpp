@@ -86,13 +86,16 @@ void BoxDirection::ShowContents(const std::vector<BoxDrawData>& draws, int gold,
                        _rankColors.at(std::min<std::size_t>(each.Rank, _rankColors.size() - 1)), 0);
         }
         const bool isFront = index < front;
-        Place(piece, isFront ? index : index - front, isFront ? front : count - front, isFront ? 0 : 1);
+        Place(piece, isFront ? index : index - front, isFront ? front : count - front, isFront ? 0 : 1, count > front);
+        // Only a ranked piece can be the best find; stacks, coins and gems stand alike.
+        const bool isBest = index == 0 && each.Rank >= 0;
+        piece.GetNode().SetLocalScale(Vec3(isBest ? _bestScale : isFront ? 1 : _backScale));
     }
 }
 
-// The n-th best of a row takes the n-th place counted out from the middle, so a row is even on both sides. The first
-// row stands half a row above the fan's middle and the second half a row below it.
-void BoxDirection::Place(LootPiece& piece, int rank, int columns, int row) const
+// The n-th best of a row takes the n-th place counted out from the middle, so a row is even on both sides. One row
+// stands on the fan's middle; of two, the first stands half a row above it and the second half a row below.
+void BoxDirection::Place(LootPiece& piece, int rank, int columns, int row, bool isTwoRows) const
 {
     std::vector<int> places(columns);
     std::iota(places.begin(), places.end(), 0);
@@ -101,10 +104,9 @@ void BoxDirection::Place(LootPiece& piece, int rank, int columns, int row) const
     const float across = float(places[rank]) - middle;
 
     Node& node = piece.GetNode();
-    node.SetLocalPosition({across * _fanStep.x, (0.5f - float(row)) * _fanStep.y - _fanBend * across * across, 0});
+    const float lift = isTwoRows ? 0.5f - float(row) : 0;
+    node.SetLocalPosition({across * _fanStep.x, lift * _fanStep.y - _fanBend * across * across, 0});
     node.SetLocalRotation(glm::angleAxis(glm::radians(-across * _fanTilt), Vec3(0, 0, 1)));
-    const bool isBest = row == 0 && rank == 0;
-    node.SetLocalScale(Vec3(isBest ? _bestScale : row == 0 ? 1 : _backScale));
 }
 
 void BoxDirection::Enter()

@@ -30,7 +30,7 @@ public:
 
 private:
     void Configure(Fields& fields) override;
-    void Place(LootPiece& piece, int rank, int columns, int row) const;
+    void Place(LootPiece& piece, int rank, int columns, int row, bool isTwoRows) const;
 
     Bound<Image> _boxImg{this, "_boxImg"};
     Bound<Image> _lidImg{this, "_lidImg"};
