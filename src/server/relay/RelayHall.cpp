@@ -96,6 +96,14 @@ void RelayHall::TakeOutbox(const Seat& seat, Relay::Outbox& into)
     seat.InBooth->_room.TakeOutbox(seat.Player, into);
 }
 
+bool RelayHall::TryTakeOutbox(const Seat& seat, Relay::Outbox& into)
+{
+    const std::unique_lock lock(seat.InBooth->_mutex, std::try_to_lock);
+    if (lock)
+        seat.InBooth->_room.TakeOutbox(seat.Player, into);
+    return lock.owns_lock();
+}
+
 std::uint64_t RelayHall::ChangesIn(const std::string& region) const
 {
     const std::scoped_lock lock(_mutex);

@@ -47,8 +47,9 @@ public:
 
     // Stamps the message and passes it on, unless the sender lacks the right. False if it breaks the protocol.
     bool Handle(const std::string& region, const Seat& seat, Relay::Message& message);
-    // As `Room::TakeOutbox`.
+    // As `Room::TakeOutbox`. The one that tries gives up at once, with false, while another thread holds the room.
     void TakeOutbox(const Seat& seat, Relay::Outbox& into);
+    bool TryTakeOutbox(const Seat& seat, Relay::Outbox& into);
 
     // Counts every change of what the lobby of a region shows, so that a listing is sent only when it is new.
     std::uint64_t ChangesIn(const std::string& region) const;

@@ -75,19 +75,29 @@ void RelayService::Flush(double now)
         PublishListings();
     }
 
+    const auto flush = [this](PeerId id, Peer& peer) {
+        peer.Outbox.Flush(
+            [&](Relay::eChannel channel, Relay::ByteView packet) { _transport.Send(id, channel, packet); });
+    };
+    // A room may be held by a thread that waits for a core. Its seats here are served last, so that the rest of this
+    // thread's devices do not wait with them.
+    std::vector<std::pair<PeerId, Peer*>> held;
     std::vector<PeerId> unwelcome;
     for (auto& [id, peer] : _peers) {
-        const auto send = [&](Relay::eChannel channel, Relay::ByteView packet) {
-            _transport.Send(id, channel, packet);
-        };
-        peer.Outbox.Flush(send);
+        flush(id, peer);
         if (peer.Seat.InBooth) {
-            _hall.TakeOutbox(peer.Seat, peer.Outbox);
-            peer.Outbox.Flush(send);
+            if (_hall.TryTakeOutbox(peer.Seat, peer.Outbox))
+                flush(id, peer);
+            else
+                held.emplace_back(id, &peer);
         }
         const bool isLoitering = peer.Stage == eStage::Stranger && now - peer.ConnectedAt > Relay::SilenceLimitSeconds;
         if (isLoitering || peer.Stage == eStage::Refused)
             unwelcome.push_back(id);
+    }
+    for (const auto& [id, peer] : held) {
+        _hall.TakeOutbox(peer->Seat, peer->Outbox);
+        flush(id, *peer);
     }
     for (const PeerId id : unwelcome) {
         OnDisconnected(id);
