@@ -28,8 +28,11 @@ TEST_F(ShippedData, EveryItemSkillSkinAndTierHasItsPicture)
     for (const int code : std::views::keys(Rows<ItemNameSO>())) {
         ExpectSprite("Items/{}", items.ItemCodeToIcon(code));
         const auto kind = static_cast<eGeneralKind>(ItemDataModel::ItemCodeToKindNum(code));
-        if (!IsEquipment(code) && kind != eGeneralKind::Ingredient && kind != eGeneralKind::Potion)
-            ExpectSprite("DirectionTexture/direction_{}", items.ItemCodeToName(code));
+        if (!IsEquipment(code) && kind != eGeneralKind::Ingredient && kind != eGeneralKind::Potion) {
+            // The chest shut, the lid it throws off, and the chest left open.
+            for (const std::string_view look : {"", "_lid", "_open"})
+                ExpectSprite("DirectionTexture/direction_{}{}", items.ItemCodeToName(code), look);
+        }
     }
     for (const SkillCodeSO::Data& skill : Rows<SkillCodeSO>())
         ExpectSprite("UIs/{}", skill.IconName);

@@ -44,7 +44,7 @@ void BoxDirection::Init(int itemCode, Action onComplete)
     const std::string picture = "direction_" + Models::Items().ItemCodeToName(itemCode);
     _boxImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture));
     _lidImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture + "_lid"));
-    _trunkImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture + "_open"));
+    _openImg->SetSprite(AtlasManager::GetSprite(eAtlasID::DirectionTexture, picture + "_open"));
     DirectionView::Init(std::move(onComplete));
 }
 

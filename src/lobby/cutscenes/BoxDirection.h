@@ -20,7 +20,7 @@ private:
 };
 
 // A chest drops, rattles, throws its lid off in a burst of light, and what came out of it springs out in a fan, the
-// best pieces in the middle of the front row.
+// best pieces in the middle of the first row.
 class BoxDirection final : public DirectionView {
 public:
     void Init(int itemCode, Action onComplete);
@@ -34,7 +34,7 @@ private:
 
     Bound<Image> _boxImg{this, "_boxImg"};
     Bound<Image> _lidImg{this, "_lidImg"};
-    Bound<Image> _trunkImg{this, "_trunkImg"};
+    Bound<Image> _openImg{this, "_openImg"};
     BoundList<LootPiece> _lootPieces{this, "_lootPiece"};
     std::vector<Color> _rankColors; // from the lowest rank up
     Color _plainGlow;
