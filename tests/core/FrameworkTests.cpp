@@ -95,6 +95,25 @@ TEST_F(Framework, AChangeOfSceneHappensBehindTheCurtain)
     EXPECT_EQ(ResourcesManager::ReferenceCount("Scenes/TutorialGameScene"), 1);
 }
 
+// The team's card drops once: a second fall leaves it standing, and the rise waits for both.
+TEST_F(Framework, ASecondFallOverTheTeamsCardLeavesItStanding)
+{
+    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = false});
+    Message::Send(FadeInOutMsg{.IsFadeIn = true, .IsDefault = false});
+    Message::Send(FadeInOutMsg{.IsFadeIn = false});
+    Play("wait 0.25");
+    ASSERT_TRUE(IsShown("_teamPanel"));
+    const Widget& sheet = _driver.RequireShown("_fadeMainImg").Get<Widget>();
+    double standing = 0;
+    _driver.RunUntil([&] {
+        standing += Engine::DeltaTime();
+        return sheet.Offset() != Vec2(0);
+    });
+    EXPECT_GT(standing, 2 * SceneManager::FadeSeconds) << "through the second fall and into the rise";
+    EXPECT_LT(standing, 3 * SceneManager::FadeSeconds);
+    Play("until-gone _fadeMainImg 0.2");
+}
+
 TEST_F(Framework, ASpriteOfNoLoadedAtlasIsNone)
 {
     EXPECT_NE(AtlasManager::GetSprite(eAtlasID::UIs, "icon_gold"), nullptr);

@@ -1,5 +1,7 @@
 #include "combat/Messages.h"
 #include "combat/NetworkCharacter.h"
+#include "core/elements/APopup.h"
+#include "core/registries/SceneManager.h"
 #include "data/Models.h"
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
@@ -196,29 +198,73 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     }
 }
 
-// Going into a team match the curtain is the team's card: drawn over the popups still open, and never seen through
-// while it drops, stays and lifts.
-TEST_F(BattleScreenTest, TheTeamCurtainIsSeenWholeOverEveryPopupForAllItsTime)
+// A frame rate, and how long the frame lasts in which the battle scene has been entered and the curtain is to rise:
+// on a busy device that frame is a long one.
+struct CurtainPace {
+    int FrameRate;
+    double EnteringSeconds;
+};
+
+// Going into a team match the curtain is the team's card: drawn over the popups still open, never seen through, and
+// standing whole and still for most of its time, at the game's slowest frame rate and its fastest, and after a long
+// frame of loading.
+class TeamCurtainTest : public BattleScreenTest, public testing::WithParamInterface<CurtainPace> {};
+
+TEST_P(TeamCurtainTest, TheTeamsCardStandsWholeAndUncoveredForMostOfTheCurtainsTime)
 {
     Play("include steps/first-lobby.steps\nchoose-mode Team_5\ntap _gameStartBtn\nuntil MatchingPopup");
-    const auto orderOf = [](std::string_view path) {
-        return Drive::Driver::RequireShown(path).FindInParents<Canvas>()->Order();
-    };
-    const int popups = orderOf("MatchingPopup");
-    int framesShown = 0;
+    const auto [frameRate, enteringSeconds] = GetParam();
+    Engine::SetTargetFrameRate(frameRate);
+    const auto orderOf = [](const Node& node) { return node.FindInParents<Canvas>()->Order(); };
+
+    // Seconds from the curtain's first frame to its last, when the card was first and last whole, and in how many
+    // stretches it was.
+    double shownSeconds = 0;
+    std::optional<double> firstWhole, lastWhole;
+    double wholeSeconds = 0;
+    int stretches = 0;
+    bool wasWhole = false;
+    bool hasEntered = false;
     const bool isLifted = _driver.RunUntil(
         [&] {
-            if (IsShown("_teamPanel")) {
-                ++framesShown;
-                EXPECT_EQ(Shown<Widget>("_fadeMainImg").Opacity(), 1) << framesShown;
-                EXPECT_GT(orderOf("_fadeMainImg"), popups);
-            }
-            return IsShown("GameUI") && !IsShown("_fadeMainImg");
+            Node* curtain = Drive::Driver::FindShown("_fadeMainImg");
+            if (!curtain)
+                return shownSeconds > 0;
+            shownSeconds += Engine::DeltaTime();
+            const bool isEntering = enteringSeconds > 0 && IsShown("GameUI") && !hasEntered;
+            hasEntered = hasEntered || isEntering;
+            Engine::SetTargetFrameRate(isEntering ? static_cast<int>(1 / enteringSeconds) : frameRate);
+            const Widget& sheet = curtain->Get<Widget>();
+            bool isWhole = IsShown("_teamPanel") && sheet.Opacity() == 1 && sheet.Offset() == Vec2(0);
+            for (const APopup* popup : Node::Root().FindAllInTree<APopup>())
+                if (orderOf(popup->GetNode()) >= orderOf(*curtain)) {
+                    ADD_FAILURE() << popup->GetNode().Name() << " lies over the curtain";
+                    isWhole = false;
+                }
+            stretches += isWhole && !wasWhole;
+            wasWhole = isWhole;
+            if (!isWhole)
+                return false;
+            firstWhole = firstWhole.value_or(shownSeconds);
+            lastWhole = shownSeconds;
+            wholeSeconds += Engine::DeltaTime();
+            return false;
         },
         60);
-    EXPECT_TRUE(isLifted);
-    EXPECT_GT(framesShown, 30);
+    ASSERT_TRUE(isLifted && firstWhole);
+    RecordProperty("curtain_ms", static_cast<int>(shownSeconds * 1000));
+    RecordProperty("card_whole_ms", static_cast<int>(wholeSeconds * 1000));
+
+    EXPECT_GE(shownSeconds, 2 * SceneManager::FadeSeconds - Engine::TimeTolerance) << "a fall and a rise";
+    EXPECT_EQ(stretches, 1);
+    EXPECT_GT(wholeSeconds, 0.6 * shownSeconds);
+    EXPECT_LE(*firstWhole, 0.25) << "settled early in the fall";
+    EXPECT_LE(shownSeconds - *lastWhole, 0.25) << "left late in the rise";
+    EXPECT_TRUE(IsShown("GameUI"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, TeamCurtainTest,
+                         testing::Values(CurtainPace{30, 0}, CurtainPace{60, 0}, CurtainPace{30, 0.25}));
 
 TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)
 {

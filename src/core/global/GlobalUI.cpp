@@ -2,7 +2,6 @@
 #include "core/global/FadeImg.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/SceneManager.h"
-#include "engine/device/Screen.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/UiTweens.h"
 
@@ -23,6 +22,7 @@ class GlobalUI final : public AUI {
         StopRoutines();
         StopTweens();
         _fadeMainImg->SetOpacity(0);
+        _fadeMainImg->SetOffset(Vec2(0));
         ShowCurtain(false);
         _isFading = false;
     }
@@ -71,17 +71,20 @@ class GlobalUI final : public AUI {
             });
     }
 
-    // Before a team match the curtain is the team's card. It drops and lifts whole rather than fading, so that its
-    // names are read whole for all its time and nothing of the screens behind shows through them.
+    // Before a team match the curtain is the team's card, to be read rather than watched. It drops whole and opaque
+    // early in the fall and leaves late in the rise, so that it stands still for most of its time; a fall over a card
+    // already down leaves it where it is.
     void Drop(bool isFalling)
     {
-        const Vec2 above(0, Screen::Height());
-        _fadeMainImg->SetOpacity(1);
-        if (isFalling)
+        const Vec2 above(0, _fadeMainImg->Height());
+        if (isFalling && _fadeMainImg->Opacity() < 1)
             _fadeMainImg->SetOffset(above);
-        TweenOffset(*this, *_fadeMainImg, isFalling ? Vec2(0) : above, SceneManager::FadeSeconds)
-            .Ease(isFalling ? eEase::OutCubic : eEase::InQuad)
-            .OnComplete([this, isFalling] {
+        _fadeMainImg->SetOpacity(1);
+        const Tween move = TweenOffset(*this, *_fadeMainImg, isFalling ? Vec2(0) : above, CardMoveSeconds)
+                               .Ease(isFalling ? eEase::OutCubic : eEase::InCubic);
+        const float still = SceneManager::FadeSeconds - CardMoveSeconds;
+        (isFalling ? Sequence(*this).Then(move).Wait(still) : Sequence(*this).Wait(still).Then(move))
+            .Call([this, isFalling] {
                 ShowCurtain(isFalling);
                 if (!isFalling) {
                     _fadeMainImg->SetOpacity(0);
@@ -90,6 +93,8 @@ class GlobalUI final : public AUI {
                 _isFading = false;
             });
     }
+
+    static constexpr float CardMoveSeconds = 0.15f;
 
     Bound<Node> _startImg{this, "_startImg"};
     Bound<Widget> _fadeMainImg{this, "_fadeMainImg"};
