@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Declares a scoped enumeration that knows its members' names. Explicit values must be decimal literals.
@@ -165,6 +166,26 @@ constexpr std::array<T, N> PerMember(const T (&values)[N])
 {
     static_assert(N == EnumCount<E>(), "the list needs one element for each member of the enumeration");
     return std::to_array(values);
+}
+
+// The same from entries that name their member, in any order, where bare numbers would not say whose they are. A member
+// left out or named twice fails to compile.
+//     constexpr std::pair<eHero, int> Strengths[]{{eHero::Ariel, 10}, {eHero::Rurur, 15}};
+//     constexpr auto ByHero = PerMember(Strengths);
+template <NamedEnum E, class T, std::size_t N>
+consteval std::array<T, N> PerMember(const std::pair<E, T> (&entries)[N])
+{
+    static_assert(N == EnumCount<E>(), "the list needs one entry for each member of the enumeration");
+    std::array<T, N> values{};
+    std::array<bool, N> isNamed{};
+    for (const auto& [member, value] : entries) {
+        const auto index = static_cast<std::size_t>(ToInt(member));
+        if (index >= N || isNamed[index])
+            throw "PerMember needs each member of the enumeration named once";
+        isNamed[index] = true;
+        values[index] = value;
+    }
+    return values;
 }
 
 } // namespace Velk

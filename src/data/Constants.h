@@ -48,6 +48,9 @@ inline constexpr int MIN_STRING_BYTE = 4;
 inline constexpr int MAX_STRING_BYTE = 18;
 inline constexpr int MAX_STAMINA = 20;
 inline constexpr int StaminaPerMatch = 5;
+// What a refill adds, bought for StaminaRefillPrice or for watching an advertisement. Neither stops at MAX_STAMINA.
+inline constexpr int StaminaForDiamonds = 20;
+inline constexpr int StaminaForAd = 5;
 // A player's name is cut to this length in a match.
 inline constexpr int ShownNameBytes = 18;
 inline constexpr int MaxReinforceCount = 10;

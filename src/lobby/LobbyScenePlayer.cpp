@@ -1,6 +1,7 @@
 #include "backend/BackendManager.h"
 #include "backend/ads/AdsManager.h"
 #include "core/sound/SoundManager.h"
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "data/Util.h"
 #include "data/rewards/RewardTimeDataModel.h"
@@ -55,7 +56,7 @@ void LobbyScene::OnClickBtnPurchaseStamina(const ClickBtnPurchaseStaminaMsg& msg
         if (DataModelManager::Require<RewardTimeDataModel>().CheckRewardCooltime(eRewardTimeID::StaminaAd).IsReady)
             AdsManager::ShowRewardedAD(eRewardedAdType::StaminaAds, Guard([this] { PurchaseStamina(ePriceType::AD); }));
     } else if (msg.PriceType == ePriceType::Diamond) {
-        if (Models::User().GetWealth(eWealthID::Diamond) >= StaminaAdmin::DiamondPrice)
+        if (Models::User().GetWealth(eWealthID::Diamond) >= Constants::StaminaRefillPrice)
             return PurchaseStamina(ePriceType::Diamond);
         Message::Send(OpenLobbyPanelMsg::StoreTab(eStoreType::Diamond));
         PopupManager::ExitPopup<PurchaseStaminaPopup>();

@@ -1,6 +1,7 @@
 #include "base/BoundedLog.h"
 #include "base/Csv.h"
 #include "base/DateTime.h"
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "base/Json.h"
 #include "base/Math.h"
@@ -62,6 +63,15 @@ TEST(Enum, KnowsItsMembers)
     EXPECT_EQ(EnumFromName<eFruit>("pear", eLetterCase::Ignore), eFruit::Pear);
     EXPECT_EQ(EnumFromInt<eFruit>(3), std::nullopt);
     EXPECT_THAT(EnumValues<eFruit>(), ElementsAre(eFruit::Apple, eFruit::Pear, eFruit::Plum));
+}
+
+VELK_ENUM(eSize, Small, Medium, Large);
+
+TEST(Enum, EntriesThatNameTheirMemberLandInTheOrderOfTheValues)
+{
+    using enum eSize;
+    constexpr auto sizes = PerMember<eSize, int>({{Large, 30}, {Small, 10}, {Medium, 20}});
+    EXPECT_THAT(sizes, ElementsAre(10, 20, 30));
 }
 
 TEST(Strings, NumbersMustBeWholeTextsAndFinite)

@@ -35,6 +35,8 @@ TEST_F(DataModels, BrokenTablesNameFileLineAndReason)
     EXPECT_THAT([] { UseTable<UserTrophySO>("1,10\n1,20"); }, failsWith("test.csv:3: the key 1 is repeated"));
     EXPECT_THAT([] { UseTable<WealthBoxOpenSO>("1,,9_3"); }, failsWith("test.csv:2: field 3: the range"));
     EXPECT_THAT([] { UseTable<ShopSO>("key,1,2"); }, failsWith("test.csv:2: 3 cells under 7 columns"));
+    EXPECT_THAT([] { UseTable<ShopSO>("shop_dia_80,1,4000,22000,80,Diamond,\nshop_dia_80,2,9,22000,800,Diamond,"); },
+                failsWith("test.csv:3: field 1: shop_dia_80 is listed twice (column ProductKey)"));
     EXPECT_THAT([] { UseTable<CharacterSkillSO>("0,1500,true\n0,2000,true\n0,1501,true"); },
                 failsWith("test.csv:4: field 3: hero 0 has a starting skill of that button already"));
 

@@ -1,4 +1,5 @@
 #include "core/Messages.h"
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "data/rules/PurchaseAdmin.h"
 #include "engine/device/Input.h"
@@ -254,15 +255,24 @@ TEST_F(Store, APassIsBoughtOnceAndThenOpened)
     Play("tap _battlePass01Btn\nuntil BattlePassPopup");
 }
 
+// The popup offers the refills that the stamina service sells.
 TEST_F(Store, StaminaComesForDiamondsOrAnAdvertisement)
 {
-    OpenWith(0, 20);
-    Play("tap _staminaBtn\nallow-error Failed:\nfail 1\ntap PurchaseStaminaPopup/_purchaseBtn");
+    using namespace Constants;
+    OpenWith(0, StaminaRefillPrice);
+    Play("tap _staminaBtn");
+    Play(fmt::format("expect PurchaseStaminaPopup/_priceTxt {}\nexpect _purchaseStaminaTxt +{}\n"
+                     "expect _adsStaminaTxt +{}\nexpect PurchaseStaminaPopup/_infoTxt \"costs {} stamina\"",
+                     StaminaRefillPrice, StaminaForDiamonds, StaminaForAd, StaminaPerMatch));
+    Play("allow-error Failed:\nfail 1\ntap PurchaseStaminaPopup/_purchaseBtn");
     Play("expect AlertPopup \"Purchase Failed\"\nexpect _staminaCntTxt \"20 / 20\"\nuntil-gone AlertPopup");
-    Play("tap PurchaseStaminaPopup/_purchaseBtn\nexpect-row UserDB Stamina 40\nuntil-gone AlertPopup");
+    Play(fmt::format("tap PurchaseStaminaPopup/_purchaseBtn\nexpect-row UserDB Stamina {}\nuntil-gone AlertPopup",
+                     MAX_STAMINA + StaminaForDiamonds));
     ExpectWallet(0, 0);
 
-    Play("tap _adsBtn\nuntil HouseCard/_claimBtn\ntap HouseCard/_claimBtn\nwait 3\nexpect-row UserDB Stamina 45");
+    Play(fmt::format(
+        "tap _adsBtn\nuntil HouseCard/_claimBtn\ntap HouseCard/_claimBtn\nwait 3\nexpect-row UserDB Stamina {}",
+        MAX_STAMINA + StaminaForDiamonds + StaminaForAd));
     Message::Send(ClickBtnPurchaseStaminaMsg{.PriceType = ePriceType::AD});
     Play("wait 1\nexpect _adBtnTxt \"02 : 5\"");
     EXPECT_FALSE(IsShown("HouseCard"));

@@ -18,25 +18,16 @@ class PushAlertPopup;
 namespace Velk::Mobile {
 namespace {
 
-// Every member's vibration in milliseconds, in the order of their values, so that a new member cannot be left out.
-// GameEnd cancels a running one instead.
-constexpr std::pair<eVibrationType, int> VibrationMilliseconds[]{
-    {eVibrationType::Rurur_Attack, 15}, {eVibrationType::Ariel_Attack, 10}, {eVibrationType::Hanjo_Attack, 10},
-    {eVibrationType::Ridav_Attack, 5},  {eVibrationType::Freya_Attack, 10}, {eVibrationType::GetBox, 5},
-    {eVibrationType::Kill, 500},        {eVibrationType::Die, 1000},        {eVibrationType::GameEnd, 0},
-    {eVibrationType::Rage, 15},         {eVibrationType::MultiShot, 5},     {eVibrationType::CrossThrow, 10},
-    {eVibrationType::ChargingShot, 20}, {eVibrationType::Meteor, 5},        {eVibrationType::HealBoard, 1000},
-};
-
-constexpr bool ListsEveryVibrationInOrder()
-{
-    for (int value = 0; value < std::ssize(VibrationMilliseconds); ++value) {
-        if (ToInt(VibrationMilliseconds[value].first) != value)
-            return false;
-    }
-    return std::size(VibrationMilliseconds) == EnumCount<eVibrationType>();
-}
-static_assert(ListsEveryVibrationInOrder(), "VibrationMilliseconds needs each member of eVibrationType once, in order");
+// How long each member vibrates, in milliseconds. GameEnd cancels a running vibration instead.
+constexpr auto VibrationMilliseconds = []() consteval {
+    using enum eVibrationType;
+    constexpr std::pair<eVibrationType, int> entries[]{
+        {Rurur_Attack, 15}, {Ariel_Attack, 10}, {Hanjo_Attack, 10}, {Ridav_Attack, 5}, {Freya_Attack, 10},
+        {GetBox, 5},        {Kill, 500},        {Die, 1000},        {GameEnd, 0},      {Rage, 15},
+        {MultiShot, 5},     {CrossThrow, 10},   {ChargingShot, 20}, {Meteor, 5},       {HealBoard, 1000},
+    };
+    return PerMember(entries);
+}();
 
 } // namespace
 
@@ -133,7 +124,7 @@ class GlobalScene final : public AScene {
         if (msg.VibrationType == eVibrationType::GameEnd)
             _vibration->Cancel();
         else if (value >= 0 && value < std::ssize(VibrationMilliseconds))
-            _vibration->Enter(VibrationMilliseconds[value].second);
+            _vibration->Enter(VibrationMilliseconds[value]);
     }
 
     Bound<FollowCamera> _mainCam{this, "_mainCam"};

@@ -95,6 +95,9 @@ void ShopSO::Generate(TableLines lines)
     for (const TableLine& line : lines) {
         RequireMember<Velk::Mobile::eProductKey>(line, eColumn::ProductKey);
         RequireMember<Velk::Mobile::eStoreType>(line, eColumn::StoreType);
+        // The store would otherwise sell the first row's goods at the first row's price and ignore the second.
+        if (FindRow(Datas, &Data::ProductKey, line.Text(eColumn::ProductKey)))
+            line.Fail(eColumn::ProductKey, fmt::format("{} is listed twice", line.Text(eColumn::ProductKey)));
         Datas.push_back({
             .ProductKey = line.Text(eColumn::ProductKey),
             .PurchaseID = line.Int(eColumn::PurchaseID),

@@ -1,4 +1,5 @@
 #include "core/elements/APopup.h"
+#include "data/Constants.h"
 #include "data/Util.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,10 @@ class PurchaseStaminaPopup final : public APopup {
 
     void OnLoadComplete() override
     {
+        _infoTxt->SetText(Util::GetLocalizingText("ui_intro_4", Constants::StaminaPerMatch));
+        _adsStaminaTxt->SetText(fmt::format("+{}", Constants::StaminaForAd));
+        _purchaseStaminaTxt->SetText(fmt::format("+{}", Constants::StaminaForDiamonds));
+        _priceTxt->SetText(std::to_string(Constants::StaminaRefillPrice));
         _closeBtn->Clicked.Add(this, [] { PopupManager::ExitPopup<PurchaseStaminaPopup>(); });
         _purchaseBtn->Clicked.Add(this,
                                   [] { Message::Send(ClickBtnPurchaseStaminaMsg{.PriceType = ePriceType::Diamond}); });
@@ -28,6 +33,10 @@ class PurchaseStaminaPopup final : public APopup {
                                  : Products::MinutesAndSeconds(msg.StaminaAdTotalSecond));
     }
 
+    Bound<Text> _infoTxt{this, "_infoTxt"};
+    Bound<Text> _adsStaminaTxt{this, "_adsStaminaTxt"};
+    Bound<Text> _purchaseStaminaTxt{this, "_purchaseStaminaTxt"};
+    Bound<Text> _priceTxt{this, "_priceTxt"};
     Bound<Button> _closeBtn{this, "_closeBtn"};
     Bound<Button> _purchaseBtn{this, "_purchaseBtn"};
     Bound<Button> _adsBtn{this, "_adsBtn"};

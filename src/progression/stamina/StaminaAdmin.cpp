@@ -2,6 +2,7 @@
 
 #include "backend/BackendManager.h"
 #include "core/Message.h"
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "data/rewards/RewardTimeDataModel.h"
 
@@ -80,14 +81,15 @@ bool StaminaAdmin::PurchaseStamina(ePriceType priceType)
     BackendManager& backend = *BackendManager::Instance();
     UserDataModel& user = Models::User();
     if (priceType == ePriceType::AD) {
-        if (!backend.PurchaseStaminaAD(Stamina() + StaminaForAd))
+        if (!backend.PurchaseStaminaAD(Stamina() + Constants::StaminaForAd))
             return false;
-        user.AddStamina(StaminaForAd);
+        user.AddStamina(Constants::StaminaForAd);
     } else if (priceType == ePriceType::Diamond) {
-        if (!backend.PurchaseStaminaDefault(Stamina() + StaminaForDiamonds, user.GetWealth(eWealthID::Diamond)))
+        if (!backend.PurchaseStaminaDefault(Stamina() + Constants::StaminaForDiamonds,
+                                            user.GetWealth(eWealthID::Diamond)))
             return false;
-        user.AddStamina(StaminaForDiamonds);
-        user.SubWealth(eWealthID::Diamond, DiamondPrice, true);
+        user.AddStamina(Constants::StaminaForDiamonds);
+        user.SubWealth(eWealthID::Diamond, Constants::StaminaRefillPrice, true);
     } else {
         return false;
     }

@@ -8,10 +8,6 @@
 // applies purchases.
 class StaminaAdmin final : public Component {
 public:
-    static constexpr int DiamondPrice = 20;
-    static constexpr int StaminaForDiamonds = 20;
-    static constexpr int StaminaForAd = 5;
-
     void Enter();
     void Exit() { StopProcess(); }
 
