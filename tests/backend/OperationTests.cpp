@@ -149,18 +149,33 @@ TEST_F(Operations, TheStoreTakesThePriceOrWritesNothing)
 TEST_F(Operations, AFreeBoxStampsItsTimerAndAPaidOneDrawsFromItsTable)
 {
     UseTable<ShopSO>(
+        "shop_etc_upscale_equipbox,2,80,13002,1,Item,\nshop_etc_upscale_armorbox,2,100,13003,1,Item,\n"
         "shop_etc_upscale_weaponbox,2,120,13004,1,Item,\nshop_etc_upscale_armorbox_10,2,900,13005,1,Item,\n");
     MakeAccount(0, 900);
     RewardTimeDB times = Stored<RewardTimeDB>();
-    const auto gift = Ask(&Manager::PurchaseEquipBox, eProductKey::shop_etc_upscale_weaponbox, true);
-    EXPECT_EQ(gift.Diamond, 900);
-    EXPECT_THAT(gift.ArrEquipItem, testing::ElementsAre(testing::Field(&EquipItemDB::Category, 1)));
-    EXPECT_GT(gift.LastRewardTime, times.HighclassWeaponBoxDateTime);
-    times.HighclassWeaponBoxDateTime = gift.LastRewardTime;
+    using enum eProductKey;
+    const std::tuple<eProductKey, std::string RewardTimeDB::*, int> gifts[] = {
+        {shop_etc_upscale_equipbox, &RewardTimeDB::HighclassBoxDateTime, 0},
+        {shop_etc_upscale_armorbox, &RewardTimeDB::HighclassArmorBoxDateTime, 2},
+        {shop_etc_upscale_weaponbox, &RewardTimeDB::HighclassWeaponBoxDateTime, 1},
+    };
+    for (const auto& [key, column, category] : gifts) {
+        SCOPED_TRACE(EnumName(key));
+        const auto gift = Ask(&Manager::PurchaseEquipBox, key, true);
+        EXPECT_EQ(gift.Diamond, 900);
+        ASSERT_EQ(gift.ArrEquipItem.size(), 1u);
+        if (category)
+            EXPECT_EQ(gift.ArrEquipItem[0].Category, category);
+        EXPECT_GT(gift.LastRewardTime, times.*column);
+        times.*column = gift.LastRewardTime;
+        EXPECT_EQ(Stored<RewardTimeDB>().ToParam(), times.ToParam());
+    }
 
+    const auto armour = [] { return StoredRows<EquipItemDB>({{"Category", 2}, {"IsWear", false}}).size(); };
+    const std::size_t armourBefore = armour();
     const auto ten = Ask(&Manager::PurchaseEquipBox, eProductKey::shop_etc_upscale_armorbox_10, false);
     EXPECT_EQ(std::tuple(ten.Diamond, ten.LastRewardTime), std::tuple(0, ""));
-    EXPECT_EQ(StoredRows<EquipItemDB>({{"Category", 2}, {"IsWear", false}}).size(), 10u);
+    EXPECT_EQ(armour(), armourBefore + 10);
     EXPECT_EQ(Stored<RewardTimeDB>().ToParam(), times.ToParam());
 }
 

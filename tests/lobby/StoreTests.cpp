@@ -73,7 +73,7 @@ TEST_F(Store, EveryProductCostsItsPriceAndGivesItsGoodsAlsoAfterARestart)
     for (const eProductKey key : EnumValues<eProductKey>()) {
         SCOPED_TRACE(EnumName(key));
         const auto offer = table.GetShopData(key).value();
-        const auto box = Products::BoxOf(key);
+        const auto box = ShopDataModel::BoxOf(key);
         // The starter hero is had already, and is not sold twice.
         const bool isOwned = Products::IsOwnedHero(key);
         if (isOwned) {

@@ -1,21 +1,13 @@
 #include "backend/gateway/BackendFunction.h"
 
 #include "data/Util.h"
+#include "data/rewards/RewardTimeDataModel.h"
+#include "data/rewards/ShopDataModel.h"
 
 namespace Velk::Mobile {
 namespace {
 
 constexpr const char* OrderRefused = "The product cannot be bought";
-
-std::string RewardTimeDB::* FreeBoxTimer(eProductKey key)
-{
-    switch (key) {
-    case eProductKey::shop_etc_upscale_weaponbox: return &RewardTimeDB::HighclassWeaponBoxDateTime;
-    case eProductKey::shop_etc_upscale_armorbox: return &RewardTimeDB::HighclassArmorBoxDateTime;
-    case eProductKey::shop_etc_upscale_equipbox: return &RewardTimeDB::HighclassBoxDateTime;
-    default: return nullptr;
-    }
-}
 
 } // namespace
 
@@ -85,8 +77,9 @@ void BackendManager::PurchaseEquipBox(eProductKey productKey, bool isFree, Compl
         std::optional<RewardTimeDB> times = _bFunc->GetRowFromDB<RewardTimeDB>();
         if (!times)
             return Refuse(completion, UnreadableRow);
-        if (const auto timer = FreeBoxTimer(productKey))
-            order->Packet.LastRewardTime = *times.*timer = GetNowDateToString();
+        if (const std::optional<BoxProduct> box = ShopDataModel::BoxOf(productKey); box && box->FreeTimer)
+            order->Packet.LastRewardTime = *times.*RewardTimeDataModel::ColumnOf(*box->FreeTimer) =
+                                               GetNowDateToString();
         order->Writes.Update(*times);
     }
 

@@ -10,24 +10,28 @@ using std::chrono::days;
 namespace {
 
 struct TimedReward {
-    std::string RewardTimeDB::* Column;
-    TimeSpan Cooldown;
+    std::string RewardTimeDB::* Column = nullptr;
+    TimeSpan Cooldown{};
 };
 
-// In the order of eRewardTimeID.
-constexpr TimedReward TimedRewards[] = {
-    {&RewardTimeDB::FreeBoxDateTime, 5min},
-    {&RewardTimeDB::NormalBoxDateTime, 1h},
-    {&RewardTimeDB::HighclassBoxDateTime, days(3)},
-    {&RewardTimeDB::Gold1000DateTime, 2h},
-    {&RewardTimeDB::LobbyRewardAdDateTime, 3min},
-    {&RewardTimeDB::StoreGoldRewardAdDateTime, 5min},
-    {&RewardTimeDB::StoreDiaRewardAdDateTime, 10min},
-    {&RewardTimeDB::HighclassWeaponBoxDateTime, days(7)},
-    {&RewardTimeDB::HighclassArmorBoxDateTime, days(7)},
-    {&RewardTimeDB::StaminaDateTime, 1min},
-    {&RewardTimeDB::StaminaAdDateTime, 3min},
-};
+// Where each timed reward keeps its last claim, and how long it then rests.
+constexpr auto TimedRewards = []() consteval {
+    using enum eRewardTimeID;
+    constexpr std::pair<eRewardTimeID, TimedReward> entries[]{
+        {FreeBox, {&RewardTimeDB::FreeBoxDateTime, 5min}},
+        {NormalBox, {&RewardTimeDB::NormalBoxDateTime, 1h}},
+        {HighclassBox, {&RewardTimeDB::HighclassBoxDateTime, days(3)}},
+        {Gold_1000, {&RewardTimeDB::Gold1000DateTime, 2h}},
+        {LobbyRewardAd, {&RewardTimeDB::LobbyRewardAdDateTime, 3min}},
+        {StoreGoldRewardAd, {&RewardTimeDB::StoreGoldRewardAdDateTime, 5min}},
+        {StoreDiaRewardAd, {&RewardTimeDB::StoreDiaRewardAdDateTime, 10min}},
+        {HighclassWeaponBox, {&RewardTimeDB::HighclassWeaponBoxDateTime, days(7)}},
+        {HighclassArmorBox, {&RewardTimeDB::HighclassArmorBoxDateTime, days(7)}},
+        {Stamina, {&RewardTimeDB::StaminaDateTime, 1min}},
+        {StaminaAd, {&RewardTimeDB::StaminaAdDateTime, 3min}},
+    };
+    return PerMember(entries);
+}();
 
 int IndexOf(eRewardTimeID id) { return ToInt(EnumName(id).empty() ? eRewardTimeID::FreeBox : id); }
 

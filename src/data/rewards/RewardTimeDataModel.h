@@ -28,7 +28,7 @@ public:
     static std::string RewardTimeDB::* ColumnOf(eRewardTimeID id);
 
 private:
-    std::array<DateTime, ToInt(eRewardTimeID::StaminaAd) + 1> _lastClaims;
+    std::array<DateTime, EnumCount<eRewardTimeID>()> _lastClaims;
 };
 
 // A countdown: "03d 05h" from one day up, else "05h 07m 09s".

@@ -1,5 +1,6 @@
 #include "data/rewards/ShopDataModel.h"
 
+#include "data/Constants.h"
 #include "data/EnumExtention.h"
 #include "data/Util.h"
 #include "data/tables/RewardTables.h"
@@ -20,6 +21,25 @@ void ShopDataModel::LoadShopTable()
                                   .StoreType = EnumExtention::Parse<eStoreType>(row.StoreType),
                                   .Picture = row.Picture};
         _productDatas[product.StoreType].push_back(product);
+    }
+}
+
+std::optional<BoxProduct> ShopDataModel::BoxOf(eProductKey key)
+{
+    using namespace Constants;
+    using enum eProductKey;
+    switch (key) {
+    case shop_etc_freebox: return BoxProduct{.ItemCode = FREEBOX_CODE};
+    case shop_etc_normal_equipbox: return BoxProduct{.ItemCode = NORMALBOX_CODE};
+    case shop_etc_upscale_equipbox:
+        return BoxProduct{.ItemCode = HIGHCLASS_BOX_CODE, .FreeTimer = eRewardTimeID::HighclassBox};
+    case shop_etc_upscale_armorbox:
+        return BoxProduct{.ItemCode = HIGHCLASS_ARMORBOX_CODE, .FreeTimer = eRewardTimeID::HighclassArmorBox};
+    case shop_etc_upscale_weaponbox:
+        return BoxProduct{.ItemCode = HIGHCLASS_WEAPONBOX_CODE, .FreeTimer = eRewardTimeID::HighclassWeaponBox};
+    case shop_etc_upscale_armorbox_10: return BoxProduct{.ItemCode = HIGHCLASS_ARMORBOX_10, .DrawCount = 10};
+    case shop_etc_upscale_weaponbox_10: return BoxProduct{.ItemCode = HIGHCLASS_WEAPONBOX_10, .DrawCount = 10};
+    default: return std::nullopt;
     }
 }
 

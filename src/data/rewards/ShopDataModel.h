@@ -4,6 +4,7 @@
 #include "data/Enums.h"
 
 #include <map>
+#include <optional>
 
 struct ProductData {
     eProductKey ProductKey = eProductKey::shop_dia_ad;
@@ -13,10 +14,21 @@ struct ProductData {
     std::string Picture;
 };
 
+// A product that opens a box of equipment: the box's item code, the pieces it draws, and the timer after which it is
+// free once.
+struct BoxProduct {
+    int ItemCode = 0;
+    int DrawCount = 1;
+    std::optional<eRewardTimeID> FreeTimer;
+};
+
 // The store's products and prices, tab by tab.
 class ShopDataModel final : public ADataModel {
 public:
     using ProductsByTab = std::map<eStoreType, std::vector<ProductData>>;
+
+    // Nothing for a product of another kind. The store and the backend both ask here, so that they agree.
+    static std::optional<BoxProduct> BoxOf(eProductKey key);
 
     void LoadShopTable();
     const ProductsByTab& ProductDatas() const { return _productDatas; }

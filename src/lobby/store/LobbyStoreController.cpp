@@ -30,7 +30,7 @@ RewardTimeDataModel& RewardTimes() { return DataModelManager::Require<RewardTime
 // The button's own word may be a second old, so the timer has the last one.
 bool IsFreeNow(eProductKey key)
 {
-    const auto box = Products::BoxOf(key);
+    const auto box = ShopDataModel::BoxOf(key);
     return box && box->FreeTimer && RewardTimes().CheckRewardCooltime(*box->FreeTimer).IsReady;
 }
 
@@ -104,7 +104,7 @@ void OnPurchaseEquipBox(const ProductData& product, bool isFree, const PurchaseP
     PopupManager::EnterPopup<StoreOpenBoxItemListPopup>();
     RedDotManager::ChangeRedDot(eRedDotType::InventoryUI, true);
 
-    const Products::Box box = Products::BoxOf(product.ProductKey).value();
+    const BoxProduct box = ShopDataModel::BoxOf(product.ProductKey).value();
     QuestDataModel& quests = Models::Quests();
     if (product.ProductKey != eProductKey::shop_etc_freebox)
         quests.QuestAdmin().CheckBuyItemQuest(static_cast<int>(items.size()));
@@ -212,7 +212,7 @@ class LobbyStoreController final : public AController {
             return ShowAlert(eAlertID::Failed, Util::GetLocalizingText("alertlog_none_enoughwealth"));
         if (key == eProductKey::shop_dia_ad || key == eProductKey::shop_gold_ad)
             return;
-        if (const auto box = Products::BoxOf(key))
+        if (const auto box = ShopDataModel::BoxOf(key))
             return PurchaseEquipBox(product, *box, msg.IsFree);
 
         BackendManager& backend = *BackendManager::Instance();
@@ -228,7 +228,7 @@ class LobbyStoreController final : public AController {
         }
     }
 
-    void PurchaseEquipBox(const ProductData& product, const Products::Box& box, bool isFree)
+    void PurchaseEquipBox(const ProductData& product, const BoxProduct& box, bool isFree)
     {
         if (Models::User().IsFullInventory(ItemDataModel::ItemCodeToNumber(box.ItemCode), 1))
             return ShowAlert(eAlertID::InventoryMax, Util::GetLocalizingText("alertlog_inventorymax"));

@@ -2,7 +2,6 @@
 
 #include "base/Strings.h"
 #include "core/atlas/AtlasManager.h"
-#include "data/Constants.h"
 #include "data/Models.h"
 
 namespace Products {
@@ -14,24 +13,6 @@ using enum eProductKey;
 SpritePtr UiSprite(std::string_view name) { return AtlasManager::GetSprite(eAtlasID::UIs, name); }
 
 } // namespace
-
-std::optional<Box> BoxOf(eProductKey key)
-{
-    using namespace Constants;
-    switch (key) {
-    case shop_etc_freebox: return Box{.ItemCode = FREEBOX_CODE};
-    case shop_etc_normal_equipbox: return Box{.ItemCode = NORMALBOX_CODE};
-    case shop_etc_upscale_equipbox:
-        return Box{.ItemCode = HIGHCLASS_BOX_CODE, .FreeTimer = eRewardTimeID::HighclassBox};
-    case shop_etc_upscale_armorbox:
-        return Box{.ItemCode = HIGHCLASS_ARMORBOX_CODE, .FreeTimer = eRewardTimeID::HighclassArmorBox};
-    case shop_etc_upscale_weaponbox:
-        return Box{.ItemCode = HIGHCLASS_WEAPONBOX_CODE, .FreeTimer = eRewardTimeID::HighclassWeaponBox};
-    case shop_etc_upscale_armorbox_10: return Box{.ItemCode = HIGHCLASS_ARMORBOX_10, .DrawCount = 10};
-    case shop_etc_upscale_weaponbox_10: return Box{.ItemCode = HIGHCLASS_WEAPONBOX_10, .DrawCount = 10};
-    default: return std::nullopt;
-    }
-}
 
 std::optional<eCharacterID> HeroOf(eProductKey key)
 {

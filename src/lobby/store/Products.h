@@ -10,14 +10,7 @@ namespace Products {
 
 inline constexpr std::string_view FreeText = "FREE";
 
-struct Box {
-    int ItemCode = 0;
-    int DrawCount = 1;
-    std::optional<eRewardTimeID> FreeTimer;
-};
-
 // Nothing for a product of another kind.
-std::optional<Box> BoxOf(eProductKey key);
 std::optional<eCharacterID> HeroOf(eProductKey key);
 // A hero is had once: buying one again would only charge for a copy.
 bool IsOwnedHero(eProductKey key);

@@ -45,6 +45,15 @@ void ShopProductBtn::Init(ProductAction onMain, ProductAction onLabel)
     const ProductData* product = DataModelManager::Require<ShopDataModel>().GetProductData(_key);
     if (!product)
         Fatal("The store shows {}, which ShopSO does not list", EnumName(_key));
+    // The page's timer shows the box as free, and the box's own timer decides whether it is.
+    const auto pageTimer = _rewardTimeTxt ? std::optional(_rewardTimeTxt->RewardTimeID()) : std::nullopt;
+    const std::optional<BoxProduct> box = ShopDataModel::BoxOf(_key);
+    const std::optional<eRewardTimeID> freeTimer = box ? box->FreeTimer : std::nullopt;
+    if (pageTimer != freeTimer) {
+        const auto nameOf = [](std::optional<eRewardTimeID> timer) { return timer ? EnumName(*timer) : "no timer"; };
+        Fatal("The store shows {} with {}, but it is free after {}", EnumName(_key), nameOf(pageTimer),
+              nameOf(freeTimer));
+    }
     _productData = *product;
     _productNameTxt->SetText(Util::GetLocalizingText(EnumName(_key)));
     _productImg->SetSprite(Products::Picture(_productData));
