@@ -313,7 +313,8 @@ TEST(StoreLedger, IsKeptOnlyForSyncedStores)
 }
 
 // A first start killed before the store had its header leaves an empty file, and no acknowledged transaction: that
-// store starts as new. An empty file whose ledger counts transactions has lost them.
+// store starts as new, with a word to the operator, since an empty restored copy looks the same. An empty file whose
+// ledger counts transactions has lost them.
 TEST(StoreLedger, TellsAStoreThatNeverBeganFromAnEmptiedOne)
 {
     const std::pair<std::optional<std::string>, bool> cases[]{
@@ -330,6 +331,11 @@ TEST(StoreLedger, TellsAStoreThatNeverBeganFromAnEmptiedOne)
         SaveFile(file, "").Require();
         if (ledger)
             SaveFile(file.string() + "-ledger", *ledger).Require();
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&](eLogLevel level, std::string_view text) {
+            if (level == eLogLevel::Warning && text.find(file.string()) != text.npos)
+                warnings.emplace_back(text);
+        });
         Backend backend({.DataFolder = folder.Get(),
                          .CatalogFolder = TestCatalog(),
                          .Settings = ShippedSettings(),
@@ -338,6 +344,8 @@ TEST(StoreLedger, TellsAStoreThatNeverBeganFromAnEmptiedOne)
         TestDevice ann(Online::MakeMemoryTransport(backend));
         const auto answer = ann->SignInAsGuest();
         if (isNew) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr("taken as a new store"));
             EXPECT_EQ(answer.Status, Http::Created);
             EXPECT_TRUE(ann->Call(InsertRow{"Log", {{"N", 1}}}));
             EXPECT_GT(LedgerCount(file), 0);

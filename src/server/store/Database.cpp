@@ -230,11 +230,16 @@ Database::Database(const std::filesystem::path& file, eDurability durability, st
     try {
         const std::optional<LedgerEntry> acknowledged = file.empty() || isReader ? std::nullopt : ReadLedger(file);
         std::error_code error;
-        if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error &&
-            acknowledged && acknowledged->Commits > 0)
-            throw StoreError(fmt::format("the file is empty, though its ledger counts {} acknowledged transactions",
-                                         acknowledged->Commits),
-                             eStoreFault::Damage);
+        if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error) {
+            if (acknowledged && acknowledged->Commits > 0)
+                throw StoreError(fmt::format("the file is empty, though its ledger counts {} acknowledged transactions",
+                                             acknowledged->Commits),
+                                 eStoreFault::Damage);
+            // A first start killed early leaves this, but so does a restore from a copy that came out empty.
+            Log::Warning("The store {} is an empty file and no ledger counts a transaction of it, so it is taken as a "
+                         "new store; if it was restored from a copy, the copy was empty",
+                         name);
+        }
         const int mode = isReader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         if (sqlite3_open_v2(name.c_str(), &_connection, mode, nullptr) != SQLITE_OK)
             Throw(_connection);
