@@ -58,6 +58,8 @@ public:
         _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     }
 
+    void AskToStop() { _thread.request_stop(); }
+
     std::uint16_t Port() const { return _sockets.front()->Port(); }
 
 private:
@@ -144,8 +146,14 @@ Result<std::unique_ptr<UdpRelay>> UdpRelay::Start(Setup setup)
 
 UdpRelay::UdpRelay(Setup& setup) : _hall(std::move(setup.RedeemTicket), setup.MaxDevices) {}
 
-// The workers go first, and take their devices out of the hall as they go.
-UdpRelay::~UdpRelay() { _workers.clear(); }
+// The workers go first, and take their devices out of the hall as they go. Each may be waiting out its idle poll, so
+// all are asked before any is waited for, and a relay of many threads stops as soon as one of a single thread.
+UdpRelay::~UdpRelay()
+{
+    for (const auto& worker : _workers)
+        worker->AskToStop();
+    _workers.clear();
+}
 
 std::uint16_t UdpRelay::Port() const { return _workers.front()->Port(); }
 

@@ -74,4 +74,15 @@ TEST_F(UdpRelayTest, AFullRelayTellsTheDevicesItTurnsAway)
     EXPECT_EQ(Device(relay->Port()).Greet(), "admitted");
 }
 
+// Each idle thread waits for datagrams a while before it looks whether it should stop; a restart must still be over
+// long before the devices give up, however many threads the relay has.
+TEST(UdpRelay, StopsAtOnceWithManyThreads)
+{
+    auto relay = *UdpRelay::Start({.RedeemTicket = GoodTicketsOnly, .Threads = 32});
+    std::this_thread::sleep_for(50ms);
+    const auto start = Clock::now();
+    relay.reset();
+    EXPECT_LT(Clock::now() - start, 2s);
+}
+
 } // namespace Velk::Server
