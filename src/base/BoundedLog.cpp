@@ -1,5 +1,7 @@
 #include "base/BoundedLog.h"
 
+#include "base/Strings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +29,8 @@ void Bounded::Write(eLogLevel level, Clock::time_point now, const std::function<
     if (dropped == 0)
         Log::Write(level, text());
     else
-        Log::Write(level, fmt::format("{} ({} similar lines dropped before it)", text(), dropped));
+        Log::Write(level,
+                   fmt::format("{} ({} dropped before it)", text(), Counted(dropped, "similar line", "similar lines")));
 }
 
 } // namespace Velk::Log

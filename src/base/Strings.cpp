@@ -1,5 +1,7 @@
 #include "base/Strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -53,6 +55,11 @@ std::string_view Trim(std::string_view text)
     if (first == text.npos)
         return {};
     return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
+}
+
+std::string Counted(std::int64_t count, std::string_view one, std::string_view many)
+{
+    return fmt::format("{} {}", count, count == 1 ? one : many);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)

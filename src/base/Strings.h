@@ -16,6 +16,8 @@ std::vector<std::string_view> SplitWords(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+// A count with its noun in agreement, for the logs: "1 device", "2 devices".
+std::string Counted(std::int64_t count, std::string_view one, std::string_view many);
 
 // Only the Latin letters change case.
 std::string ToLower(std::string_view text);

@@ -190,9 +190,11 @@ TEST(Log, ABoundedKindPrintsItsBurstThenCountsWhatItHoldsBack)
     refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'500), line(1'000));
     refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'600), line(1'001));
     refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(2'700), line(1'002));
-    EXPECT_THAT(lines, ElementsAre("refused 0", "refused 1", "refused 2",
-                                   "refused 1000 (997 similar lines dropped before it)", "refused 1001"));
-    EXPECT_EQ(made, 5) << "a line held back is never formatted";
+    refused.Write(eLogLevel::Warning, start + std::chrono::milliseconds(3'500), line(1'003));
+    EXPECT_THAT(lines,
+                ElementsAre("refused 0", "refused 1", "refused 2", "refused 1000 (997 similar lines dropped before it)",
+                            "refused 1001", "refused 1003 (1 similar line dropped before it)"));
+    EXPECT_EQ(made, 6) << "a line held back is never formatted";
 }
 
 TEST(Settings, APathIsReadBesideItsFile)

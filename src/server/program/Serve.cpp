@@ -1,6 +1,7 @@
 #include "server/program/Serve.h"
 
 #include "base/Install.h"
+#include "base/Strings.h"
 #include "protocol/relay/Regions.h"
 #include "server/accounts/Secrets.h"
 #include "server/http/Certificate.h"
@@ -114,7 +115,8 @@ std::unique_ptr<UdpRelay> StartRelay(const ServeOptions& options, const HostPort
     if (!relay)
         Fatal("{}", relay.Reason());
     // Equal on a relay and its server when they share the secret, and worthless to anyone who does not know it.
-    Log::Info("Relay: for {}, on {} threads, for at most {} devices; secret {}", served, threads, options.RelayDevices,
+    Log::Info("Relay: for {}, on {}, for at most {}; secret {}", served, Counted(threads, "thread", "threads"),
+              Counted(static_cast<std::int64_t>(options.RelayDevices), "device", "devices"),
               Secrets::Sign("fingerprint", secret).substr(0, 8));
     return std::move(*relay);
 }

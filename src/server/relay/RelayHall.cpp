@@ -1,5 +1,7 @@
 #include "server/relay/RelayHall.h"
 
+#include "base/Strings.h"
+
 namespace Velk::Server {
 
 using Relay::eRefusal;
@@ -15,8 +17,8 @@ std::optional<eRefusal> RelayHall::Enter(const Relay::Hello& hello, std::string_
         return eRefusal::WrongVersion;
     if (_deviceCount.fetch_add(1) >= _maxDevices) {
         --_deviceCount;
-        _turnedAway.Warning("Relay: turned away the device at {}, because {} are playing, the most it takes", from,
-                            _maxDevices);
+        _turnedAway.Warning("Relay: turned away the device at {}, because it holds {}, the most it takes", from,
+                            Counted(static_cast<std::int64_t>(_maxDevices), "device", "devices"));
         return eRefusal::RelayFull;
     }
 

@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 
 #include "base/BoundedLog.h"
+#include "base/Strings.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -232,8 +233,9 @@ Database::Database(const std::filesystem::path& file, eDurability durability, st
         std::error_code error;
         if (!file.empty() && !isNew && !isReader && std::filesystem::file_size(file, error) == 0 && !error) {
             if (acknowledged && acknowledged->Commits > 0)
-                throw StoreError(fmt::format("the file is empty, though its ledger counts {} acknowledged transactions",
-                                             acknowledged->Commits),
+                throw StoreError(fmt::format("the file is empty, though its ledger counts {}",
+                                             Counted(acknowledged->Commits, "acknowledged transaction",
+                                                     "acknowledged transactions")),
                                  eStoreFault::Damage);
             // A first start killed early leaves this, but so does a restore from a copy that came out empty.
             Log::Warning("The store {} is an empty file and no ledger counts a transaction of it, so it is taken as a "
@@ -303,9 +305,9 @@ void Database::CheckBeforeWriting(const std::optional<LedgerEntry>& acknowledged
         return;
     const std::int64_t lost = acknowledged->Commits - (kept ? kept->Commits : 0);
     if (lost > 0)
-        throw StoreError(fmt::format("its last {} acknowledged transactions are missing, so its write-ahead log is "
-                                     "damaged; if it was restored from a copy without its ledger, remove the ledger",
-                                     lost),
+        throw StoreError(fmt::format("it lacks its last {}, so its write-ahead log is damaged; if it was restored "
+                                     "from a copy without its ledger, remove the ledger",
+                                     Counted(lost, "acknowledged transaction", "acknowledged transactions")),
                          eStoreFault::Damage);
 }
 
