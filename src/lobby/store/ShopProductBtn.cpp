@@ -71,8 +71,7 @@ void ShopProductBtn::Enter()
         return;
     _whileEntered.Add(this, &ShopProductBtn::OnUpdateRewardTime);
     // The next announcement may be a second away.
-    const auto& times = DataModelManager::Require<RewardTimeDataModel>();
-    _rewardTimeTxt->SetTimeTxt(times.CheckRewardCooltime(_rewardTimeTxt->RewardTimeID()).Seconds);
+    ShowTimeLeft();
 }
 
 void ShopProductBtn::Exit()
@@ -114,14 +113,13 @@ void ShopProductBtn::ShowOwnership()
         _labelBtn->Enter(Products::PriceIcon(_productData.PurchaseID), PriceText());
 }
 
-void ShopProductBtn::OnUpdateRewardTime(const UpdateRewardTimeMsg& msg)
+// The announcement is worked out from the same timers, so the button reads its own, whichever it is.
+void ShopProductBtn::OnUpdateRewardTime(const UpdateRewardTimeMsg&) { ShowTimeLeft(); }
+
+void ShopProductBtn::ShowTimeLeft()
 {
-    switch (_rewardTimeTxt->RewardTimeID()) {
-    case eRewardTimeID::HighclassBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassBoxTotalSecond);
-    case eRewardTimeID::HighclassArmorBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassArmorBoxTotalSecond);
-    case eRewardTimeID::HighclassWeaponBox: return _rewardTimeTxt->SetTimeTxt(msg.HighclassWeaponBoxTotalSecond);
-    default: return;
-    }
+    const auto& times = DataModelManager::Require<RewardTimeDataModel>();
+    _rewardTimeTxt->SetTimeTxt(times.CheckRewardCooltime(_rewardTimeTxt->RewardTimeID()).Seconds);
 }
 
 std::string ShopProductBtn::PriceText() const { return Util::GetIntToThousandOperatorString(_productData.Price); }

@@ -44,6 +44,7 @@ private:
     void Configure(Fields& fields) override;
     void OnFrame() override;
     void OnUpdateRewardTime(const UpdateRewardTimeMsg& msg);
+    void ShowTimeLeft();
     void ShowOwnership();
     std::string PriceText() const;
 
