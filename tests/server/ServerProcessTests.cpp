@@ -225,7 +225,7 @@ TEST_F(ServerProcessTest, ASilentServerTimesOutAndAMissingOneFails)
 {
     Serve();
     TestDevice impatient(MakeHttpTransport(Address()), 300ms);
-    _server->Signal(SIGSTOP);
+    _server->Pause();
     std::vector<int> statuses;
     impatient->Enqueue(GetServerStatus{}, [&](const auto& answer) { statuses.push_back(answer.Status); });
     EXPECT_EQ(impatient->Call(GetServerStatus{}).Status, 408);

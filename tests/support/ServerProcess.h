@@ -68,6 +68,14 @@ public:
 
     void Signal(int signal) const { kill(_id, signal); }
 
+    // Stops the program, returning only once every one of its threads has stopped: kill() alone returns before that.
+    void Pause() const
+    {
+        Signal(SIGSTOP);
+        siginfo_t info{};
+        waitid(P_PID, _id, &info, WSTOPPED | WNOWAIT);
+    }
+
     // The exit code, or -1 after a violent end. Without a signal it waits for the program to finish.
     int Stop(int signal = 0)
     {
