@@ -453,6 +453,11 @@ TEST_F(BackendTest, APlannedFailureHitsOneRequestAndWritesNothing)
 // answered by the first thread to finish one of theirs, not after all of them.
 TEST(BackendReaders, TakeTurnsBetweenThePlayersWhoKeepThemBusy)
 {
+    // Declared before the backend, so that its reading threads are gone before what their answers touch.
+    std::mutex lock;
+    std::condition_variable_any changed;
+    std::vector<std::string> answered;
+    std::set<std::string> held;
     const TemporaryFolder folder;
     const ManualClock clock{{2025, 3, 5, 9}};
     Backend backend({.DataFolder = folder.Get(),
@@ -462,6 +467,15 @@ TEST(BackendReaders, TakeTurnsBetweenThePlayersWhoKeepThemBusy)
                      .Durability = eDurability::Unsynced,
                      .Tickets = {"secret"},
                      .Readers = 2});
+    // Whatever ends the test, a held answer is let go before the backend waits for its threads.
+    const struct Release {
+        std::function<void()> Do;
+        ~Release() { Do(); }
+    } release{[&] {
+        const std::lock_guard guard(lock);
+        held.clear();
+        changed.notify_all();
+    }};
     const auto readOf = [&backend] {
         auto* line = new LossyTransport(backend);
         TestDevice player{std::unique_ptr<Online::Transport>(line)};
@@ -471,10 +485,6 @@ TEST(BackendReaders, TakeTurnsBetweenThePlayersWhoKeepThemBusy)
     };
     const std::string eve = readOf(), mallory = readOf(), ann = readOf();
 
-    std::mutex lock;
-    std::condition_variable_any changed;
-    std::vector<std::string> answered;
-    std::set<std::string> held;
     const auto submit = [&](const std::string& body, const std::string& name, bool isHeld) {
         backend.Submit({body, "127.0.0.1"}, [&, name, isHeld](const Response& response) {
             std::unique_lock guard(lock);
