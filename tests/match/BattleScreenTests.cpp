@@ -222,6 +222,8 @@ TEST_P(TeamCurtainTest, TheTeamsCardStandsWholeAndUncoveredForMostOfTheCurtainsT
     double shownSeconds = 0;
     std::optional<double> firstWhole, lastWhole;
     double wholeSeconds = 0;
+    int shownFrames = 0;
+    int wholeFrames = 0;
     int stretches = 0;
     bool wasWhole = false;
     bool hasEntered = false;
@@ -231,6 +233,7 @@ TEST_P(TeamCurtainTest, TheTeamsCardStandsWholeAndUncoveredForMostOfTheCurtainsT
             if (!curtain)
                 return shownSeconds > 0;
             shownSeconds += Engine::DeltaTime();
+            ++shownFrames;
             const bool isEntering = enteringSeconds > 0 && IsShown("GameUI") && !hasEntered;
             hasEntered = hasEntered || isEntering;
             Engine::SetTargetFrameRate(isEntering ? static_cast<int>(1 / enteringSeconds) : frameRate);
@@ -248,12 +251,15 @@ TEST_P(TeamCurtainTest, TheTeamsCardStandsWholeAndUncoveredForMostOfTheCurtainsT
             firstWhole = firstWhole.value_or(shownSeconds);
             lastWhole = shownSeconds;
             wholeSeconds += Engine::DeltaTime();
+            ++wholeFrames;
             return false;
         },
         60);
     ASSERT_TRUE(isLifted && firstWhole);
     RecordProperty("curtain_ms", static_cast<int>(shownSeconds * 1000));
     RecordProperty("card_whole_ms", static_cast<int>(wholeSeconds * 1000));
+    RecordProperty("curtain_frames", shownFrames);
+    RecordProperty("card_whole_frames", wholeFrames);
 
     EXPECT_GE(shownSeconds, 2 * SceneManager::FadeSeconds - Engine::TimeTolerance) << "a fall and a rise";
     EXPECT_EQ(stretches, 1);
