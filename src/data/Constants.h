@@ -46,6 +46,10 @@ inline constexpr int MAX_REWARD_KILL_CNT = 30;
 inline constexpr int MAX_REWARD_AD_CNT = 3;
 inline constexpr int MIN_STRING_BYTE = 4;
 inline constexpr int MAX_STRING_BYTE = 18;
+// What a new player's starter hero comes with: this many of each high-class weapon and armour box, and diamonds.
+inline constexpr int StarterBoxCount = 10;
+inline constexpr int StarterDiamonds = 1100;
+
 inline constexpr int MAX_STAMINA = 20;
 inline constexpr int StaminaPerMatch = 5;
 // What a refill adds, bought for StaminaRefillPrice or for watching an advertisement. Neither stops at MAX_STAMINA.

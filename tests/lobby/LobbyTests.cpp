@@ -93,6 +93,18 @@ TEST_F(Lobby, AFullCounterPaysOneBoxHoweverOftenItIsTapped)
     EXPECT_FALSE(IsShown("_rewardKillBtn/Badge"));
 }
 
+// A new player has not opened the boxes yet, so the bag and the wallet still hold just the starter package.
+TEST_F(Lobby, TheWelcomeGiftShowsThePackageThatCameWithTheStarterHero)
+{
+    PopupManager::EnterPopup<class LaunchingRewardPopup>();
+    const int weaponBoxes = Boxes(Constants::HIGHCLASS_WEAPONBOX_CODE);
+    EXPECT_EQ(Boxes(Constants::HIGHCLASS_ARMORBOX_CODE), weaponBoxes);
+    const std::string diamonds = Util::GetIntToThousandOperatorString(Models::User().GetWealth(eWealthID::Diamond));
+    Play(fmt::format("wait 0.3\nexpect LaunchingRewardPopup/_weaponBoxCntTxt x{0}\nexpect _armorBoxCntTxt x{0}\n"
+                     "expect _diamondCntTxt \"{1}\"",
+                     weaponBoxes, diamonds));
+}
+
 TEST_F(Lobby, TheRewardSummaryListsWealthFirstAndStartsEmptyEachTime)
 {
     LobbyRewardCheckPopup::Show({.Gold = 1500, .Dia = 7, .AddRewardList = {{Constants::FREEBOX_CODE, 2}}});

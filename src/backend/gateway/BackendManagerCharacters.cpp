@@ -1,13 +1,12 @@
 #include "backend/gateway/BackendFunction.h"
 
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "data/Util.h"
 
 namespace Velk::Mobile {
 namespace {
 
-constexpr int StarterBoxCount = 10;
-constexpr int StarterDiamonds = 1100;
 constexpr int ChapterAfterStarter = 10;
 
 // Defence and attack range take no points.
@@ -55,12 +54,13 @@ void BackendManager::TutorialSelectCharacter(eCharacterID id, Completion<Tutoria
     Transaction transaction;
     transaction.Add(CreateTransactionValuesFromCharacter(packet));
     for (const int box : {Constants::HIGHCLASS_WEAPONBOX_CODE, Constants::HIGHCLASS_ARMORBOX_CODE})
-        transaction.Insert(packet.RewardList.emplace_back(ItemAdmin::CreateGenenralItem(box, StarterBoxCount)));
+        transaction.Insert(
+            packet.RewardList.emplace_back(ItemAdmin::CreateGenenralItem(box, Constants::StarterBoxCount)));
 
     user->CharacterList = Util::AddGUID(user->CharacterList, packet.Character.GUID);
     user->CurrCharacterGUID = packet.Character.GUID;
     user->ClearTutorialChapter = ChapterAfterStarter;
-    packet.Dia = user->Diamond += StarterDiamonds;
+    packet.Dia = user->Diamond += Constants::StarterDiamonds;
     transaction.Update(*user);
     _bFunc->TransactionWriteAsync(transaction, packet, std::move(completion));
 }
