@@ -47,6 +47,38 @@ void KillLogList::Add(const ShowKillLogMsg& kill)
     std::ranges::rotate(_killLogList, _killLogList.begin() + 1);
     _killLogList.back()->GetNode().MoveToLastSibling();
     _killLogList.back()->Show(kill);
+
+    const int fitting = RowsThatFit();
+    auto shown = std::ranges::count_if(_killLogList, &KillLogModel::IsActive);
+    for (KillLogModel* row : _killLogList) {
+        if (shown <= fitting)
+            break;
+        if (row->IsActive()) {
+            row->Hide();
+            --shown;
+        }
+    }
+}
+
+// The clear area is taken where it rests, as the banner slides in and out sideways.
+int KillLogList::RowsThatFit()
+{
+    if (!_clearArea)
+        return RowCount;
+    Widget& feed = Widget::Of(GetNode());
+    Widget& row = _killLogList.back()->GetWidget();
+    const Rect feedRect = feed.ScreenRect();
+    const float scale = row.ScreenRect().Height() / row.Height();
+    Rect area = _clearArea->ScreenRect();
+    const float aside = _clearArea->Offset().x * scale;
+    area.Min.x -= aside;
+    area.Max.x -= aside;
+    const bool besideFeed = area.Max.x <= feedRect.Min.x || area.Min.x >= feedRect.Max.x;
+    if (besideFeed || area.Max.y <= feedRect.Min.y)
+        return RowCount;
+    const float gap = feed.GetBox().Gap.y * scale;
+    const auto fitting = static_cast<int>((area.Min.y - feedRect.Min.y + gap) / (row.ScreenRect().Height() + gap));
+    return std::clamp(fitting, 1, RowCount);
 }
 
 void KillLogList::HideAll() { std::ranges::for_each(_killLogList, &KillLogModel::Hide); }

@@ -23,17 +23,21 @@ private:
     Bound<Text> victimText{this, "victimText"};
 };
 
-// The latest kills, the newest last. When all ten rows are shown, the oldest gives way.
+// The latest kills, the newest last. When all ten rows are shown, the oldest gives way; so it does sooner where the
+// rows would reach down into an area that must stay clear.
 class KillLogList final : public Component {
 public:
     void Add(const ShowKillLogMsg& kill);
     void HideAll();
+    void KeepClearOf(Widget& area) { _clearArea = &area; }
 
 private:
     void OnCreate() override;
+    int RowsThatFit();
 
     Bound<Node> _killLogTemplate{this, "_killLogTemplate"};
     std::vector<KillLogModel*> _killLogList;
+    Widget* _clearArea = nullptr;
 };
 
 // The banner for a first kill or a streak. Kills that come while it is busy wait their turn.
