@@ -44,21 +44,30 @@ protected:
     Drive::MatchSeries _series{_driver};
 };
 
-TEST_F(BattleScreenTest, TheKillLogKeepsTheLatestTenForThreeSeconds)
+TEST_F(BattleScreenTest, TheKillLogKeepsTheLatestRowsThatClearTheBannerForThreeSeconds)
 {
     Start(eGameMode::BattleRoyal);
     auto& log = Shown<KillLogList>("killLogFolder");
     log.Add({.AttackerName = "Oldest"});
     _driver.Wait(2);
     log.Add({.IsMagnetic = true, .VictimName = "Strayed"});
+    Play("expect attackerText[1] Strayed\nexpect victimText[1] Strayed");
+
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 2}});
     for (int kill = 0; kill < 9; ++kill)
         log.Add({.AttackerName = "AnAttackerWithALongName", .VictimName = std::to_string(kill)});
-    Play(R"(wait 2
-            expect attackerText[0] Strayed
-            expect victimText[0] Strayed
-            expect attackerText[9] AnAttackerWithALon..
-            expect victimText[9] 8
-            wait 1.1)");
+    Play("wait 0.5");
+    int shown = 0;
+    while (IsShown(fmt::format("victimText[{}]", shown)))
+        ++shown;
+    ASSERT_GE(shown, 1);
+    ASSERT_LT(shown, 10);
+    Play(fmt::format("expect victimText[0] {}\nexpect attackerText[{}] AnAttackerWithALon..\nexpect victimText[{}] 8",
+                     9 - shown, shown - 1, shown - 1));
+    const Rect banner = Shown<Widget>("_multiKillLog").ScreenRect();
+    EXPECT_LE(Shown<Widget>(fmt::format("killLogFolder/_killLogTemplate[{}]", shown - 1)).ScreenRect().Max.y,
+              banner.Min.y);
+    Play("wait 2.6");
     EXPECT_FALSE(IsShown("victimText"));
 }
 
