@@ -37,7 +37,7 @@ private:
 
     Bound<Node> _killLogTemplate{this, "_killLogTemplate"};
     std::vector<KillLogModel*> _killLogList;
-    Widget* _clearArea = nullptr;
+    Ref<Widget> _clearArea;
 };
 
 // The banner for a first kill or a streak. Kills that come while it is busy wait their turn.
