@@ -44,30 +44,37 @@ protected:
     Drive::MatchSeries _series{_driver};
 };
 
-TEST_F(BattleScreenTest, TheKillLogKeepsTheLatestRowsThatClearTheBannerForThreeSeconds)
+TEST_F(BattleScreenTest, TheKillLogShowsTenRowsForThreeSecondsAndOnlyThoseThatClearTheBannerWhileItShows)
 {
     Start(eGameMode::BattleRoyal);
     auto& log = Shown<KillLogList>("killLogFolder");
+    const auto shownRows = [] {
+        int shown = 0;
+        while (IsShown(fmt::format("victimText[{}]", shown)))
+            ++shown;
+        return shown;
+    };
     log.Add({.AttackerName = "Oldest"});
     _driver.Wait(2);
     log.Add({.IsMagnetic = true, .VictimName = "Strayed"});
     Play("expect attackerText[1] Strayed\nexpect victimText[1] Strayed");
-
-    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 2}});
     for (int kill = 0; kill < 9; ++kill)
         log.Add({.AttackerName = "AnAttackerWithALongName", .VictimName = std::to_string(kill)});
+    Play("wait 0.1\nexpect victimText[0] Strayed\nexpect attackerText[9] AnAttackerWithALon..\nexpect victimText[9] 8");
+    EXPECT_EQ(shownRows(), 10);
+
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 2}});
     Play("wait 0.5");
-    int shown = 0;
-    while (IsShown(fmt::format("victimText[{}]", shown)))
-        ++shown;
+    const int shown = shownRows();
     ASSERT_GE(shown, 1);
     ASSERT_LT(shown, 10);
-    Play(fmt::format("expect victimText[0] {}\nexpect attackerText[{}] AnAttackerWithALon..\nexpect victimText[{}] 8",
-                     9 - shown, shown - 1, shown - 1));
+    Play(fmt::format("expect victimText[0] {}\nexpect victimText[{}] 8", 9 - shown, shown - 1));
     const Rect banner = Shown<Widget>("_multiKillLog").ScreenRect();
     EXPECT_LE(Shown<Widget>(fmt::format("killLogFolder/_killLogTemplate[{}]", shown - 1)).ScreenRect().Max.y,
               banner.Min.y);
-    Play("wait 2.6");
+
+    Play("until-gone _multiKillLog 2\nwait 0.1\nexpect victimText[0] Strayed\nexpect victimText[9] 8");
+    Play("wait 1.2");
     EXPECT_FALSE(IsShown("victimText"));
 }
 
@@ -99,6 +106,62 @@ TEST_F(BattleScreenTest, EachFightHasAPointerOfItsOwnAndTeamMatesShowTheirState)
         Message::Send(UpdateTeamCharacterMsg{.CharacterID = eCharacterID::Hanjo, .State = state, .IsAlive = true});
         EXPECT_EQ(PictureOf("_stateIcon"), picture);
     }
+}
+
+TEST(MarkerPathTest, AMarkerGivesWayAlongTheEdgeToTheNearestPlaceThatNoPieceCovers)
+{
+    const Vec2 reach{500, 700};
+    const Rect count{{300, 600}, {520, 760}};
+    const Rect feed{{100, 200}, {520, 620}};
+    const Rect badge{{-520, 500}, {-300, 760}};
+    const Rect all{{-600, -800}, {600, 800}};
+    const struct {
+        Vec2 Point;
+        std::vector<Rect> Covered;
+        Vec2 Expected;
+    } cases[] = {
+        {{0, 700}, {count, badge}, {0, 700}},            // free
+        {{350, 650}, {count}, {350, 650}},               // not on the edge
+        {{350, 700}, {count}, {300, 700}},               // along the top
+        {{500, 680}, {count}, {500, 600}},               // round the corner, which is nearer
+        {{500, 450}, {count, feed}, {500, 200}},         // past pieces that touch, never into the next
+        {{600, 900}, {count}, {500, 600}},               // clamped to the edge first
+        {{-480, 700}, {badge}, {-300, 700}},             // the nearer way goes past where the line closes
+        {{-500, 690}, {badge}, {-500, 500}},             //
+        {{0, 700}, {all}, {0, 700}},                     // nowhere to go
+    };
+    for (const auto& [point, covered, expected] : cases) {
+        const Vec2 placed = ClearOfPieces(point, reach, covered);
+        EXPECT_NEAR(placed.x, expected.x, 0.01f) << point.x << ", " << point.y;
+        EXPECT_NEAR(placed.y, expected.y, 0.01f) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(BattleScreenTest, TheMapCentresMarkerKeepsOffTheCountAndTheKillLog)
+{
+    Start(eGameMode::BattleRoyal);
+    auto& log = Shown<KillLogList>("killLogFolder");
+    const Vec2 reach = Shown<Widget>("_battleAlertRoot").Size() / 2.0f - Vec2(32, 43);
+    const Rect count = Widget::Of(*Drive::Driver::RequireShown("_aliveCountText").Parent()).ScreenRect();
+    const Rect screen = Drive::Driver::RequireShown("GameUI").Get<Widget>().ScreenRect();
+    for (int rows : {0, 1, 10}) {
+        for (int kill = 0; kill < rows; ++kill)
+            log.Add({.AttackerName = "Attacker", .VictimName = std::to_string(kill)});
+        for (const Vec2& position : {reach, Vec2(reach.x, 0), Vec2(200, reach.y), Vec2(reach.x, reach.y - 150)}) {
+            Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = position});
+            const Rect marker = Shown<Widget>("_centerAlert").ScreenRect();
+            EXPECT_TRUE(marker.Intersection(count).IsEmpty()) << rows << " rows";
+            for (int row = 0; IsShown(fmt::format("killLogFolder/_killLogTemplate[{}]", row)); ++row)
+                EXPECT_TRUE(marker.Intersection(Shown<Widget>(fmt::format("killLogFolder/_killLogTemplate[{}]", row))
+                                                    .ScreenRect())
+                                .IsEmpty())
+                    << rows << " rows, row " << row;
+            EXPECT_EQ(marker.Intersection(screen), marker);
+        }
+        log.HideAll();
+    }
+    Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = {0, reach.y}});
+    EXPECT_EQ(Shown<Widget>("_centerAlert").Offset(), Vec2(0, reach.y));
 }
 
 TEST_F(BattleScreenTest, ThePotionButtonRecoversOnlyWhilePotionsRemain)

@@ -1,16 +1,156 @@
 #include "match/screens/BattleAlerts.h"
 
 #include "combat/CharacterState.h"
+#include "core/elements/AUI.h"
 #include "match/screens/Pictures.h"
+#include "match/table/BattleInfoAdmin.h"
 
 namespace Velk::Mobile {
+namespace {
+
+// Room left between a marker and a piece it gives way to, in canvas units.
+constexpr float PieceGap = 8;
+
+// What a set of markers keeps off: the pieces of the screen that holds them, found once, as they never change.
+class CoveredByPieces final : public Component {
+public:
+    // In the markers' own space, each grown by the room that a marker's centre must keep from it.
+    std::vector<Rect> Covered(Widget& markers, Vec2 markerHalfSize)
+    {
+        if (!_isFound) {
+            _isFound = true;
+            if (const AUI* screen = markers.GetNode().FindInParents<AUI>())
+                for (HudPiece* piece : screen->GetNode().FindAllInTree<HudPiece>(eSearch::IncludeHidden))
+                    _pieces.emplace_back(&Widget::Of(piece->GetNode()));
+        }
+        std::vector<Rect> covered;
+        for (const Ref<Widget>& piece : _pieces) {
+            if (!piece || !piece->GetNode().IsShown())
+                continue;
+            const Rect screenRect = piece->ScreenRect();
+            if (screenRect.IsEmpty())
+                continue;
+            const Vec2 corner = markers.ScreenToLocal(screenRect.Min);
+            const Vec2 opposite = markers.ScreenToLocal(screenRect.Max);
+            const Vec2 room = markerHalfSize + PieceGap;
+            covered.push_back({glm::min(corner, opposite) - room, glm::max(corner, opposite) + room});
+        }
+        return covered;
+    }
+
+private:
+    std::vector<Ref<Widget>> _pieces;
+    bool _isFound = false;
+};
+
+// The edge as one line: clockwise from the top left corner, along the top, the right, the bottom and the left side.
+struct Edge {
+    Vec2 Reach;
+
+    float Length() const { return 4 * (Reach.x + Reach.y); }
+
+    Vec2 At(float along) const
+    {
+        const float x = Reach.x;
+        const float y = Reach.y;
+        along = std::fmod(along + Length(), Length());
+        if (along <= 2 * x)
+            return {along - x, y};
+        if (along <= 2 * x + 2 * y)
+            return {x, y - (along - 2 * x)};
+        if (along <= 4 * x + 2 * y)
+            return {x - (along - 2 * x - 2 * y), -y};
+        return {-x, along - 4 * x - 3 * y};
+    }
+
+    // Nothing for a point off the line. A point a little inside it, as rounding leaves one, counts as on it.
+    std::optional<float> Along(Vec2 point) const
+    {
+        constexpr float Slack = 0.5f;
+        const float x = Reach.x;
+        const float y = Reach.y;
+        if (point.y >= y - Slack)
+            return std::clamp(point.x, -x, x) + x;
+        if (point.x >= x - Slack)
+            return 2 * x + y - std::clamp(point.y, -y, y);
+        if (point.y <= Slack - y)
+            return 2 * x + 2 * y + x - std::clamp(point.x, -x, x);
+        if (point.x <= Slack - x)
+            return 4 * x + 3 * y + std::clamp(point.y, -y, y);
+        return std::nullopt;
+    }
+
+    // The stretches of the line that lie in the rectangle, as from and to.
+    void AddCovered(const Rect& rect, std::vector<std::pair<float, float>>& stretches) const
+    {
+        const float x = Reach.x;
+        const float y = Reach.y;
+        const auto add = [&stretches](float start, float from, float to, float sign) {
+            if (from < to)
+                stretches.emplace_back(std::min(start + sign * from, start + sign * to),
+                                       std::max(start + sign * from, start + sign * to));
+        };
+        const float left = std::max(rect.Min.x, -x);
+        const float right = std::min(rect.Max.x, x);
+        const float bottom = std::max(rect.Min.y, -y);
+        const float top = std::min(rect.Max.y, y);
+        if (rect.Min.y <= y && y <= rect.Max.y)
+            add(x, left, right, 1);
+        if (rect.Min.x <= x && x <= rect.Max.x)
+            add(2 * x + y, bottom, top, -1);
+        if (rect.Min.y <= -y && -y <= rect.Max.y)
+            add(2 * x + 2 * y + x, left, right, -1);
+        if (rect.Min.x <= -x && -x <= rect.Max.x)
+            add(4 * x + 3 * y, bottom, top, 1);
+    }
+};
+
+} // namespace
 
 VELK_COMPONENT(GameMarker);
 VELK_COMPONENT(BattleAlerts);
+VELK_COMPONENT(HudPiece);
+
+Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
+{
+    const Edge edge{reach};
+    const std::optional<float> along = edge.Along(point);
+    if (!along)
+        return point;
+    std::vector<std::pair<float, float>> stretches;
+    for (const Rect& rect : covered)
+        edge.AddCovered(rect, stretches);
+    std::ranges::sort(stretches);
+    std::vector<std::pair<float, float>> joined;
+    for (const auto& stretch : stretches) {
+        if (!joined.empty() && stretch.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, stretch.second);
+        else
+            joined.push_back(stretch);
+    }
+    const auto holding = std::ranges::find_if(
+        joined, [&along](const auto& stretch) { return stretch.first < *along && *along < stretch.second; });
+    if (holding == joined.end())
+        return point;
+    auto [from, to] = *holding;
+    // The line closes on itself at the top left corner, so a stretch may go on past either end.
+    const float length = edge.Length();
+    if (from <= 0 && joined.back().second >= length)
+        from = joined.back().first - length;
+    if (to >= length && joined.front().first <= 0)
+        to = joined.front().second + length;
+    if (to - from >= length)
+        return point;
+    return edge.At(*along - from <= to - *along ? from : to);
+}
 
 void PlaceMarker(Node& marker, Vec2 position)
 {
-    marker.SetLocalPosition({position, 0});
+    Widget& markers = Widget::Of(*marker.Parent());
+    const std::vector<Rect> covered =
+        markers.GetNode().FindOrAdd<CoveredByPieces>().Covered(markers, Widget::Of(marker).Size() / 2.0f);
+    const Vec2 reach = markers.Size() / 2.0f - EdgeMarkerInset;
+    marker.SetLocalPosition({ClearOfPieces(position, reach, covered), 0});
     const float degrees = glm::degrees(std::atan2(position.y, position.x));
     marker.FindNode("arrow")->SetLocalRotation(AroundAxis(Axis::Forward, degrees));
 }

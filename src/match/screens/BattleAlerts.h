@@ -34,7 +34,16 @@ private:
     std::map<int, GameMarker*> _teamMarker;
 };
 
-// Moves an edge marker there, from the screen's centre, and turns its part named "arrow" outwards.
+// A piece of a battle screen that edge markers keep off while it shows.
+class HudPiece final : public Component {};
+
+// Moves an edge marker there, from the screen's centre, and turns its part named "arrow" that way. Along the edge it
+// gives way to the screen's pieces, to the nearest free place.
 void PlaceMarker(Node& marker, Vec2 position);
+
+// Of the rectangle round the origin with corners at -reach and reach, the point of its edge nearest to the point along
+// the edge that lies in none of the covered rectangles. A point off the edge, or one that is free, stays; so does any
+// point when all of the edge is covered.
+Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered);
 
 } // namespace Velk::Mobile

@@ -22,6 +22,7 @@ void KillLogModel::Show(const ShowKillLogMsg& kill)
     attackerImage->SetSprite(Pictures::Hero(kill.IsMagnetic ? kill.VictimCharacterID : kill.AttackerCharacterID));
     victimText->SetText(Util::GetStringLimit(kill.VictimName, Constants::ShownNameBytes));
     victimImage->SetSprite(Pictures::Hero(kill.VictimCharacterID));
+    _isLive = true;
     SetActive(true);
 
     CancelCalls();
@@ -30,6 +31,7 @@ void KillLogModel::Show(const ShowKillLogMsg& kill)
 
 void KillLogModel::Hide()
 {
+    _isLive = false;
     SetActive(false);
     attackerImage->SetSprite(nullptr);
     victimImage->SetSprite(nullptr);
@@ -41,30 +43,33 @@ void KillLogList::OnCreate()
         _killLogList.push_back(&_killLogTemplate->Clone().Get<KillLogModel>());
 }
 
-// Every row lasts equally long, so the one that was used longest ago is hidden if any is.
+// Every row lasts equally long, so the one that was used longest ago has ended if any has.
 void KillLogList::Add(const ShowKillLogMsg& kill)
 {
     std::ranges::rotate(_killLogList, _killLogList.begin() + 1);
     _killLogList.back()->GetNode().MoveToLastSibling();
     _killLogList.back()->Show(kill);
+    Fit();
+}
 
-    const int fitting = RowsThatFit();
-    auto shown = std::ranges::count_if(_killLogList, &KillLogModel::IsActive);
-    for (KillLogModel* row : _killLogList) {
-        if (shown <= fitting)
-            break;
-        if (row->IsActive()) {
-            row->Hide();
-            --shown;
-        }
-    }
+void KillLogList::OnLateFrame()
+{
+    if (IsCovering() != _wasCovering)
+        Fit();
+}
+
+void KillLogList::Fit()
+{
+    _wasCovering = IsCovering();
+    int room = _wasCovering ? RowsThatFit() : RowCount;
+    for (KillLogModel* row : std::views::reverse(_killLogList))
+        if (row->IsLive())
+            row->SetHeld(room-- <= 0);
 }
 
 // The clear area is taken where it rests, as the banner slides in and out sideways.
 int KillLogList::RowsThatFit()
 {
-    if (!_clearArea)
-        return RowCount;
     Widget& feed = Widget::Of(GetNode());
     Widget& row = _killLogList.back()->GetWidget();
     const Rect feedRect = feed.ScreenRect();

@@ -10,21 +10,24 @@
 
 namespace Velk::Mobile {
 
-// One row of the kill log, which hides itself after three seconds.
+// One row of the kill log, which ends after three seconds. While it lasts it may be held out of sight.
 class KillLogModel final : public WidgetPart {
 public:
     void Show(const ShowKillLogMsg& kill);
     void Hide();
+    bool IsLive() const { return _isLive; }
+    void SetHeld(bool isHeld) { SetActive(_isLive && !isHeld); }
 
 private:
     Bound<Image> attackerImage{this, "attackerImage"};
     Bound<Text> attackerText{this, "attackerText"};
     Bound<Image> victimImage{this, "victimImage"};
     Bound<Text> victimText{this, "victimText"};
+    bool _isLive = false;
 };
 
-// The latest kills, the newest last. When all ten rows are shown, the oldest gives way; so it does sooner where the
-// rows would reach down into an area that must stay clear.
+// The latest kills, the newest last. When all ten rows are used, the oldest gives way. While the area to keep clear
+// shows, only the latest rows that end above it show; the others come back when it goes, if they still last.
 class KillLogList final : public Component {
 public:
     void Add(const ShowKillLogMsg& kill);
@@ -33,11 +36,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
+    void Fit();
+    bool IsCovering() const { return _clearArea && _clearArea->GetNode().IsShown(); }
     int RowsThatFit();
 
     Bound<Node> _killLogTemplate{this, "_killLogTemplate"};
     std::vector<KillLogModel*> _killLogList;
     Ref<Widget> _clearArea;
+    bool _wasCovering = false;
 };
 
 // The banner for a first kill or a streak. Kills that come while it is busy wait their turn.

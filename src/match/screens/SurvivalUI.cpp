@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "match/screens/BattleAlerts.h"
 #include "match/screens/BattleScreen.h"
+#include "match/table/BattleInfoAdmin.h"
 
 // Points from the screen's edge to each enemy beyond it.
 class MarkerPanel final : public Component {
@@ -50,8 +51,8 @@ private:
         bool IsAssigned = false;
     };
 
-    static constexpr float InsetX = 32;
-    static constexpr float InsetY = 43;
+    static constexpr float InsetX = EdgeMarkerInset.x;
+    static constexpr float InsetY = EdgeMarkerInset.y;
 
     void OnFrame() override
     {

@@ -10,6 +10,9 @@ namespace Velk::Mobile {
 class NetworkCharacter;
 struct HitPlayerMsg;
 
+// How far edge markers stand in from the screen's sides and from its top and bottom, in canvas units.
+inline constexpr Vec2 EdgeMarkerInset{32, 43};
+
 // Tells the battle screen where to mark what is off screen: team-mates, the centre of the map, and fights.
 class BattleInfoAdmin final : public Component {
 public:
@@ -33,8 +36,8 @@ private:
     void MarkTeamMates();
     void AgeFights();
 
-    float _imgOffsetX = 32;
-    float _imgOffsetY = 43;
+    float _imgOffsetX = EdgeMarkerInset.x;
+    float _imgOffsetY = EdgeMarkerInset.y;
     std::map<std::string, float> _eachFightCharacterIDs;
     std::vector<TeamMate> _teamCharacterList;
     Subscriptions _subscriptions;
