@@ -120,15 +120,15 @@ TEST(MarkerPathTest, AMarkerGivesWayAlongTheEdgeToTheNearestPlaceThatNoPieceCove
         std::vector<Rect> Covered;
         Vec2 Expected;
     } cases[] = {
-        {{0, 700}, {count, badge}, {0, 700}},            // free
-        {{350, 650}, {count}, {350, 650}},               // not on the edge
-        {{350, 700}, {count}, {300, 700}},               // along the top
-        {{500, 680}, {count}, {500, 600}},               // round the corner, which is nearer
-        {{500, 450}, {count, feed}, {500, 200}},         // past pieces that touch, never into the next
-        {{600, 900}, {count}, {500, 600}},               // clamped to the edge first
-        {{-480, 700}, {badge}, {-300, 700}},             // the nearer way goes past where the line closes
-        {{-500, 690}, {badge}, {-500, 500}},             //
-        {{0, 700}, {all}, {0, 700}},                     // nowhere to go
+        {{0, 700}, {count, badge}, {0, 700}},    // free
+        {{350, 650}, {count}, {350, 650}},       // not on the edge
+        {{350, 700}, {count}, {300, 700}},       // along the top
+        {{500, 680}, {count}, {500, 600}},       // round the corner, which is nearer
+        {{500, 450}, {count, feed}, {500, 200}}, // past pieces that touch, never into the next
+        {{600, 900}, {count}, {500, 600}},       // clamped to the edge first
+        {{-480, 700}, {badge}, {-300, 700}},     // the nearer way goes past where the line closes
+        {{-500, 690}, {badge}, {-500, 500}},     //
+        {{0, 700}, {all}, {0, 700}},             // nowhere to go
     };
     for (const auto& [point, covered, expected] : cases) {
         const Vec2 placed = ClearOfPieces(point, reach, covered);
@@ -151,11 +151,11 @@ TEST_F(BattleScreenTest, TheMapCentresMarkerKeepsOffTheCountAndTheKillLog)
             Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = position});
             const Rect marker = Shown<Widget>("_centerAlert").ScreenRect();
             EXPECT_TRUE(marker.Intersection(count).IsEmpty()) << rows << " rows";
-            for (int row = 0; IsShown(fmt::format("killLogFolder/_killLogTemplate[{}]", row)); ++row)
-                EXPECT_TRUE(marker.Intersection(Shown<Widget>(fmt::format("killLogFolder/_killLogTemplate[{}]", row))
-                                                    .ScreenRect())
-                                .IsEmpty())
-                    << rows << " rows, row " << row;
+            for (int row = 0; IsShown(fmt::format("killLogFolder/_killLogTemplate[{}]", row)); ++row) {
+                const Rect shownRow =
+                    Shown<Widget>(fmt::format("killLogFolder/_killLogTemplate[{}]", row)).ScreenRect();
+                EXPECT_TRUE(marker.Intersection(shownRow).IsEmpty()) << rows << " rows, row " << row;
+            }
             EXPECT_EQ(marker.Intersection(screen), marker);
         }
         log.HideAll();

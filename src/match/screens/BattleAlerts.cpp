@@ -5,6 +5,11 @@
 #include "match/screens/Pictures.h"
 #include "match/table/BattleInfoAdmin.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace Velk::Mobile {
 namespace {
 

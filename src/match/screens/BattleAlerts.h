@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "match/Messages.h"
 
+#include <span>
+
 namespace Velk::Mobile {
 
 // Shows a team-mate who is off the screen, and whether it fights or has fallen.

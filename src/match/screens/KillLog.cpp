@@ -5,6 +5,8 @@
 #include "engine/ui/UiTweens.h"
 #include "match/screens/Pictures.h"
 
+#include <ranges>
+
 namespace Velk::Mobile {
 
 VELK_COMPONENT(KillLogModel);
