@@ -109,6 +109,8 @@ private:
         const bool isTarget = control || (node.Find<Slider>() && !PointerListener::On(node).empty());
         if (box && !widget.Overhangs())
             CheckInBox(node, rect, isShownText ? text : nullptr, isTarget, *box);
+        if (!widget.Overhangs() && (isShownText || isTarget || std::ranges::any_of(node.ChildView(), &Node::IsShown)))
+            CheckInLine(node, widget, rect);
         if (!isShownText && !isTarget && !node.Find<Panel>() && !node.Find<ScrollView>())
             return;
 
@@ -158,6 +160,33 @@ private:
         const Rect drawn = text && !IsBox(node) ? text->ShownWordsRect() : rect;
         if (!IsInside(drawn, Widget::Of(box).ScreenRect()))
             Fault(node, fmt::format("runs out of {}", box.FullName()));
+    }
+
+    // A row or a column too short for what it lines up pushes its last pieces over its padding, into the rim of the
+    // panel that holds it or out of it. A piece given a margin below zero means to stand out, and a bare shape or a
+    // turned card may.
+    void CheckInLine(Node& node, Widget& widget, const Rect& rect)
+    {
+        Widget* line = node.Parent() ? node.Parent()->Find<Widget>() : nullptr;
+        if (!line || widget.GetBox().IsAnchored)
+            return;
+        const eLayout layout = line->GetBox().Layout;
+        if (layout != eLayout::Row && layout != eLayout::Column)
+            return;
+        const int axis = layout == eLayout::Row ? 0 : 1;
+        const Insets& margin = widget.GetBox().Margin;
+        if (margin.Start[axis] < 0 || margin.End[axis] < 0)
+            return;
+        const Rect lineRect = line->ScreenRect();
+        if (line->Size()[axis] <= 0)
+            return;
+        const float scale = lineRect.Size()[axis] / line->Size()[axis];
+        if (std::abs(rect.Width() - widget.Size().x * scale) > Slack)
+            return; // turned, which widens its bounds
+        const Insets& padding = line->GetBox().Padding;
+        if (rect.Min[axis] < lineRect.Min[axis] + padding.Start[axis] * scale - Slack ||
+            rect.Max[axis] > lineRect.Max[axis] - padding.End[axis] * scale + Slack)
+            Fault(node, fmt::format("overflows its {}", layout == eLayout::Row ? "row" : "column"));
     }
 
     // A piece that draws a box of its own around what it holds, or a control, which is a box to the finger.

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundReader.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/video/VideoPlayer.h"
 #include "lobby/guide/Messages.h"
 #include "lobby/notices/Messages.h"
@@ -178,6 +179,26 @@ TEST_F(LobbyPopups, EachHintShowsOnceAndUpgradingOnlyAfterSkills)
     EXPECT_TRUE(IsShown("ReinforceInfo"));
     EXPECT_EQ(Preferences::GetInt("LobbyGuideValue"), 12);
 }
+
+// A phone's screen has room for every setting, link and the account's delete button at once; only a 3:4 one scrolls.
+struct SettingsScreen {
+    const char* Size;
+    bool Scrolls;
+};
+
+class SettingsPopup : public GameTest, public testing::WithParamInterface<SettingsScreen> {
+protected:
+    SettingsPopup() : GameTest(fmt::format("--lang ko --size {}", GetParam().Size)) {}
+};
+
+TEST_P(SettingsPopup, ScrollsOnlyWhereTheScreenIsTooShortForIt)
+{
+    Play("include steps/first-lobby.steps\ntap _gameSettingBtn\nwait 0.5");
+    EXPECT_EQ(_driver.RequireShown("GameSettingPopup/ScrollView").Get<ScrollView>().Range() > 0, GetParam().Scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsPopup,
+                         testing::Values(SettingsScreen{"540x960", false}, SettingsScreen{"768x1024", true}));
 
 } // namespace
 } // namespace Velk::Mobile
