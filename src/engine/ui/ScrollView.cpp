@@ -87,8 +87,22 @@ void ScrollView::ScrollIntoView(Widget& widget)
     const float scale = GetWidget().Size()[_axis] / view.Size()[_axis];
     const Insets padding = Content() ? Content()->GetBox().Padding : Insets{};
     const bool isBeyondEnd = target.Max[_axis] > view.Max[_axis] && target.Size()[_axis] <= view.Size()[_axis];
-    const float distance = isBeyondEnd ? (target.Max[_axis] - view.Max[_axis]) * scale + padding.End[_axis]
-                                       : (target.Min[_axis] - view.Min[_axis]) * scale - padding.Start[_axis];
+    float distance = isBeyondEnd ? (target.Max[_axis] - view.Max[_axis]) * scale + padding.End[_axis]
+                                 : (target.Min[_axis] - view.Min[_axis]) * scale - padding.Start[_axis];
+    // Coming from the start, go on past an entry that the view's new edge would leave less than half of, so long as the
+    // target stays whole: such a sliver shows only the entry's last line, cut through.
+    if (isBeyondEnd && Content()) {
+        const float edge = view.Min[_axis] + distance / scale;
+        const float gap = Content()->GetBox().Gap[_axis] / scale;
+        for (Widget* entry : Content()->ShownChildren()) {
+            const Rect rect = entry->ScreenRect();
+            if (rect.Min[_axis] < edge && rect.Max[_axis] > edge && rect.Max[_axis] - edge < rect.Size()[_axis] / 2 &&
+                rect.Max[_axis] + gap <= target.Min[_axis] + 0.5f) {
+                distance = (rect.Max[_axis] + gap - view.Min[_axis]) * scale;
+                break;
+            }
+        }
+    }
     SetPosition(std::clamp(Position() + distance, 0.0f, Range()));
 }
 

@@ -245,6 +245,19 @@ TEST_F(UiTest, AListBringsAnEntryJustIntoViewAtTheEdgeItLayBeyond)
     EXPECT_EQ(view.Position(), 0);
 }
 
+// Just into view would leave the last line of the entry before as a sliver at the start; it shows from past it.
+TEST_F(UiTest, AListBroughtToAnEntryLeavesNoSliverOfTheOneBefore)
+{
+    Show(R"(<ScrollView name="a" height="500"><Column padding="20" gap="10">
+              <Widget name="first" height="300"/><Widget name="second" height="400"/>
+              <Widget name="third" height="300"/></Column></ScrollView>)");
+    ScrollView& view = Named<ScrollView>("a");
+    view.ScrollIntoView(Named("second"));
+    EXPECT_EQ(view.Position(), 330); // not 250, which would show the first's last 70
+    view.ScrollIntoView(Named("third"));
+    EXPECT_EQ(view.Position(), 560); // the end: nothing lies past it to show instead
+}
+
 TEST_F(UiTest, ASyllableStillBeingComposedIsKeptWhenTheFieldIsLeft)
 {
     Show(R"(<TextInput name="a" limit="2"/>)");
