@@ -45,12 +45,18 @@ public:
     int Socket() const { return _host->Socket(); }
     bool IsDue(Clock::time_point now) const { return now >= _nextSend; }
 
-    void Update(std::vector<double>& delays)
+    // Hears what has come, answers, pings and resends.
+    void Serve(std::vector<double>& delays)
     {
         _host->Service({.OnConnected = [this](PeerId relay) { _relay = relay; },
                         .OnPacket = [&](PeerId, ByteView packet) { Hear(packet, delays); },
                         .OnDisconnected = [this](PeerId) { _object = NoObject; }});
+        Speak();
+    }
 
+    // Sends what is due. Looking for what has come is left to `Serve`, which the device's socket calls for.
+    void Speak()
+    {
         const Clock::time_point now = Clock::now();
         if (_relay && !_hasAsked && (_isCreator || now >= _nextSend))
             AskForRoom();
@@ -158,7 +164,7 @@ ThreadTimes Drive(std::deque<Chatterer>& devices, Clock::time_point measureFrom,
     for (Clock::time_point sweep = Clock::now(); Clock::now() < end;) {
         const int count = epoll_wait(poller, ready.data(), static_cast<int>(ready.size()), 1);
         for (int event = 0; event < count; ++event)
-            devices[ready[static_cast<std::size_t>(event)].data.u64].Update(delays);
+            devices[ready[static_cast<std::size_t>(event)].data.u64].Serve(delays);
         const Clock::time_point now = Clock::now();
         if (!atStart && now >= measureFrom)
             atStart = TimesOf(gettid());
@@ -166,8 +172,10 @@ ThreadTimes Drive(std::deque<Chatterer>& devices, Clock::time_point measureFrom,
         if (isSweep)
             sweep = now + 100ms;
         for (Chatterer& device : devices) {
-            if (isSweep || device.IsDue(now))
-                device.Update(delays);
+            if (isSweep)
+                device.Serve(delays);
+            else if (device.IsDue(now))
+                device.Speak();
         }
     }
     close(poller);

@@ -30,6 +30,7 @@ void RelayService::OnConnected(PeerId id, double now)
     Peer& peer = _peers[id];
     peer.ConnectedAt = now;
     peer.HeardAt = now;
+    peer.Turn = _connectedCount++;
 }
 
 void RelayService::OnPacket(PeerId id, Relay::ByteView packet, double now)
@@ -68,7 +69,7 @@ void RelayService::OnDisconnected(PeerId id)
     _peers.erase(found);
 }
 
-void RelayService::Flush(double now)
+void RelayService::Flush(double now, int share, int shares)
 {
     if (now - _listedAt >= ListingInterval) {
         _listedAt = now;
@@ -84,6 +85,8 @@ void RelayService::Flush(double now)
     std::vector<std::pair<PeerId, Peer*>> held;
     std::vector<PeerId> unwelcome;
     for (auto& [id, peer] : _peers) {
+        if (peer.Turn % static_cast<std::uint64_t>(shares) != static_cast<std::uint64_t>(share))
+            continue;
         flush(id, peer);
         if (peer.Seat.InBooth) {
             if (_hall.TryTakeOutbox(peer.Seat, peer.Outbox))

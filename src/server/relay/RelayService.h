@@ -38,8 +38,9 @@ public:
     void OnPacket(PeerId id, Relay::ByteView packet, double now);
     void OnDisconnected(PeerId id);
 
-    // Sends what has gathered since the last call.
-    void Flush(double now);
+    // Sends what has gathered for one share of the peers since that share's last turn. The peers are dealt into
+    // `shares` as they connect, so that a transport that calls with each share in turn sends in smaller bursts.
+    void Flush(double now, int share = 0, int shares = 1);
 
     bool HasPeers() const { return !_peers.empty(); }
 
@@ -51,6 +52,7 @@ private:
         double ConnectedAt = 0;
         double HeardAt = 0;
         double Allowance = BurstBytes;
+        std::uint64_t Turn = 0;
         std::string Region;
         bool IsInLobby = false;
         RelayHall::Seat Seat;
@@ -73,6 +75,7 @@ private:
     // By region: the hall's count of changes when its lobby was last listed here.
     std::map<std::string, std::uint64_t> _listedChanges;
     double _listedAt = 0;
+    std::uint64_t _connectedCount = 0;
 };
 
 } // namespace Velk::Server

@@ -19,8 +19,10 @@ using Relay::UdpHost;
 // Traffic is gathered this long and leaves in one datagram for each device. Passed on singly, the headers alone would
 // cost a device more than the whole match does now.
 constexpr std::chrono::milliseconds SendInterval{16};
-// The sockets are emptied more often, so that their buffers do not overflow.
+// The sockets are emptied more often, so that their buffers do not overflow, and each time a share of the devices is
+// sent to.
 constexpr std::chrono::milliseconds ReadInterval{4};
+constexpr int RoundsPerBeat = SendInterval / ReadInterval;
 
 struct SocketLayout {
     std::size_t Count;
@@ -43,8 +45,10 @@ SocketLayout SocketsFor(const UdpRelay::Setup& setup)
 // One thread, with the sockets it serves and the devices that reach it through them.
 class UdpRelay::Worker final : RelayTransport {
 public:
-    Worker(RelayHall& hall, std::vector<std::unique_ptr<UdpHost>> sockets, Clock::time_point start)
-        : _sockets(std::move(sockets)), _service(*this, hall), _start(start)
+    // The threads' rounds are staggered by `offset`, so that they do not all send at once either.
+    Worker(RelayHall& hall, std::vector<std::unique_ptr<UdpHost>> sockets, Clock::time_point start,
+           Clock::duration offset)
+        : _sockets(std::move(sockets)), _service(*this, hall), _start(start), _offset(offset)
     {}
 
     ~Worker()
@@ -88,23 +92,33 @@ private:
             .OnPacket = [this](PeerId peer, Relay::ByteView packet) { _service.OnPacket(peer, packet, Now()); },
             .OnDisconnected = [this](PeerId peer) { _service.OnDisconnected(peer); }};
 
-        // The sends keep to their own beat, so that a thread kept waiting for a core reads less often rather than
-        // sends later.
-        for (Clock::time_point sendAt = Clock::now() + SendInterval; !stop.stop_requested();) {
+        // Each round reads every socket and sends to one share of the devices, so that every device still hears
+        // once a beat, and the datagrams leave in a steady stream rather than in one burst that the last of them
+        // waits out. The shares keep to the beat: a thread kept waiting for a core reads less often, and sends to
+        // every share whose turn has come meanwhile.
+        std::int64_t sentRound = -1;
+        for (Clock::time_point roundAt = Clock::now(); !stop.stop_requested();) {
             if (!_service.HasPeers()) {
                 WaitForDatagrams();
-                sendAt = std::max(sendAt, Clock::now());
+                roundAt = Clock::now();
             }
-            std::this_thread::sleep_until(std::min(Clock::now() + ReadInterval, sendAt));
+            std::this_thread::sleep_until(roundAt);
             for (const auto& socket : _sockets)
                 socket->Service(handlers);
-            if (Clock::now() < sendAt)
-                continue;
-            _service.Flush(Now());
+            const std::int64_t round = RoundAt(Clock::now());
+            for (std::int64_t due = std::max(sentRound + 1, round - RoundsPerBeat + 1); due <= round; ++due)
+                _service.Flush(Now(), static_cast<int>(due % RoundsPerBeat), RoundsPerBeat);
+            sentRound = round;
             for (const auto& socket : _sockets)
                 socket->Flush();
-            sendAt = std::max(sendAt + SendInterval, Clock::now());
+            roundAt = _start + _offset + (round + 1) * ReadInterval;
         }
+    }
+
+    // The rounds are counted from the relay's start, each thread's a little later than the one before.
+    std::int64_t RoundAt(Clock::time_point time) const
+    {
+        return std::max<std::int64_t>((time - _start - _offset) / ReadInterval, 0);
     }
 
     // A thread without devices sleeps until one knocks, for a while at most.
@@ -121,6 +135,7 @@ private:
     std::vector<std::unique_ptr<UdpHost>> _sockets;
     RelayService _service;
     Clock::time_point _start;
+    Clock::duration _offset;
     std::jthread _thread;
 };
 
@@ -137,8 +152,10 @@ Result<std::unique_ptr<UdpRelay>> UdpRelay::Start(Setup setup)
     std::vector<std::vector<std::unique_ptr<UdpHost>>> shares(static_cast<std::size_t>(setup.Threads));
     for (std::size_t index = 0; index < sockets->size(); ++index)
         shares[index % shares.size()].push_back(std::move((*sockets)[index]));
-    for (auto& share : shares)
-        relay->_workers.push_back(std::make_unique<Worker>(relay->_hall, std::move(share), start));
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        const Clock::duration offset = ReadInterval * static_cast<int>(index) / static_cast<int>(shares.size());
+        relay->_workers.push_back(std::make_unique<Worker>(relay->_hall, std::move(shares[index]), start, offset));
+    }
     for (const auto& worker : relay->_workers)
         worker->Run();
     return relay;

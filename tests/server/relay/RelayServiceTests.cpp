@@ -133,6 +133,33 @@ TEST_F(RelayServiceTest, AFloodIsCutOffButSteadyTrafficIsNot)
     EXPECT_EQ(_closed, std::set<PeerId>{2});
 }
 
+// Peers 1 to 4 came in that order, so with three shares 1 and 4 are in the first, 2 in the second, 3 in the third.
+TEST_F(RelayServiceTest, EachShareOfThePeersIsSentToInItsTurnOnly)
+{
+    Arrive(3, JoinSession{"Room"});
+    _service.Flush(_now);
+    _heard.clear();
+    _service.OnConnected(4, _now);
+    Say(4, Hello{.Ticket = "bad", .Region = "eu"});
+    Say(2, Call{Owned, 0, 0, {}});
+
+    const auto heardAt = [&](int share) {
+        _service.Flush(_now, share, 3);
+        std::vector<PeerId> heard;
+        for (auto& [peer, messages] : _heard) {
+            if (!std::exchange(messages, {}).empty())
+                heard.push_back(peer);
+        }
+        return heard;
+    };
+    EXPECT_THAT(heardAt(1), testing::IsEmpty());
+    EXPECT_THAT(heardAt(2), testing::ElementsAre(3));
+    EXPECT_TRUE(_closed.empty()) << "a refused peer is hung up on only once it has been told";
+    EXPECT_THAT(heardAt(0), testing::ElementsAre(1, 4));
+    EXPECT_THAT(_closed, testing::ElementsAre(4));
+    EXPECT_THAT(heardAt(2), testing::IsEmpty());
+}
+
 TEST_F(RelayServiceTest, StrangersAreTurnedAway)
 {
     for (const PeerId peer : {3, 4, 5, 6})
