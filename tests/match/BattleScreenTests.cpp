@@ -164,6 +164,34 @@ TEST_F(BattleScreenTest, TheMapCentresMarkerKeepsOffTheCountAndTheKillLog)
     EXPECT_EQ(Shown<Widget>("_centerAlert").Offset(), Vec2(0, reach.y));
 }
 
+TEST_F(BattleScreenTest, TeamMatesMarkedAtOnePlaceStandSideBySideAndStayPut)
+{
+    Start(eGameMode::Team_3);
+    const Vec2 reach = Shown<Widget>("_battleAlertRoot").Size() / 2.0f - Vec2(32, 43);
+    std::vector<Vec2> placed;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int playerID : {101, 102, 103})
+            Message::Send(UpdateTeamCharacterMsg{
+                .PlayerID = playerID, .CharacterID = eCharacterID::Hanjo, .ScreenPos = {-reach.x, 0}, .IsAlive = true});
+        _driver.Step();
+        std::vector<Vec2> now;
+        for (int marker = 0; marker < 3; ++marker)
+            now.push_back(Shown<Widget>(fmt::format("_markerTemplate[{}]", marker)).Offset());
+        if (!placed.empty())
+            EXPECT_EQ(now, placed);
+        placed = now;
+    }
+    EXPECT_EQ(placed[0], Vec2(-reach.x, 0));
+    for (int marker = 0; marker < 3; ++marker) {
+        const Rect rect = Shown<Widget>(fmt::format("_markerTemplate[{}]", marker)).ScreenRect();
+        EXPECT_FLOAT_EQ(placed[marker].x, -reach.x);
+        for (int other = marker + 1; other < 3; ++other)
+            EXPECT_TRUE(
+                rect.Intersection(Shown<Widget>(fmt::format("_markerTemplate[{}]", other)).ScreenRect()).IsEmpty())
+                << marker << " and " << other;
+    }
+}
+
 TEST_F(BattleScreenTest, ThePotionButtonRecoversOnlyWhilePotionsRemain)
 {
     Start(eGameMode::BattleRoyal);

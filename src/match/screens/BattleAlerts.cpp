@@ -16,11 +16,12 @@ namespace {
 // Room left between a marker and a piece it gives way to, in canvas units.
 constexpr float PieceGap = 8;
 
-// What a set of markers keeps off: the pieces of the screen that holds them, found once, as they never change.
-class CoveredByPieces final : public Component {
+// What a set of markers keeps off: the pieces of the screen that holds them, found once, as they never change, and
+// the markers before it.
+class TakenRoom final : public Component {
 public:
-    // In the markers' own space, each grown by the room that a marker's centre must keep from it.
-    std::vector<Rect> Covered(Widget& markers, Vec2 markerHalfSize)
+    // In the markers' own space, each grown by the room that this marker's centre must keep from it.
+    std::vector<Rect> Covered(Widget& markers, Node& marker)
     {
         if (!_isFound) {
             _isFound = true;
@@ -28,6 +29,7 @@ public:
                 for (HudPiece* piece : screen->GetNode().FindAllInTree<HudPiece>(eSearch::IncludeHidden))
                     _pieces.emplace_back(&Widget::Of(piece->GetNode()));
         }
+        const Vec2 room = Widget::Of(marker).Size() / 2.0f + PieceGap;
         std::vector<Rect> covered;
         for (const Ref<Widget>& piece : _pieces) {
             if (!piece || !piece->GetNode().IsShown())
@@ -37,8 +39,17 @@ public:
                 continue;
             const Vec2 corner = markers.ScreenToLocal(screenRect.Min);
             const Vec2 opposite = markers.ScreenToLocal(screenRect.Max);
-            const Vec2 room = markerHalfSize + PieceGap;
             covered.push_back({glm::min(corner, opposite) - room, glm::max(corner, opposite) + room});
+        }
+        // Only to those before it, so that where each stands never depends on one that gives way to it.
+        for (Node* other : markers.GetNode().ChildView()) {
+            if (other == &marker)
+                break;
+            if (!other->IsShown())
+                continue;
+            Widget& placed = Widget::Of(*other);
+            const Vec2 reach = placed.Size() / 2.0f + room;
+            covered.push_back({placed.Offset() - reach, placed.Offset() + reach});
         }
         return covered;
     }
@@ -133,8 +144,11 @@ Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
         else
             joined.push_back(stretch);
     }
-    const auto holding = std::ranges::find_if(
-        joined, [&along](const auto& stretch) { return stretch.first < *along && *along < stretch.second; });
+    // A marker that gave way stands just at the edge of what it gave way to, which must not count as inside.
+    constexpr float Slack = 0.01f;
+    const auto holding = std::ranges::find_if(joined, [&along](const auto& stretch) {
+        return stretch.first + Slack < *along && *along < stretch.second - Slack;
+    });
     if (holding == joined.end())
         return point;
     auto [from, to] = *holding;
@@ -152,8 +166,7 @@ Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
 void PlaceMarker(Node& marker, Vec2 position)
 {
     Widget& markers = Widget::Of(*marker.Parent());
-    const std::vector<Rect> covered =
-        markers.GetNode().FindOrAdd<CoveredByPieces>().Covered(markers, Widget::Of(marker).Size() / 2.0f);
+    const std::vector<Rect> covered = markers.GetNode().FindOrAdd<TakenRoom>().Covered(markers, marker);
     const Vec2 reach = markers.Size() / 2.0f - EdgeMarkerInset;
     marker.SetLocalPosition({ClearOfPieces(position, reach, covered), 0});
     const float degrees = glm::degrees(std::atan2(position.y, position.x));

@@ -40,7 +40,7 @@ private:
 class HudPiece final : public Component {};
 
 // Moves an edge marker there, from the screen's centre, and turns its part named "arrow" that way. Along the edge it
-// gives way to the screen's pieces, to the nearest free place.
+// gives way to the screen's pieces and to the markers shown before it, to the nearest free place.
 void PlaceMarker(Node& marker, Vec2 position);
 
 // Of the rectangle round the origin with corners at -reach and reach, the point of its edge nearest to the point along
