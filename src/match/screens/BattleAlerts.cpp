@@ -34,7 +34,7 @@ public:
         for (const Ref<Widget>& piece : _pieces) {
             if (!piece || !piece->GetNode().IsShown())
                 continue;
-            const Rect screenRect = piece->ScreenRect();
+            const Rect screenRect = DrawnRect(*piece);
             if (screenRect.IsEmpty())
                 continue;
             const Vec2 corner = markers.ScreenToLocal(screenRect.Min);
@@ -55,6 +55,19 @@ public:
     }
 
 private:
+    // With what its parts draw beyond it, as an icon that stands out of its pill.
+    static Rect DrawnRect(Widget& piece)
+    {
+        Rect drawn = piece.ScreenRect();
+        for (Widget* part : piece.ShownChildren()) {
+            const Rect partRect = part->ScreenRect();
+            if (!partRect.IsEmpty())
+                drawn = drawn.IsEmpty() ? partRect
+                                        : Rect{glm::min(drawn.Min, partRect.Min), glm::max(drawn.Max, partRect.Max)};
+        }
+        return drawn;
+    }
+
     std::vector<Ref<Widget>> _pieces;
     bool _isFound = false;
 };
