@@ -2,6 +2,7 @@
 #include "combat/NetworkCharacter.h"
 #include "core/elements/APopup.h"
 #include "core/registries/SceneManager.h"
+#include "data/Constants.h"
 #include "data/Models.h"
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
@@ -76,6 +77,38 @@ TEST_F(BattleScreenTest, TheKillLogShowsTenRowsForThreeSecondsAndOnlyThoseThatCl
     Play("until-gone _multiKillLog 2\nwait 0.1\nexpect victimText[0] Strayed\nexpect victimText[9] 8");
     Play("wait 1.2");
     EXPECT_FALSE(IsShown("victimText"));
+}
+
+TEST_F(BattleScreenTest, TheBoxesPickedUpShowAllButTheLinesThatWouldLieUnderTheBannerWhileItShows)
+{
+    Start(eGameMode::BattleRoyal);
+    using namespace Constants;
+    const int boxes[] = {NORMALBOX_CODE,           HIGHCLASS_BOX_CODE, HIGHCLASS_ARMORBOX_CODE,
+                         HIGHCLASS_WEAPONBOX_CODE, Lv1_DIABOX_CODE,    Lv1_GOLDBOX_CODE,
+                         Lv2_DIABOX_CODE,          Lv2_GOLDBOX_CODE,   Lv3_DIABOX_CODE,
+                         Lv3_GOLDBOX_CODE,         CRAFTING_BOX};
+    for (const int box : boxes)
+        Message::Send(SetBoxTextMsg{.ItemCode = box, .Cnt = 1});
+    Message::Send(SetBoxTextMsg{.ItemCode = NORMALBOX_CODE, .Cnt = 2});
+    const auto shownBoxes = [] {
+        int shown = 0;
+        while (IsShown(fmt::format("_rewardPanel/_template[{}]", shown)))
+            ++shown;
+        return shown;
+    };
+    Play("wait 0.1\nexpect _rewardPanel/_countTxt[0] \"x 2\"");
+    EXPECT_EQ(shownBoxes(), 11);
+
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 2}});
+    Play("wait 0.5");
+    const int shown = shownBoxes();
+    EXPECT_GE(shown, 3);
+    EXPECT_LT(shown, 11);
+    const Rect banner = Shown<Widget>("_multiKillLog").ScreenRect();
+    EXPECT_LE(Shown<Widget>(fmt::format("_rewardPanel/_template[{}]", shown - 1)).ScreenRect().Max.y, banner.Min.y);
+
+    Play("until-gone _multiKillLog 2\nwait 0.1");
+    EXPECT_EQ(shownBoxes(), 11);
 }
 
 TEST_F(BattleScreenTest, BannersPlayOneAfterTheOther)

@@ -54,6 +54,7 @@ class GameUI final : public BattleScreen {
         BattleScreen::OnEnter();
         _killLog->HideAll();
         _killLog->KeepClearOf(_multiKillLog->GetWidget());
+        _rewardPanel->KeepClearOf(_multiKillLog->GetWidget());
         SetAliveCount(NimbraLauncher::MaxPlayerCount());
         _gameStartDirection->ShowWait();
     }

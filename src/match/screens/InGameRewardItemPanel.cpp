@@ -1,5 +1,7 @@
 #include "match/screens/InGameRewardItemPanel.h"
 
+#include "match/screens/KillLog.h"
+
 VELK_COMPONENT(InGameRewardItemPanel);
 
 constexpr float RevealInterval = 0.5f;
@@ -13,6 +15,27 @@ void InGameRewardItemPanel::AddBox(int itemCode, int count, bool isVisible)
     view.Init(itemCode, count);
     view.SetActive(isVisible);
     _itemDic[itemCode] = &view;
+    if (_clearArea)
+        Fit();
+}
+
+void InGameRewardItemPanel::OnLateFrame()
+{
+    if (_clearArea && IsCovering() != _wasCovering)
+        Fit();
+}
+
+// The views that give way are the last ones, so those before them keep their places.
+void InGameRewardItemPanel::Fit()
+{
+    _wasCovering = IsCovering();
+    Widget& grid = Widget::Of(GetNode());
+    const std::optional<int> lines =
+        _wasCovering ? LinesClearOf(grid, {grid.GetBox().Cell.y, grid.GetBox().Gap.y}, *_clearArea) : std::nullopt;
+    const int room = lines ? *lines * std::max(grid.GetBox().Columns, 1) : std::numeric_limits<int>::max();
+    int index = 0;
+    for (const auto& [code, view] : _itemDic)
+        view->SetActive(index++ < room);
 }
 
 void InGameRewardItemPanel::AddETC(int trophy, int exp, int gold, int diamonds, bool isVisible)

@@ -69,23 +69,26 @@ void KillLogList::Fit()
             row->SetHeld(room-- <= 0);
 }
 
-// The clear area is taken where it rests, as the banner slides in and out sideways.
 int KillLogList::RowsThatFit()
 {
     Widget& feed = Widget::Of(GetNode());
-    Widget& row = _killLogList.back()->GetWidget();
-    const Rect feedRect = feed.ScreenRect();
-    const float scale = row.ScreenRect().Height() / row.Height();
-    Rect area = _clearArea->ScreenRect();
-    const float aside = _clearArea->Offset().x * scale;
-    area.Min.x -= aside;
-    area.Max.x -= aside;
-    const bool besideFeed = area.Max.x <= feedRect.Min.x || area.Min.x >= feedRect.Max.x;
-    if (besideFeed || area.Max.y <= feedRect.Min.y)
-        return RowCount;
-    const float gap = feed.GetBox().Gap.y * scale;
-    const auto fitting = static_cast<int>((area.Min.y - feedRect.Min.y + gap) / (row.ScreenRect().Height() + gap));
-    return std::clamp(fitting, 1, RowCount);
+    const float rowHeight = _killLogTemplate->Get<Widget>().GetBox().Size[1].Value;
+    return std::min(LinesClearOf(feed, {rowHeight, feed.GetBox().Gap.y}, *_clearArea).value_or(RowCount), RowCount);
+}
+
+// The area is taken where it rests, as the banner slides in and out sideways.
+std::optional<int> LinesClearOf(Widget& list, Vec2 line, Widget& area)
+{
+    Rect rest = area.ScreenRect();
+    const float scale = rest.Height() / area.Height();
+    const float aside = area.Offset().x * scale;
+    rest.Min.x -= aside;
+    rest.Max.x -= aside;
+    const Rect listRect = list.ScreenRect();
+    if (rest.Max.x <= listRect.Min.x || rest.Min.x >= listRect.Max.x || rest.Max.y <= listRect.Min.y)
+        return std::nullopt;
+    const auto [height, gap] = std::pair{line.x * scale, line.y * scale};
+    return std::max(1, static_cast<int>((rest.Min.y - listRect.Min.y + gap) / (height + gap)));
 }
 
 void KillLogList::HideAll() { std::ranges::for_each(_killLogList, &KillLogModel::Hide); }

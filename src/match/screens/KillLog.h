@@ -26,6 +26,10 @@ private:
     bool _isLive = false;
 };
 
+// Of a list that runs down from its top, how many lines of the height and gap given end above where the area rests,
+// at least one; nothing when the area lies beside the list or above it.
+std::optional<int> LinesClearOf(Widget& list, Vec2 line, Widget& area);
+
 // The latest kills, the newest last. When all ten rows are used, the oldest gives way. While the area to keep clear
 // shows, only the latest rows that end above it show; the others come back when it goes, if they still last.
 class KillLogList final : public Component {
