@@ -208,6 +208,7 @@ TEST_F(BattleScreenTest, TeamMatesMarkedAtOnePlaceStandSideBySideAndStayPut)
                 .PlayerID = playerID, .CharacterID = eCharacterID::Hanjo, .ScreenPos = {-reach.x, 0}, .IsAlive = true});
         _driver.Step();
         std::vector<Vec2> now;
+        now.reserve(3);
         for (int marker = 0; marker < 3; ++marker)
             now.push_back(Shown<Widget>(fmt::format("_markerTemplate[{}]", marker)).Offset());
         if (!placed.empty())
