@@ -30,13 +30,13 @@ struct SocketLayout {
 };
 
 // The system spreads devices over the sockets by their addresses, which is even only on average; and strangers take
-// slots too, for a few seconds each.
+// slots too, for a few seconds each. Every thread gets as many sockets, and so about as many devices.
 SocketLayout SocketsFor(const UdpRelay::Setup& setup)
 {
     const auto ceilingOf = [](std::size_t dividend, std::size_t divisor) { return (dividend + divisor - 1) / divisor; };
     const std::size_t slots = setup.MaxDevices * 3 / 2 + 2048;
-    const std::size_t count =
-        std::max(static_cast<std::size_t>(setup.Threads), ceilingOf(slots, UdpHost::MaxSlotsPerSocket));
+    const auto threads = static_cast<std::size_t>(setup.Threads);
+    const std::size_t count = ceilingOf(ceilingOf(slots, UdpHost::MaxSlotsPerSocket), threads) * threads;
     return {count, ceilingOf(slots, count)};
 }
 

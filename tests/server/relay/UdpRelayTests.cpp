@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <thread>
 
 namespace Velk::Server {
@@ -83,6 +88,27 @@ TEST(UdpRelay, StopsAtOnceWithManyThreads)
     const auto start = Clock::now();
     relay.reset();
     EXPECT_LT(Clock::now() - start, 2s);
+}
+
+// The system spreads the devices about evenly over the sockets of a port, and each thread serves its own; so each
+// thread must have as many, also where the relay needs fewer sockets than it has threads or more.
+TEST(UdpRelay, GivesEachThreadAsManySockets)
+{
+    for (const auto& [threads, devices] : {std::pair{2, RelayHall::DefaultMaxDevices}, {4, std::size_t{10'000}}}) {
+        const auto relay =
+            *UdpRelay::Start({.RedeemTicket = GoodTicketsOnly, .Threads = threads, .MaxDevices = devices});
+        int sockets = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            const int descriptor = std::stoi(entry.path().filename());
+            if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                address.sin_family == AF_INET && ntohs(address.sin_port) == relay->Port())
+                ++sockets;
+        }
+        EXPECT_GT(sockets, 0);
+        EXPECT_EQ(sockets % threads, 0) << threads << " threads on " << sockets << " sockets";
+    }
 }
 
 } // namespace Velk::Server
