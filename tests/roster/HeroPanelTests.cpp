@@ -48,6 +48,7 @@ tap _addCharacterBtn)");
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeroPanel,
                          testing::Values(HeroScreen{"768x1024", {"freya", "hanjo", "ariel"}},
+                                         HeroScreen{"768x1024", {"freya", "hanjo", "ariel", "ridav"}},
                                          HeroScreen{"540x960", {"freya", "hanjo", "ariel", "ridav"}}));
 
 } // namespace
