@@ -180,6 +180,29 @@ TEST_F(Framework, ASecondAlertDoesNotProlongTheToastAndTheOverlayIsNotCounted)
     EXPECT_FALSE(IsShown("LoadingPopup"));
 }
 
+// A toast that would lie over an open dialog stands clear of it, and goes back to its usual place when it has closed.
+TEST_F(Framework, AToastKeepsClearOfAnOpenDialog)
+{
+    const auto rectOf = [](std::string_view path) {
+        return Drive::Driver::FindShown(path)->Get<Widget>().ScreenRect();
+    };
+    ShowAlert(eAlertID::Error, "details");
+    Play("wait 0.3");
+    const Rect usual = rectOf("AlertPopup/_view");
+    Play("until-gone AlertPopup");
+
+    Message::Send(ShowCheckPopupMsg{.Title = "Title", .Info = "Sure?", .ButtonType = eCheckPopupBtnType::OkCancel});
+    ShowAlert(eAlertID::Error, "details");
+    Play("wait 0.3");
+    const Rect dialog = rectOf("CheckPopup/_view"), toast = rectOf("AlertPopup/_view");
+    ASSERT_FALSE(dialog.Intersection(usual).IsEmpty()) << "the usual place lies over the dialog";
+    EXPECT_TRUE(dialog.Intersection(toast).IsEmpty());
+    EXPECT_EQ(toast.Intersection({Vec2(0), Screen::Size()}), toast) << "on the screen";
+
+    Play("tap CheckPopup/_cancelBtn\nuntil-gone CheckPopup");
+    EXPECT_EQ(rectOf("AlertPopup/_view"), usual);
+}
+
 TEST_F(Framework, ATapClicksOnceThoughItsHandlerAsksForTheSameClick)
 {
     for (int asked = 0; asked < 2; ++asked) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Widget.h"
 
 namespace Velk::Mobile {
 
@@ -33,6 +34,14 @@ void APopup::Exit()
     _view->SetActive(false);
     GetNode().SetActive(false);
     _isActive = false;
+}
+
+std::optional<Rect> APopup::DialogArea() const
+{
+    Widget& view = Widget::Of(*_view);
+    if (!_view->IsActive() || view.Height() >= Widget::Of(GetNode()).Height())
+        return std::nullopt;
+    return view.LaidOutScreenRect();
 }
 
 void APopup::PopIn()

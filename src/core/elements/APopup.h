@@ -14,6 +14,9 @@ public:
     void Enter() final;
     // Unlike a UI's, a popup's OnExit runs while it still counts as active and still hears the bus.
     void Exit() final;
+    // Where its view stands once open, its margin included, when the view is a dialog rather than a layer over the
+    // whole popup; in screen points.
+    std::optional<Rect> DialogArea() const;
 
 protected:
     void Configure(Fields& fields) override;

@@ -8,13 +8,18 @@ struct InitAlertPopupMsg : BaseMessage {
     std::string Log;
 };
 
-// The toast. An alert that arrives while it is shown replaces its words but does not prolong it.
+// The toast. An alert that arrives while it is shown replaces its words but does not prolong it. It keeps clear of the
+// dialogs open beneath it, so that what they ask stays readable.
 class AlertPopup final : public APopup {
     void AddInitializeMessage() override { Listen(&AlertPopup::OnInitAlertPopup); }
     void OnEnter() override;
+    void OnLateFrame() override;
 
     void OnInitAlertPopup(const InitAlertPopupMsg& msg);
     static void AutoClose() { PopupManager::ExitPopup<AlertPopup>(); }
+    void KeepClearOfDialogs();
+
+    std::optional<Vec2> _usualOffset; // the template's
 
     Bound<Text> _alertIDTxt{this, "_alertIDTxt"};
     Bound<Text> _alertInfoTxt{this, "_alertInfoTxt"};

@@ -22,6 +22,16 @@ void PopupManager::LoadAsyncPopup(std::string_view name, Action onComplete)
     Instance()->_popupMap.LoadAsync(name, *Instance()->_root, place, std::move(onComplete));
 }
 
+std::vector<APopup*> PopupManager::ShownPopups()
+{
+    std::vector<APopup*> shown;
+    for (const Node* root : {Instance()->_root.Get(), Instance()->_globalRoot.Get()})
+        for (Node* node : root->ChildView())
+            if (APopup* popup = node->Find<APopup>(); popup && popup->IsActive())
+                shown.push_back(popup);
+    return shown;
+}
+
 bool PopupManager::HasNotices()
 {
     const PopupManager* popups = Instance();

@@ -42,6 +42,9 @@ public:
         return Instance()->_popupMap.Contains(ShortTypeName<T>());
     }
 
+    // Those shown now, the lowest first.
+    static std::vector<APopup*> ShownPopups();
+
     // Whether a notice is shown or waiting.
     static bool HasNotices();
     // For APopup: whether the notice may show now; if not, it is queued.

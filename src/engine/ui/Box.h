@@ -58,6 +58,8 @@ struct Box {
     Vec2 Cell{0};
     // Along this axis the children are as long as they like.
     std::optional<int> ScrollAxis;
+    // Kept free at the far edge across the scroll axis while the content is longer than the view, for its scroll bar.
+    float ScrollGutter = 0;
 };
 
 bool ParseField(std::string_view text, eAlign& align);

@@ -19,6 +19,7 @@ constexpr float WheelStep = 160;
 constexpr float BarWidth = 10;
 constexpr float BarInset = 6;
 constexpr float ShortestBar = 60;
+constexpr float Gutter = BarWidth + 2 * BarInset; // the bar, with its inset on either side
 constexpr std::string_view BarStyle = "scrollBar";
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
@@ -31,7 +32,9 @@ void ScrollView::Configure(Fields& fields)
 {
     WidgetPart::Configure(fields);
     _axis = fields.Get("horizontal", false) ? 0 : 1;
-    GetWidget().EditBox().ScrollAxis = _axis;
+    Box& box = GetWidget().EditBox();
+    box.ScrollAxis = _axis;
+    box.ScrollGutter = Engine::Get<Theme>().FindStyle(BarStyle) ? Gutter : 0;
     GetWidget().SetClips(true);
 }
 

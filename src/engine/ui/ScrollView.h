@@ -7,7 +7,8 @@ namespace Velk {
 
 // Shows a part of its content, which is its first shown child unless another is set. The content's local position is
 // the scroll position: zero is the start, and (0, 300) is 300 units down the list. While the content is longer than
-// the view, a thumb in the theme's style "scrollBar" runs along the far edge, so that the player sees there is more.
+// the view, a thumb in the theme's style "scrollBar" runs along the far edge, so that the player sees there is more;
+// the content then keeps clear of that edge, so that the thumb lies over none of it.
 class ScrollView final : public WidgetPart, public PointerListener {
 public:
     Widget* Content();

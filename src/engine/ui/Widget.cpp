@@ -143,6 +143,15 @@ Affine Widget::ToScreen()
     return (canvas ? canvas->ToScreen() : widget->ToParent()) * map;
 }
 
+Rect Widget::LaidOutScreenRect()
+{
+    Widget* parent = Parent();
+    if (!parent)
+        return ScreenRect();
+    LayOut();
+    return parent->ToScreen().BoundsOf({_frame.Min - _box.Margin.Start, _frame.Max + _box.Margin.End});
+}
+
 // A hidden widget has no place in its parent's flow, so it is measured as if it stood alone.
 void Widget::LayOut()
 {
@@ -153,7 +162,7 @@ void Widget::LayOut()
     }
     parent->LayOut();
     if (!GetNode().IsActive())
-        PlaceFreely(parent->ContentRect(), parent->_box.ScrollAxis);
+        PlaceFreely(parent->ContentRect(), parent->_box.ScrollAxis, parent->_box.ScrollGutter);
 }
 
 void Widget::Draw(Brush& brush)

@@ -35,6 +35,9 @@ public:
     Vec2 CenterInParent();
 
     Rect ScreenRect() { return ToScreen().BoundsOf({Vec2(0), Size()}); }
+    // Where layout places it, with its margin, before its own offset, turn and scale: where a dialog that is still
+    // springing open will stand.
+    Rect LaidOutScreenRect();
     Vec2 ScreenCenter() { return ScreenRect().Center(); }
     // From this widget's centre, with Y up: the offset that takes a centred child to the point.
     Vec2 ScreenToLocal(Vec2 screenPoint);
@@ -80,7 +83,7 @@ private:
     Affine ToScreen();
 
     void Arrange(const Rect& frame);
-    void PlaceFreely(const Rect& space, std::optional<int> scrollAxis);
+    void PlaceFreely(const Rect& space, std::optional<int> scrollAxis, float gutter = 0);
     std::vector<Widget*> FlowChildren();
     std::vector<Rect> LineFrames(std::span<Widget* const> children, Vec2 space);
     std::vector<float> LineLengths(std::span<Widget* const> children, int axis, Vec2 space);

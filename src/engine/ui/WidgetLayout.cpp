@@ -47,7 +47,7 @@ void Widget::Arrange(const Rect& frame)
         if (child->_box.IsAnchored)
             child->PlaceFreely(LocalRect(), std::nullopt);
         else if (_box.Layout == eLayout::Free)
-            child->PlaceFreely(content, _box.ScrollAxis);
+            child->PlaceFreely(content, _box.ScrollAxis, _box.ScrollGutter);
     }
     if (_box.Layout != eLayout::Free) {
         const std::vector<Widget*> children = FlowChildren();
@@ -59,13 +59,23 @@ void Widget::Arrange(const Rect& frame)
     _isLayoutStale = false;
 }
 
-void Widget::PlaceFreely(const Rect& space, std::optional<int> scrollAxis)
+void Widget::PlaceFreely(const Rect& space, std::optional<int> scrollAxis, float gutter)
 {
-    const Vec2 room = glm::max(space.Size() - _box.Margin.Total(), 0.0f);
+    Vec2 room = glm::max(space.Size() - _box.Margin.Total(), 0.0f);
     std::array<eAlign, 2> align = _box.Anchor;
-    Vec2 size;
-    size.x = scrollAxis == Across ? std::max(PreferredWidth(), room.x) : WidthIn(room, align[Across]);
-    size.y = scrollAxis == Down ? PreferredHeight(size.x) : HeightIn(size.x, room.y, align[Down]);
+    const auto measure = [&] {
+        Vec2 size;
+        size.x = scrollAxis == Across ? std::max(PreferredWidth(), room.x) : WidthIn(room, align[Across]);
+        size.y = scrollAxis == Down ? PreferredHeight(size.x) : HeightIn(size.x, room.y, align[Down]);
+        return size;
+    };
+    Vec2 size = measure();
+    // What scrolls gives up the gutter, less its own padding there, so that the bar lies over none of it.
+    if (scrollAxis && gutter > 0 && size[*scrollAxis] > room[*scrollAxis]) {
+        const int across = 1 - *scrollAxis;
+        room[across] = std::max(room[across] - std::max(gutter - _box.Padding.End[across], 0.0f), 0.0f);
+        size = measure();
+    }
     if (scrollAxis)
         align[*scrollAxis] = eAlign::Start;
 

@@ -258,6 +258,32 @@ TEST_F(UiTest, AListBroughtToAnEntryLeavesNoSliverOfTheOneBefore)
     EXPECT_EQ(view.Position(), 560); // the end: nothing lies past it to show instead
 }
 
+// The thumb runs along the far edge of a list that is longer than its view; the entries give way for it, as far as
+// their own padding does not already, and take the whole width again when they all fit.
+TEST_F(UiTest, AListLongerThanItsViewKeepsItsEntriesClearOfTheScrollBar)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<Column name="list"><Widget name="entry" height="900"/></Column>)", "0,0 478x900"},
+        {R"(<Column name="list" padding="0 14"><Widget name="entry" height="900"/></Column>)", "14,0 464x900"},
+        {R"(<Column name="list" padding="0 30"><Widget name="entry" height="900"/></Column>)", "30,0 440x900"},
+        {R"(<Column name="list"><Widget name="entry" height="400"/></Column>)", "0,0 500x400"},
+    };
+    for (const auto& [list, place] : cases) {
+        Show(fmt::format(R"(<ScrollView name="view" anchor="top-left" size="500">{}</ScrollView>)", list));
+        Step();
+        EXPECT_EQ(Place("entry"), place) << list;
+        const Node* bar = Named("view").GetNode().FindNode("ScrollBar");
+        EXPECT_EQ(bar && bar->IsActive(), place.ends_with("900")) << list;
+        if (bar && bar->IsActive())
+            EXPECT_GE(bar->Get<Widget>().ScreenRect().Min.x, Named("entry").ScreenRect().Max.x + 6) << list;
+    }
+
+    Show(R"(<ScrollView name="view" horizontal="true" anchor="top-left" size="500">
+              <Row name="list" align="stretch"><Widget name="entry" width="900"/></Row></ScrollView>)");
+    Step();
+    EXPECT_EQ(Place("entry"), "0,0 900x478");
+}
+
 TEST_F(UiTest, ASyllableStillBeingComposedIsKeptWhenTheFieldIsLeft)
 {
     Show(R"(<TextInput name="a" limit="2"/>)");
