@@ -413,14 +413,18 @@ TEST_F(BattleScreenTest, EveryEnemyOffTheScreenHasAMarkerAtItsEdge)
     Message::Send(ClearMarkerMsg{});
     Node& left = Node::Create("Left");
     Node& right = Node::Create("Right");
+    Node& alsoLeft = Node::Create("AlsoLeft");
     left.SetPosition(Fighter::Hero()->Position() - Axis::Right * 30.0f);
     right.SetPosition(Fighter::Hero()->Position() + Axis::Right * 30.0f);
-    for (Node* target : {&left, &right, &Fighter::Hero()->GetNode()})
+    alsoLeft.SetPosition(left.Position());
+    for (Node* target : {&left, &right, &Fighter::Hero()->GetNode(), &alsoLeft})
         Message::Send(RegisterMarkerMsg{.Target = target});
     _driver.Step();
     EXPECT_EQ(Shown<Widget>("_markerTemplate[0]").Offset().x, -540 + 32);
     EXPECT_EQ(Shown<Widget>("_markerTemplate[1]").Offset().x, 540 - 32);
-    EXPECT_FALSE(IsShown("_markerTemplate[2]"));
+    // A crowd's arrows pile up where it is.
+    EXPECT_EQ(Shown<Widget>("_markerTemplate[2]").Offset(), Shown<Widget>("_markerTemplate[0]").Offset());
+    EXPECT_FALSE(IsShown("_markerTemplate[3]"));
 
     Message::Send(RemoveMarkerMsg{.Transform = &left});
     Play("rotate\nwait 0.2");

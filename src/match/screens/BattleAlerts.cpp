@@ -17,11 +17,11 @@ namespace {
 constexpr float PieceGap = 8;
 
 // What a set of markers keeps off: the pieces of the screen that holds them, found once, as they never change, and
-// the markers before it.
+// unless they may pile up, the markers before it.
 class TakenRoom final : public Component {
 public:
     // In the markers' own space, each grown by the room that this marker's centre must keep from it.
-    std::vector<Rect> Covered(Widget& markers, Node& marker)
+    std::vector<Rect> Covered(Widget& markers, Node& marker, eMarkers others)
     {
         if (!_isFound) {
             _isFound = true;
@@ -41,6 +41,8 @@ public:
             const Vec2 opposite = markers.ScreenToLocal(screenRect.Max);
             covered.push_back({glm::min(corner, opposite) - room, glm::max(corner, opposite) + room});
         }
+        if (others == eMarkers::Piled)
+            return covered;
         // Only to those before it, so that where each stands never depends on one that gives way to it.
         for (Node* other : markers.GetNode().ChildView()) {
             if (other == &marker)
@@ -176,10 +178,10 @@ Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
     return edge.At(*along - from <= to - *along ? from : to);
 }
 
-void PlaceMarker(Node& marker, Vec2 position)
+void PlaceMarker(Node& marker, Vec2 position, eMarkers others)
 {
     Widget& markers = Widget::Of(*marker.Parent());
-    const std::vector<Rect> covered = markers.GetNode().FindOrAdd<TakenRoom>().Covered(markers, marker);
+    const std::vector<Rect> covered = markers.GetNode().FindOrAdd<TakenRoom>().Covered(markers, marker, others);
     const Vec2 reach = markers.Size() / 2.0f - EdgeMarkerInset;
     marker.SetLocalPosition({ClearOfPieces(position, reach, covered), 0});
     const float degrees = glm::degrees(std::atan2(position.y, position.x));

@@ -40,8 +40,10 @@ private:
 class HudPiece final : public Component {};
 
 // Moves an edge marker there, from the screen's centre, and turns its part named "arrow" that way. Along the edge it
-// gives way to the screen's pieces and to the markers shown before it, to the nearest free place.
-void PlaceMarker(Node& marker, Vec2 position);
+// gives way to the screen's pieces, and unless they may pile up, to the markers shown before it, to the nearest free
+// place.
+enum class eMarkers { Apart, Piled };
+void PlaceMarker(Node& marker, Vec2 position, eMarkers markers = eMarkers::Apart);
 
 // Of the rectangle round the origin with corners at -reach and reach, the point of its edge nearest to the point along
 // the edge that lies in none of the covered rectangles. A point off the edge, or one that is free, stays; so does any

@@ -68,8 +68,9 @@ private:
         const Vec2 inside{std::abs(point.x) > half.x ? std::copysign(half.x - InsetX, point.x) : point.x,
                           std::clamp(point.y, InsetY - half.y, half.y - InsetY)};
         view.SetActive(inside != point);
+        // A wave comes in crowds, and a pile of arrows tells where one is.
         if (view.IsActive())
-            PlaceMarker(view, inside);
+            PlaceMarker(view, inside, eMarkers::Piled);
     }
 
     Bound<Node> _markerTemplate{this, "_markerTemplate"};
