@@ -43,7 +43,7 @@ class HudPiece final : public Component {};
 // gives way to the screen's pieces, and unless they may pile up, to the markers shown before it, to the nearest free
 // place.
 enum class eMarkers { Apart, Piled };
-void PlaceMarker(Node& marker, Vec2 position, eMarkers markers = eMarkers::Apart);
+void PlaceMarker(Node& marker, Vec2 position, eMarkers others = eMarkers::Apart);
 
 // Of the rectangle round the origin with corners at -reach and reach, the point of its edge nearest to the point along
 // the edge that lies in none of the covered rectangles. A point off the edge, or one that is free, stays; so does any
