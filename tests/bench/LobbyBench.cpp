@@ -73,5 +73,36 @@ VELK_BENCHMARK("lobby-panels")
     }
 }
 
+// The reward moments of the lobby drawn at 540 x 960, each from its first frame to its last: ten chests bought at once
+// open and throw out what came of them, and a weapon is upgraded. The player looks the store over before buying.
+VELK_BENCHMARK("lobby-cutscenes")
+{
+    Drive::Driver driver({.DrawsEveryFrame = true});
+    const Path steps = Install::SourceFolder() / "tests/scenarios/steps";
+    driver.Include(steps / "first-lobby.steps");
+    driver.Include(steps / "rich-account.steps");
+    driver.RunScript("set UserDB InventorySlotCount 100\nrestart", "room for ten");
+    driver.Include(steps / "lobby.steps");
+
+    const auto measure = [&](std::string_view name, std::string_view start, double seconds) {
+        driver.RunScript(start, name);
+        driver.Stats().TakeReport();
+        driver.Wait(seconds);
+        const Json stats = driver.Stats().TakeReport();
+        Report(fmt::format("{}: frame p50", name), stats["frame_ms_p50"], "ms");
+        Report(fmt::format("{}: frame p99", name), stats["frame_ms_p99"], "ms", Goal::AtMost(16.7));
+    };
+    measure("chest of ten draws",
+            "tap LobbyBottomUI/Store\nwait 2\ntap shop_etc_upscale_weaponbox_10/_labelBtn\n"
+            "tap PurchaseCheckPopup/_purchaseBtn\nuntil _boxDirection",
+            2.7);
+    driver.RunScript("until StoreOpenBoxItemListPopup/_closeBtn\nwait 1\ntap StoreOpenBoxItemListPopup/_closeBtn\n"
+                     "until-gone StoreOpenBoxItemListPopup\ntap LobbyBottomUI/Inventory\nwait 0.5\n"
+                     "tap _weaponItemTabTg\ntap _inventoryView/ItemSlot[0]\nwait 0.5\n"
+                     "tap InventoryItemInfoPopup/_reinforceBtn\nwait 0.5",
+                     "to the upgrade");
+    measure("upgrade", "tap ItemReinforcePopup/_reinforceBtn\nuntil _directionView", 1.5);
+}
+
 } // namespace
 } // namespace Velk::Bench

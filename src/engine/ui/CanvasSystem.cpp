@@ -89,7 +89,11 @@ void CanvasSystem::PrepareDraw()
         world->SetScreenHidden(frame.Uncovered({Vec2(0), screen}, 0).empty());
 }
 
-void CanvasSystem::Draw() { _output->Renderer.Draw(_output->Frame, Screen::GetViewport()); }
+void CanvasSystem::Draw()
+{
+    _output->Renderer.Draw(_output->Frame, Screen::GetViewport());
+    _output->Pictures.PrepareNextPage();
+}
 
 // The camera looks down on the world, so what is lower on the screen is nearer and is drawn later; a higher order
 // comes later still.

@@ -5,10 +5,70 @@
 #include "engine/ui/draw/Brush.h"
 #include "engine/ui/draw/Resample.h"
 
+#include <list>
+#include <mutex>
+
 namespace Velk {
 namespace {
 
 constexpr float LargestSide = 2560;
+constexpr std::size_t DecodedBudget = 32 << 20;
+
+// A picture that grows or shrinks on screen is drawn anew at each step of its size. Its file is decoded once for all
+// of them: the pixels of the sprites drawn last are kept, within a budget, the least recently drawn given up first.
+class DecodedPictures {
+public:
+    static DecodedPictures& Get()
+    {
+        static DecodedPictures pictures;
+        return pictures;
+    }
+
+    template <class Decode>
+    std::shared_ptr<const Bitmap> Find(const Sprite* sprite, const Decode& decode)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto found = std::ranges::find(_recent, sprite, &Kept::Owner);
+            if (found != _recent.end()) {
+                _recent.splice(_recent.begin(), _recent, found);
+                return found->Pixels;
+            }
+        }
+        auto pixels = std::make_shared<const Bitmap>(decode());
+        const std::size_t bytes = pixels->Pixels().size_bytes();
+        const std::scoped_lock lock(_mutex);
+        if (bytes <= DecodedBudget) {
+            _recent.push_front({sprite, pixels, bytes});
+            _bytes += bytes;
+            while (_bytes > DecodedBudget) {
+                _bytes -= _recent.back().Bytes;
+                _recent.pop_back();
+            }
+        }
+        return pixels;
+    }
+
+    void Forget(const Sprite* sprite)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = std::ranges::find(_recent, sprite, &Kept::Owner); found != _recent.end()) {
+            _bytes -= found->Bytes;
+            _recent.erase(found);
+        }
+    }
+
+private:
+    struct Kept {
+        const Sprite* Owner;
+        std::shared_ptr<const Bitmap> Pixels;
+        std::size_t Bytes;
+    };
+
+    std::mutex _mutex;
+    std::list<Kept> _recent;
+    std::size_t _bytes = 0;
+};
 
 std::optional<Vec2> SizeOfPng(std::string_view bytes)
 {
@@ -55,6 +115,8 @@ Sprite::Sprite(std::string path, std::string bytes, Vec2 size, bool isVector)
     : _path(std::move(path)), _bytes(std::move(bytes)), _size(size), _isVector(isVector)
 {}
 
+Sprite::~Sprite() { DecodedPictures::Get().Forget(this); }
+
 const Picture& Sprite::PictureFor(Brush& brush, Vec2 size) const
 {
     const Vec2 wanted = size * brush.Density() / _size;
@@ -65,14 +127,33 @@ const Picture& Sprite::PictureFor(Brush& brush, Vec2 size) const
 
 Bitmap Sprite::Rasterize(IVec2 pixels) const
 {
-    Result<Bitmap> bitmap = _isVector ? Bitmap::DecodeSvg(_bytes, pixels.x, pixels.y) : Bitmap::Decode(_bytes);
-    if (!bitmap)
-        Fatal("{}: {}", _path, bitmap.Reason());
-    if (_isVector || bitmap->Width() == pixels.x)
+    if (_isVector) {
+        Result<Bitmap> bitmap = Bitmap::DecodeSvg(_bytes, pixels.x, pixels.y);
+        if (!bitmap)
+            Fatal("{}: {}", _path, bitmap.Reason());
         return std::move(*bitmap);
+    }
+    const std::shared_ptr<const Bitmap> bitmap = Decoded();
+    if (bitmap->Width() == pixels.x)
+        return *bitmap;
     return Shrink(*bitmap, Vec2(pixels) / _size, Vec2(0), pixels);
 }
 
+void Sprite::Prepare() const
+{
+    if (!_isVector)
+        Decoded();
+}
+
+std::shared_ptr<const Bitmap> Sprite::Decoded() const
+{
+    return DecodedPictures::Get().Find(this, [&] {
+        Result<Bitmap> bitmap = Bitmap::Decode(_bytes);
+        if (!bitmap)
+            Fatal("{}: {}", _path, bitmap.Reason());
+        return std::move(*bitmap);
+    });
+}
 bool ParseField(std::string_view text, SpritePtr& sprite)
 {
     sprite = Resources::Load<Sprite>(fmt::format("Sprites/{}", text));

@@ -17,6 +17,9 @@ public:
     static Result<std::shared_ptr<Sprite>> Load(const ResourceFile& file);
 
     Sprite(std::string path, std::string bytes, Vec2 size, bool isVector);
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
 
     const std::string& ResourcePath() const { return _path; }
     std::string_view Name() const { return std::string_view(_path).substr(_path.rfind('/') + 1); }
@@ -25,9 +28,13 @@ public:
 
     // The picture for drawing it this large with the brush as it stands.
     const Picture& PictureFor(Brush& brush, Vec2 size) const;
+    // Reads the file now, so that the first frame that draws it is spared the work. Drawings are made at their size
+    // when drawn, and need nothing.
+    void Prepare() const;
 
 private:
     Bitmap Rasterize(IVec2 pixels) const;
+    std::shared_ptr<const Bitmap> Decoded() const;
 
     std::string _path;
     std::string _bytes;

@@ -22,6 +22,7 @@ protected:
 private:
     void OnPointerDown(const PointerEvent&) override { OnAnimEnd(); }
     void OnAnimEnd();
+    Routine PrepareLaterPictures();
 
     Action _onComplete;
 };

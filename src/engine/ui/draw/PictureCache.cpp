@@ -12,6 +12,7 @@ constexpr int LargestPackedSide = 500;
 constexpr int ShelfStep = 8;
 constexpr std::size_t MostPages = 4;
 constexpr int IdleFramesKept = 600;
+constexpr int StillFrames = 20;
 
 // Repeats the outermost pixels, so that filtering never reaches a neighbour on the page.
 Bitmap WithGutter(const Bitmap& bitmap)
@@ -29,7 +30,7 @@ Bitmap WithGutter(const Bitmap& bitmap)
 PictureCache::PictureCache() = default;
 PictureCache::~PictureCache() = default;
 
-// Full pages are not tidied but dropped: what is still on screen comes back by itself.
+// Full pages are not tidied but dropped, one kept to be filled anew: what is still on screen comes back by itself.
 void PictureCache::BeginFrame()
 {
     ++_frame;
@@ -38,7 +39,10 @@ void PictureCache::BeginFrame()
         std::erase_if(_entries, [&](const auto& keyed) {
             return keyed.second.OwnTexture ? _frame - keyed.second.LastFrame > IdleFramesKept : isFull;
         });
+    ++_framesWithoutAdding;
     if (isFull) {
+        if (!_nextPage)
+            _nextPage = std::move(_pages.back());
         _pages.clear();
         _shelves.clear();
     }
@@ -55,6 +59,7 @@ const Picture* PictureCache::Find(std::uint64_t key)
 
 const Picture& PictureCache::Add(std::uint64_t key, Bitmap bitmap)
 {
+    _framesWithoutAdding = 0;
     Entry& entry = _entries[key];
     Picture& picture = entry.Region;
     entry.LastFrame = _frame;
@@ -74,6 +79,14 @@ const Picture& PictureCache::Add(std::uint64_t key, Bitmap bitmap)
     return picture;
 }
 
+void PictureCache::PrepareNextPage()
+{
+    if (_nextPage || _framesWithoutAdding < StillFrames)
+        return;
+    _nextPage = std::make_unique<Texture>(PageSize, PageSize);
+    _nextPage->Bind();
+}
+
 IVec2 PictureCache::Reserve(IVec2 size)
 {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
@@ -84,7 +97,7 @@ IVec2 PictureCache::Reserve(IVec2 size)
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
         if (top + height > PageSize) {
-            _pages.push_back(std::make_unique<Texture>(PageSize, PageSize));
+            _pages.push_back(_nextPage ? std::move(_nextPage) : std::make_unique<Texture>(PageSize, PageSize));
             _shelves.clear();
             top = 0;
         }

@@ -40,6 +40,9 @@ public:
     void BeginFrame();
     const Picture* Find(std::uint64_t key);
     const Picture& Add(std::uint64_t key, Bitmap bitmap);
+    // Readies the next page while the screen stands still, so that the frame in which the last one fills up costs no
+    // more than its pictures. Needs the graphics context.
+    void PrepareNextPage();
 
 private:
     struct Entry {
@@ -57,6 +60,8 @@ private:
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<std::unique_ptr<Texture>> _pages;
+    std::unique_ptr<Texture> _nextPage;
+    int _framesWithoutAdding = 0;
     std::vector<Shelf> _shelves; // of the last page
     int _frame = 0;
 };
