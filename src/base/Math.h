@@ -95,12 +95,18 @@ struct Rect {
     Vec2 Center() const { return (Min + Max) * 0.5f; }
     float Width() const { return Max.x - Min.x; }
     float Height() const { return Max.y - Min.y; }
+    float Area() const { return IsEmpty() ? 0 : Width() * Height(); }
     bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
     bool Contains(Vec2 point) const
     {
         return point.x >= Min.x && point.y >= Min.y && point.x < Max.x && point.y < Max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    // The smallest rectangle that holds both.
+    Rect Around(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
+    Rect Moved(Vec2 by) const { return {Min + by, Max + by}; }
+    Rect Grown(float by) const { return {Min - by, Max + by}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "driver/Fighter.h"
 #include "driver/MatchSeries.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "match/displays/CharacterHUD.h"
@@ -17,6 +18,8 @@
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace Velk::Mobile {
 namespace {
 
@@ -25,9 +28,16 @@ using Drive::Fighter;
 // A real battle whose bots stand still, so that only the test's own records reach the screen.
 class BattleScreenTest : public GameTest {
 protected:
+    explicit BattleScreenTest(const std::string& options = {}) : GameTest(options) {}
+
     void Start(eGameMode mode)
     {
         Play("include steps/first-lobby.steps");
+        Enter(mode);
+    }
+
+    void Enter(eGameMode mode)
+    {
         _series.Start(mode);
         Play("until-gone _fadeMainImg\nuntil-gone _gameStartDirection");
         for (NetworkCharacter* character : NimbraLauncher::Runner()->FindAll<NetworkCharacter>())
@@ -297,7 +307,7 @@ TEST_F(BattleScreenTest, DamageNumbersAreMadeOnlyWhenAllAreRunning)
     EXPECT_EQ(count(eSearch::IncludeHidden), 25 + 1); // and the pattern that they are copied from
 }
 
-// The crowd is one stranger's display, moved about beside the standing hero.
+// The crowd is one stranger's display, carried about beside the standing hero.
 TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhichIsDrawnOnTop)
 {
     Start(eGameMode::Team_5);
@@ -305,7 +315,8 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     CharacterHUD& own = *hero.GetNode().FindInTree<CharacterHUD>();
     for (CharacterHUD* hud : Node::Root().FindAllInTree<CharacterHUD>())
         hud->GetNode().SetActive(hud == &own);
-    CharacterHUD& stranger = Instantiate("Prefabs/Displays/CharacterHUD").Get<CharacterHUD>();
+    Node& carrier = Node::Create("Carrier");
+    CharacterHUD& stranger = Instantiate("Prefabs/Displays/CharacterHUD", {.Parent = &carrier}).Get<CharacterHUD>();
     stranger.Init("Stranger", 0, 100, false, false);
     EXPECT_GT(own.GetNode().Get<Canvas>().Order(), stranger.GetNode().Get<Canvas>().Order());
 
@@ -317,7 +328,7 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     const Widget& name = stranger.GetNode().FindNode("_playerNameTxt")->Get<Widget>();
     const Widget& number = stranger.GetNode().FindNode("_hpTxt")->Get<Widget>();
     for (const float apart : {0.3f, 8.0f, 0.3f}) {
-        stranger.GetNode().SetPosition(own.GetNode().Position() + Axis::Right * apart);
+        carrier.SetPosition(hero.GetNode().Position() + Axis::Right * apart);
         _driver.Wait(0.3);
         const bool isApart = apart > 1;
         EXPECT_EQ(stranger.ShowsName(), isApart) << apart;
@@ -331,6 +342,112 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
         EXPECT_LT(shownSize(stranger, "_hpTxt"), isApart ? 99 : 24) << apart;
     }
 }
+
+// Where the bars, names and numbers of the displays on the screen lie, at one frame.
+struct Crowd {
+    struct Member {
+        CharacterHUD* Hud;
+        std::vector<Rect> Display;
+        std::vector<Rect> Numbers;
+        Rect Figure;
+    };
+    std::vector<Member> Members;
+
+    static Crowd Now()
+    {
+        Crowd crowd;
+        const Rect screen{Vec2(0), Screen::Size()};
+        for (CharacterHUD* hud : Node::Root().FindAllInTree<CharacterHUD>(eSearch::Shown)) {
+            const std::vector<Rect> display = hud->ShownAreas();
+            if (display.empty() || !display.front().Overlaps(screen))
+                continue;
+            Member& member = crowd.Members.emplace_back(hud, display, std::vector<Rect>{}, hud->FigureArea());
+            for (DamageText* number : hud->GetNode().FindAllInTree<DamageText>(eSearch::Shown))
+                member.Numbers.push_back(number->GetWidget().ScreenRect());
+        }
+        return crowd;
+    }
+
+    // What lies over what, in words; nothing when every display and number stands clear.
+    std::vector<std::string> Faults(const CharacterHUD& own) const
+    {
+        std::vector<std::string> faults;
+        const auto meets = [](std::span<const Rect> some, std::span<const Rect> others) {
+            return std::ranges::any_of(some, [others](const Rect& one) {
+                return std::ranges::any_of(others, [&one](const Rect& other) { return one.Overlaps(other); });
+            });
+        };
+        for (std::size_t i = 0; i < Members.size(); ++i) {
+            const Member& one = Members[i];
+            const Rect bar = one.Display.front();
+            if (bar.Max.x < one.Figure.Min.x || bar.Min.x > one.Figure.Max.x || bar.Max.y > one.Figure.Max.y)
+                faults.push_back(fmt::format("the bar {} is not over its figure", i));
+            for (std::size_t j = 0; j < Members.size(); ++j) {
+                const Member& other = Members[j];
+                if (j == i)
+                    continue;
+                if (j > i && meets(one.Display, other.Display))
+                    faults.push_back(fmt::format("displays {} and {} overlap", i, j));
+                if (meets(one.Numbers, other.Display))
+                    faults.push_back(fmt::format("a number of {} lies over display {}", i, j));
+                if (other.Hud == &own && meets(one.Numbers, std::span(&other.Figure, 1)))
+                    faults.push_back(fmt::format("a number of {} lies over the player's figure", i));
+            }
+        }
+        return faults;
+    }
+};
+
+// Fighters round a box at the three shapes of screen: at the Total War spawn and in a crowd of eight hitting each
+// other, every bar stands clear of every other over its own figure, and no number lies over another character's display
+// or over the player's own figure.
+class CrowdTest : public BattleScreenTest, public testing::WithParamInterface<std::string> {
+protected:
+    CrowdTest() : BattleScreenTest(fmt::format("--size {}", GetParam())) {}
+
+    void ExpectClearFor(double seconds)
+    {
+        CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
+        std::set<std::string> faults;
+        int frames = 0;
+        _driver.Step();
+        _driver.RunUntil(
+            [&] {
+                for (std::string& fault : Crowd::Now().Faults(own))
+                    faults.insert(std::move(fault));
+                ++frames;
+                return false;
+            },
+            seconds);
+        EXPECT_THAT(faults, testing::IsEmpty()) << frames << " frames";
+    }
+
+    static void HitEveryone(int round)
+    {
+        for (CharacterHUD* hud : Node::Root().FindAllInTree<CharacterHUD>(eSearch::Shown))
+            for (int hit = 0; hit < 3; ++hit)
+                hud->ShowDamageText(hit == 2 ? eDamageType::Critical : eDamageType::Default, 100 * round + hit, false);
+    }
+};
+
+TEST_P(CrowdTest, BarsStandApartOverTheirFiguresAndNumbersKeepOffOthersDisplays)
+{
+    Start(eGameMode::Team_5);
+    HitEveryone(0);
+    ExpectClearFor(0.5);
+
+    _series.Leave();
+    Enter(eGameMode::BattleRoyal);
+    Play("toughen\ncrowd 8\nwait 0.3");
+    for (int round = 1; round < 5; ++round) {
+        HitEveryone(round);
+        _driver.Wait(0.05);
+        ExpectClearFor(0.2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrowdTest, testing::Values("768x1024", "540x960", "1080x2400"),
+                         [](const auto& info) { return info.param; });
 
 // A frame rate, and how long the frame lasts in which the battle scene has been entered and the curtain is to rise:
 // on a busy device that frame is a long one.

@@ -31,12 +31,9 @@ constexpr float FilterReach = 2;
 // Each part costs the camera a pass, so parts are joined where that adds little to draw, and beyond this many.
 constexpr std::size_t MostParts = 3;
 
-float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
-Rect Around(const Rect& one, const Rect& other) { return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)}; }
 float AddedByJoining(const Rect& one, const Rect& other)
 {
-    const Rect both = one.Intersection(other);
-    return Area(Around(one, other)) - Area(one) - Area(other) + (both.IsEmpty() ? 0 : Area(both));
+    return one.Around(other).Area() - one.Area() - other.Area() + one.Intersection(other).Area();
 }
 
 } // namespace
@@ -87,7 +84,7 @@ void RenderTexture::MarkShown(const Rect& texels)
                     std::tie(least, best) = std::pair(added, std::pair(one, other));
         if (least > 0 && _shown.size() <= MostParts)
             break;
-        _shown[best.first] = Around(_shown[best.first], _shown[best.second]);
+        _shown[best.first] = _shown[best.first].Around(_shown[best.second]);
         _shown.erase(_shown.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
 }

@@ -16,10 +16,15 @@ public:
 
     // False while it sinks to a bare bar, for overlapping another display.
     bool ShowsName() const { return _nameShown; }
+    // Where its bar and, unless it has sunk, the letters of its name are drawn; nothing while it is not drawn.
+    std::vector<Rect> ShownAreas();
+    // The figure that it hangs over, from its feet to the top of its head, on the screen.
+    Rect FigureArea() const;
 
 private:
     friend class OverheadCrowd;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
@@ -35,6 +40,9 @@ private:
     bool _isMine = false;
     bool _nameShown = true;
     float _crowding = 0; // 0 whole, 1 a bare bar
+    Vec3 _restingPlace{0};
+    Vec2 _lift{0}; // screen units, from where it rests to where it stands clear of the others
+    bool _isPlaced = false;
 };
 
 } // namespace Velk::Mobile

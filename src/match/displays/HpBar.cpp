@@ -32,4 +32,10 @@ void HpBar::SetHp(int currHp, int originHp)
     _hpTxt->SetText(std::to_string(currHp));
 }
 
+Rect HpBar::ScreenArea()
+{
+    const Rect bar = GetNode().Get<Widget>().ScreenRect();
+    return _frameImg->IsActive() ? bar.Around(_frameImg->GetWidget().ScreenRect()) : bar;
+}
+
 } // namespace Velk::Mobile

@@ -12,6 +12,8 @@ public:
     void Init(int grade, int hp, bool isMine, bool isTeam);
     void SetHp(int currHp, int originHp);
     void SetNumberOpacity(float opacity) { _hpTxt->GetWidget().SetOpacity(opacity); }
+    // Where the bar is drawn on the screen, with its frame when it has one.
+    Rect ScreenArea();
 
 private:
     void Configure(Fields& fields) override;
