@@ -67,7 +67,7 @@ class LobbyCharacterUI final : public AUI {
                 ShowStats(*hero);
             }
         }
-        _addCharacterBtn->GetNode().MoveToLastSibling();
+        _addCharacterBtn->GetNode().Parent()->MoveToLastSibling(); // the button's cell
         // A short screen shows few cards; the current hero's must be among them.
         if (currentCard)
             _characterListScroll->ScrollIntoView(currentCard->GetWidget());
