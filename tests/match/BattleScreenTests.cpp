@@ -394,13 +394,20 @@ struct Crowd {
                     faults.push_back(fmt::format("a number of {} lies over the player's figure", i));
             }
         }
+        std::vector<Rect> numbers;
+        for (std::size_t i = 0; i < Members.size(); ++i)
+            for (const Rect& number : Members[i].Numbers) {
+                if (meets(numbers, std::span(&number, 1)))
+                    faults.push_back(fmt::format("a number of {} lies over another number", i));
+                numbers.push_back(number);
+            }
         return faults;
     }
 };
 
 // Fighters round a box at the three shapes of screen: at the Total War spawn and in a crowd of eight hitting each
-// other, every bar stands clear of every other over its own figure, and no number lies over another character's display
-// or over the player's own figure.
+// other, every bar stands clear of every other over its own figure, and no number lies over another number, another
+// character's display or the player's own figure.
 class CrowdTest : public BattleScreenTest, public testing::WithParamInterface<std::string> {
 protected:
     CrowdTest() : BattleScreenTest(fmt::format("--size {}", GetParam())) {}
