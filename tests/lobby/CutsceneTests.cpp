@@ -2,6 +2,7 @@
 #include "data/Constants.h"
 #include "data/Models.h"
 #include "data/Util.h"
+#include "engine/ui/UiAnimation.h"
 #include "lobby/cutscenes/BoxDirection.h"
 #include "lobby/cutscenes/Messages.h"
 #include "roster/cells/ItemSlot.h"
@@ -53,10 +54,15 @@ TEST_F(LobbyCutscenes, EachCompletesOnceAtItsEndOrAtTheFirstTap)
             });
             Play(fmt::format("until {}\nwait {}", each.View, each.SkippableAfter));
             EXPECT_EQ(completions, 0);
-            if (isTapped)
+            if (isTapped) {
                 Play(fmt::format("tap {}", each.View));
-            else
-                Play(fmt::format("until-gone {} 5", each.View));
+            } else {
+                // Not a moment early, and in the frames right after the last key.
+                const float length = Drive::Driver::RequireShown(each.View).Get<UiAnimation>().Length();
+                Play(fmt::format("wait {}", length - each.SkippableAfter - 0.1f));
+                EXPECT_EQ(completions, 0);
+                Play(fmt::format("until-gone {} 0.2", each.View));
+            }
             EXPECT_EQ(completions, 1);
             EXPECT_TRUE(wasClosed);
             Play("wait 4");
