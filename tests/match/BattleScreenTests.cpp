@@ -87,6 +87,15 @@ TEST_F(BattleScreenTest, TheKillLogShowsTenRowsForThreeSecondsAndOnlyThoseThatCl
     Play("until-gone _multiKillLog 2\nwait 0.1\nexpect victimText[0] Strayed\nexpect victimText[9] 8");
     Play("wait 1.2");
     EXPECT_FALSE(IsShown("victimText"));
+
+    // Rows that come while the banner already shows give way to it too.
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 3}});
+    Play("wait 0.5");
+    for (int kill = 0; kill < 10; ++kill)
+        log.Add({.AttackerName = "Late", .VictimName = std::to_string(kill)});
+    Play("wait 0.1");
+    EXPECT_EQ(shownRows(), shown);
+    Play(fmt::format("expect victimText[{}] 9", shown - 1));
 }
 
 TEST_F(BattleScreenTest, TheBoxesPickedUpShowAllButTheLinesThatWouldLieUnderTheBannerWhileItShows)

@@ -1,4 +1,5 @@
 #include "core/registries/SceneManager.h"
+#include "engine/ui/Widget.h"
 #include "support/GameTest.h"
 #include "tutorial/characters/TutorialCharacter.h"
 
@@ -60,6 +61,9 @@ TEST_F(BattleTutorial, TheKillLogNamesTheZone)
     AdvanceTo(Kill);
     Message::Send(ShowKillLogMsg{.IsMagnetic = true, .VictimName = "Stray"});
     Play("expect attackerText Zone\nexpect victimText Stray");
+    const Rect row = Drive::Driver::RequireShown("killLogFolder/_killLogTemplate").Get<Widget>().ScreenRect();
+    for (std::string_view piece : {"_miniMapObj", "_skipBtn", "_rewardObj"})
+        EXPECT_TRUE(row.Intersection(Drive::Driver::RequireShown(piece).Get<Widget>().ScreenRect()).IsEmpty()) << piece;
 }
 
 class SignedInTutorial : public GameTest {
