@@ -1,7 +1,5 @@
 #include "match/screens/InGameRewardItemPanel.h"
 
-#include "match/screens/KillLog.h"
-
 VELK_COMPONENT(InGameRewardItemPanel);
 
 constexpr float RevealInterval = 0.5f;
@@ -15,23 +13,21 @@ void InGameRewardItemPanel::AddBox(int itemCode, int count, bool isVisible)
     view.Init(itemCode, count);
     view.SetActive(isVisible);
     _itemDic[itemCode] = &view;
-    if (_clearArea)
+    if (_clearArea.IsSet())
         Fit();
 }
 
 void InGameRewardItemPanel::OnLateFrame()
 {
-    if (_clearArea && IsCovering() != _wasCovering)
+    if (_clearArea.HasTurned())
         Fit();
 }
 
 // The views that give way are the last ones, so those before them keep their places.
 void InGameRewardItemPanel::Fit()
 {
-    _wasCovering = IsCovering();
     Widget& grid = Widget::Of(GetNode());
-    const std::optional<int> lines =
-        _wasCovering ? LinesClearOf(grid, {grid.GetBox().Cell.y, grid.GetBox().Gap.y}, *_clearArea) : std::nullopt;
+    const std::optional<int> lines = _clearArea.Lines(grid, {grid.GetBox().Cell.y, grid.GetBox().Gap.y});
     const int room = lines ? *lines * std::max(grid.GetBox().Columns, 1) : std::numeric_limits<int>::max();
     int index = 0;
     for (const auto& [code, view] : _itemDic)

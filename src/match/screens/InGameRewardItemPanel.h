@@ -1,13 +1,14 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "match/screens/KillLog.h"
 #include "roster/cells/ItemViewer.h"
 
 // What a match has earned, one view for each kind. While an area to keep clear shows, only the lines of views that end
 // above it show.
 class InGameRewardItemPanel final : public Component {
 public:
-    void KeepClearOf(Widget& area) { _clearArea = &area; }
+    void KeepClearOf(Widget& area) { _clearArea.Set(area); }
     // For a code that is shown already, only the count changes.
     void AddBox(int itemCode, int count, bool isVisible);
     // Leaves out the amounts of zero.
@@ -20,10 +21,8 @@ private:
     Routine Reveal();
     void OnLateFrame() override;
     void Fit();
-    bool IsCovering() const { return _clearArea && _clearArea->GetNode().IsShown(); }
 
     Bound<Node> _template{this, "_template"};
     OrderedMap<int, ItemViewer*> _itemDic;
-    Ref<Widget> _clearArea;
-    bool _wasCovering = false;
+    ClearArea _clearArea;
 };

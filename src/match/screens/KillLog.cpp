@@ -56,24 +56,18 @@ void KillLogList::Add(const ShowKillLogMsg& kill)
 
 void KillLogList::OnLateFrame()
 {
-    if (IsCovering() != _wasCovering)
+    if (_clearArea.HasTurned())
         Fit();
 }
 
 void KillLogList::Fit()
 {
-    _wasCovering = IsCovering();
-    int room = _wasCovering ? RowsThatFit() : RowCount;
+    Widget& feed = Widget::Of(GetNode());
+    const float rowHeight = _killLogTemplate->Get<Widget>().GetBox().Size[1].Value;
+    int room = std::min(_clearArea.Lines(feed, {rowHeight, feed.GetBox().Gap.y}).value_or(RowCount), RowCount);
     for (KillLogModel* row : std::views::reverse(_killLogList))
         if (row->IsLive())
             row->SetHeld(room-- <= 0);
-}
-
-int KillLogList::RowsThatFit()
-{
-    Widget& feed = Widget::Of(GetNode());
-    const float rowHeight = _killLogTemplate->Get<Widget>().GetBox().Size[1].Value;
-    return std::min(LinesClearOf(feed, {rowHeight, feed.GetBox().Gap.y}, *_clearArea).value_or(RowCount), RowCount);
 }
 
 // The area is taken where it rests, as the banner slides in and out sideways.

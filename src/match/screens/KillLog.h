@@ -30,25 +30,43 @@ private:
 // at least one; nothing when the area lies beside the list or above it.
 std::optional<int> LinesClearOf(Widget& list, Vec2 line, Widget& area);
 
+// An area that a list gives way to while it shows, as the kill feed and the boxes do to the multi-kill banner.
+class ClearArea {
+public:
+    void Set(Widget& area) { _area = &area; }
+    bool IsSet() const { return bool(_area); }
+    // Whether it has come or gone since the list was last fitted.
+    bool HasTurned() const { return IsCovering() != _wasCovering; }
+    // The lines that may show now, as LinesClearOf counts them; nothing when all may.
+    std::optional<int> Lines(Widget& list, Vec2 line)
+    {
+        _wasCovering = IsCovering();
+        return _wasCovering ? LinesClearOf(list, line, *_area) : std::nullopt;
+    }
+
+private:
+    bool IsCovering() const { return _area && _area->GetNode().IsShown(); }
+
+    Ref<Widget> _area;
+    bool _wasCovering = false;
+};
+
 // The latest kills, the newest last. When all ten rows are used, the oldest gives way. While the area to keep clear
 // shows, only the latest rows that end above it show; the others come back when it goes, if they still last.
 class KillLogList final : public Component {
 public:
     void Add(const ShowKillLogMsg& kill);
     void HideAll();
-    void KeepClearOf(Widget& area) { _clearArea = &area; }
+    void KeepClearOf(Widget& area) { _clearArea.Set(area); }
 
 private:
     void OnCreate() override;
     void OnLateFrame() override;
     void Fit();
-    bool IsCovering() const { return _clearArea && _clearArea->GetNode().IsShown(); }
-    int RowsThatFit();
 
     Bound<Node> _killLogTemplate{this, "_killLogTemplate"};
     std::vector<KillLogModel*> _killLogList;
-    Ref<Widget> _clearArea;
-    bool _wasCovering = false;
+    ClearArea _clearArea;
 };
 
 // The banner for a first kill or a streak. Kills that come while it is busy wait their turn.
