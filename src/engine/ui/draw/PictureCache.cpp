@@ -81,7 +81,10 @@ const Picture& PictureCache::Add(std::uint64_t key, Bitmap bitmap)
 
 void PictureCache::PrepareNextPage()
 {
-    if (_nextPage || _framesWithoutAdding < StillFrames)
+    // A page takes long to open, longer than a frame's budget on a slow device, so it is opened only once the last one
+    // is half full: a cut-scene that has just taken the spare page runs on without opening another in its pauses.
+    const int used = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
+    if (_nextPage || _framesWithoutAdding < StillFrames || used < PageSize / 2)
         return;
     _nextPage = std::make_unique<Texture>(PageSize, PageSize);
     _nextPage->Bind();
@@ -96,6 +99,14 @@ IVec2 PictureCache::Reserve(IVec2 size)
     });
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
+        // A piece that grows asks for a taller shelf every few frames; rather than open a page for it, it takes the
+        // room left on a taller shelf.
+        if (top + height > PageSize)
+            shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+                return candidate.Height >= height && candidate.Next.x + size.x <= PageSize;
+            });
+        if (shelf != _shelves.end())
+            return std::exchange(shelf->Next, shelf->Next + IVec2(size.x, 0));
         if (top + height > PageSize) {
             _pages.push_back(_nextPage ? std::move(_nextPage) : std::make_unique<Texture>(PageSize, PageSize));
             _shelves.clear();
