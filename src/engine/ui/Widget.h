@@ -87,7 +87,7 @@ private:
     std::vector<Widget*> FlowChildren();
     std::vector<Rect> LineFrames(std::span<Widget* const> children, Vec2 space);
     std::vector<float> LineLengths(std::span<Widget* const> children, int axis, Vec2 space);
-    std::vector<Rect> GridFrames(std::span<Widget* const> children, float width);
+    std::vector<Rect> GridFrames(std::span<Widget* const> children, float width, float frameHeight);
 
     float WidthIn(Vec2 space, eAlign align);
     float HeightIn(float width, float space, eAlign align);
@@ -97,6 +97,7 @@ private:
     float ContentHeight(float width);
     float Limited(int axis, float length) const;
     bool CanScrollDown();
+    bool FillsItsView();
 
     Box _box;
     Vec2 _pivot{0.5f};

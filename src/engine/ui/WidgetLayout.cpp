@@ -51,8 +51,9 @@ void Widget::Arrange(const Rect& frame)
     }
     if (_box.Layout != eLayout::Free) {
         const std::vector<Widget*> children = FlowChildren();
-        const std::vector<Rect> frames =
-            _box.Layout == eLayout::Grid ? GridFrames(children, content.Width()) : LineFrames(children, content.Size());
+        const std::vector<Rect> frames = _box.Layout == eLayout::Grid
+                                             ? GridFrames(children, content.Width(), content.Height())
+                                             : LineFrames(children, content.Size());
         for (std::size_t i = 0; i < children.size(); ++i)
             children[i]->Arrange(Rect::FromSize(content.Min + frames[i].Min, frames[i].Size()));
     }
@@ -70,6 +71,9 @@ void Widget::PlaceFreely(const Rect& space, std::optional<int> scrollAxis, float
         return size;
     };
     Vec2 size = measure();
+    // Content that grows fills at least its view, so that what it holds may share the spare room.
+    if (scrollAxis == Down && _box.Grow > 0)
+        size.y = std::max(size.y, room.y);
     // What scrolls gives up the gutter, less its own padding there, so that the bar lies over none of it.
     if (scrollAxis && gutter > 0 && size[*scrollAxis] > room[*scrollAxis]) {
         const int across = 1 - *scrollAxis;
@@ -125,6 +129,19 @@ std::vector<float> Widget::LineLengths(std::span<Widget* const> children, int ax
         else if (yielding[i] > 0)
             lengths[i] -= given * yielding[i] / totalYield;
     }
+
+    // What the growers leave, held at their most or absent, goes to the lists whose content fills their view.
+    std::vector<std::size_t> fillers;
+    for (std::size_t i = 0; isBounded && axis == Down && i < children.size(); ++i)
+        if (children[i]->_box.Grow <= 0 && children[i]->FillsItsView())
+            fillers.push_back(i);
+    if (!fillers.empty()) {
+        float left = std::max(slack + given, 0.0f);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            left -= children[i]->_box.Grow > 0 ? lengths[i] : 0;
+        for (const std::size_t i : fillers)
+            lengths[i] += std::max(left, 0.0f) / static_cast<float>(fillers.size());
+    }
     return lengths;
 }
 
@@ -160,7 +177,8 @@ std::vector<Rect> Widget::LineFrames(std::span<Widget* const> children, Vec2 spa
     return frames;
 }
 
-std::vector<Rect> Widget::GridFrames(std::span<Widget* const> children, float width)
+// A grid that grows spreads the height it is given beyond its rows over them.
+std::vector<Rect> Widget::GridFrames(std::span<Widget* const> children, float width, float frameHeight)
 {
     if (children.empty())
         return {};
@@ -187,6 +205,15 @@ std::vector<Rect> Widget::GridFrames(std::span<Widget* const> children, float wi
         for (std::size_t i = 0; i < row.size(); ++i)
             frames.push_back(Rect::FromSize({left + static_cast<float>(i) * pitch, top}, {cellWidth, height}));
         top += height + _box.Gap.y;
+    }
+    const std::size_t rows = (children.size() + columns - 1) / columns;
+    if (const float spare = frameHeight - (top - _box.Gap.y); _box.Grow > 0 && spare > 0) {
+        const float extra = spare / static_cast<float>(rows);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const std::size_t row = i / columns;
+            const float shift = static_cast<float>(row) * extra;
+            frames[i] = Rect::FromSize(frames[i].Min + Vec2(0, shift), frames[i].Size() + Vec2(0, extra));
+        }
     }
     return frames;
 }
@@ -276,7 +303,7 @@ float Widget::ContentHeight(float width)
             height = std::max(height, child->PreferredHeight(childWidth) + margin.y);
         }
     } else {
-        height = ExtentOf(children, _box.Layout == eLayout::Grid ? GridFrames(children, width)
+        height = ExtentOf(children, _box.Layout == eLayout::Grid ? GridFrames(children, width, 0)
                                                                  : LineFrames(children, {width, Unbounded}));
     }
     for (Graphic* graphic : _graphics)
@@ -287,6 +314,12 @@ float Widget::ContentHeight(float width)
 float Widget::Limited(int axis, float length) const
 {
     return std::max(std::min(length, _box.MaxSize[axis]), _box.MinSize[axis]);
+}
+
+bool Widget::FillsItsView()
+{
+    return _box.ScrollAxis == Down &&
+           std::ranges::any_of(ShownChildren(), [](Widget* child) { return child->_box.Grow > 0; });
 }
 
 bool Widget::CanScrollDown()

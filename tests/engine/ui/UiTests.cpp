@@ -284,6 +284,27 @@ TEST_F(UiTest, AListLongerThanItsViewKeepsItsEntriesClearOfTheScrollBar)
     EXPECT_EQ(Place("entry"), "0,0 900x478");
 }
 
+// A preview held at its most leaves the rest of a tall column to a list whose grid stretches its rows into it; on a
+// short column the preview gives way and the grid keeps its cells.
+TEST_F(UiTest, AGrowingGridInAListTakesWhatACappedNeighbourLeaves)
+{
+    const std::pair<int, std::string_view> cases[] = {
+        {1200, "145,710 100x490"}, // the list has 990 of it: two rows of 490 and their gap
+        {2000, "145,715 100x495"}, // the grid at its most, 1000
+        {300, "134,220 100x100"},  // the preview at its least; the list scrolls, beside its bar
+    };
+    for (const auto& [height, place] : cases) {
+        Show(fmt::format(R"(<Column anchor="top-left" size="500 {}" gap="10">
+                  <Widget name="preview" grow="1" minHeight="100" maxHeight="200"/>
+                  <ScrollView><Column grow="1">
+                    <Grid columns="2" cell="100 100" gap="10" grow="1" maxHeight="1000">
+                      <Widget/><Widget/><Widget name="last"/></Grid></Column></ScrollView></Column>)",
+                         height));
+        Step();
+        EXPECT_EQ(Place("last"), place) << height;
+    }
+}
+
 TEST_F(UiTest, ASyllableStillBeingComposedIsKeptWhenTheFieldIsLeft)
 {
     Show(R"(<TextInput name="a" limit="2"/>)");
