@@ -154,6 +154,7 @@ std::shared_ptr<const Bitmap> Sprite::Decoded() const
         return std::move(*bitmap);
     });
 }
+
 bool ParseField(std::string_view text, SpritePtr& sprite)
 {
     sprite = Resources::Load<Sprite>(fmt::format("Sprites/{}", text));

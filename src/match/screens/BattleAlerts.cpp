@@ -64,8 +64,7 @@ private:
         for (Widget* part : piece.ShownChildren()) {
             const Rect partRect = part->ScreenRect();
             if (!partRect.IsEmpty())
-                drawn = drawn.IsEmpty() ? partRect
-                                        : Rect{glm::min(drawn.Min, partRect.Min), glm::max(drawn.Max, partRect.Max)};
+                drawn = drawn.IsEmpty() ? partRect : drawn.Around(partRect);
         }
         return drawn;
     }
