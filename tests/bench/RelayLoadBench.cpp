@@ -25,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int RoomsPerThread = 50;
 constexpr int RoomSize = 12;
-constexpr int DevicesPerDriver = 600;
+// Phones each have a core of their own; a driver thread stands in for many. It is kept to half a core or so, or what
+// a device hears waits behind its neighbours on the driver's thread, and that wait is counted as the relay's delay.
+constexpr int DevicesPerDriver = 300;
 constexpr auto WarmUp = 3s;
 constexpr auto Measured = 6s;
 
