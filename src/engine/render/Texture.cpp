@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <utility>
 
 namespace Velk {
@@ -101,10 +102,12 @@ void Texture::Bind(int unit)
     }
 }
 
+// The device clears the new texture itself: a blank picture as large, made and sent from here, would take twice the
+// memory and about twice the time, which for a page of pictures is more than a frame's budget.
 void Texture::Allocate()
 {
-    const Bitmap blank(_width, _height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ClearToTransparent();
 
     const GLint filter = _options.Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = _options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -113,6 +116,29 @@ void Texture::Allocate()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     _isAllocated = true;
+}
+
+void Texture::ClearToTransparent()
+{
+    GLint outerFramebuffer = 0;
+    std::array<GLfloat, 4> outerClear{};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, outerClear.data());
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    if (isScissored)
+        glEnable(GL_SCISSOR_TEST);
+    glClearColor(outerClear[0], outerClear[1], outerClear[2], outerClear[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 } // namespace Velk

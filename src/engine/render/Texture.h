@@ -54,6 +54,7 @@ private:
     };
 
     void Allocate();
+    void ClearToTransparent();
 
     int _width;
     int _height;

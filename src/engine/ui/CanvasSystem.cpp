@@ -11,6 +11,9 @@
 namespace Velk {
 namespace {
 
+// Frames in a row that must look the same before the screen is taken to stand still.
+constexpr int StillFrames = 3;
+
 void DrawCanvas(Canvas& canvas, Brush& brush)
 {
     const Brush::Scope scope(brush);
@@ -25,6 +28,8 @@ void DrawCanvas(Canvas& canvas, Brush& brush)
 struct CanvasSystem::Output {
     PictureCache Pictures;
     Sketch Frame;
+    Sketch LastFrame;
+    int FramesUnchanged = 0;
     SketchRenderer Renderer;
 };
 
@@ -73,6 +78,7 @@ void CanvasSystem::PrepareDraw()
     if (!_output)
         _output = std::make_unique<Output>();
     _output->Pictures.BeginFrame();
+    std::swap(_output->Frame, _output->LastFrame);
     Sketch& frame = _output->Frame;
     frame.Clear();
 
@@ -84,6 +90,7 @@ void CanvasSystem::PrepareDraw()
             DrawCanvas(*canvas, brush);
     DrawLabels(brush);
     frame.Finish();
+    _output->FramesUnchanged = frame.LooksLike(_output->LastFrame) ? _output->FramesUnchanged + 1 : 0;
     frame.MarkShown();
     if (WorldRenderer* world = Engine::Find<WorldRenderer>())
         world->SetScreenHidden(frame.Uncovered({Vec2(0), screen}, 0).empty());
@@ -92,7 +99,9 @@ void CanvasSystem::PrepareDraw()
 void CanvasSystem::Draw()
 {
     _output->Renderer.Draw(_output->Frame, Screen::GetViewport());
-    _output->Pictures.PrepareNextPage();
+    // A long frame goes unseen only while nothing on the screen moves.
+    if (_output->FramesUnchanged >= StillFrames)
+        _output->Pictures.PrepareNextPage();
 }
 
 // The camera looks down on the world, so what is lower on the screen is nearer and is drawn later; a higher order

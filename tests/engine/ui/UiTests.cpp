@@ -354,5 +354,38 @@ TEST_F(UiTest, AnAtlasKeepsNoSpriteThatNothingShowsAndAMissingOneIsNothing)
     EXPECT_THAT(_log.Warnings, ElementsAre(testing::HasSubstr("UIs/absent")));
 }
 
+// Glyphs, sprites and panels of every size, and a piece that grows a little at a time, share the pages without
+// overlapping, and a page is well filled before the next one is opened.
+TEST(PictureCacheTest, PacksPicturesOfEverySizeApartAndClose)
+{
+    PictureCache pictures;
+    std::map<const Texture*, std::vector<Rect>> placed;
+    std::map<const Texture*, float> filled;
+    const Texture* first = nullptr;
+    std::uint64_t key = 0;
+    const auto add = [&](int width, int height) {
+        const Picture& picture = pictures.Add(++key, Bitmap(width, height));
+        const float side = static_cast<float>(picture.Source->Width());
+        const Rect withGutter{picture.Uv.Min * side - 1.0f, picture.Uv.Max * side + 1.0f};
+        EXPECT_EQ(withGutter.Size(), Vec2(width + 2, height + 2));
+        EXPECT_TRUE(Rect(Vec2(0), Vec2(side)).Intersection(withGutter) == withGutter) << width << "x" << height;
+        for (const Rect& other : placed[picture.Source])
+            ASSERT_FALSE(other.Overlaps(withGutter)) << width << "x" << height << " picture " << key;
+        placed[picture.Source].push_back(withGutter);
+        filled[picture.Source] += withGutter.Area() / (side * side);
+        first = first ? first : picture.Source;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int glyph = 0; glyph < 60; ++glyph)
+            add(8 + (glyph * 7 + round) % 40, 20 + (glyph + round) % 5 * 9);
+        for (int sprite = 0; sprite < 8; ++sprite)
+            add(60 + (sprite * 53 + round * 31) % 260, 60 + (sprite * 97 + round * 17) % 260);
+        add(120 + round * 9, 120 + round * 9);
+        add(500 - round % 3, 450 + round);
+    }
+    EXPECT_GE(placed.size(), 2U);
+    EXPECT_GT(filled[first], 0.7f);
+}
+
 } // namespace
 } // namespace Velk

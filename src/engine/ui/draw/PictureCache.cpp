@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velk {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int PageSize = 2048;
 constexpr int LargestPackedSide = 500;
-constexpr int ShelfStep = 8;
 constexpr std::size_t MostPages = 4;
 constexpr int IdleFramesKept = 600;
 constexpr int StillFrames = 20;
@@ -44,7 +44,7 @@ void PictureCache::BeginFrame()
         if (!_nextPage)
             _nextPage = std::move(_pages.back());
         _pages.clear();
-        _shelves.clear();
+        _skyline.clear();
     }
 }
 
@@ -81,10 +81,9 @@ const Picture& PictureCache::Add(std::uint64_t key, Bitmap bitmap)
 
 void PictureCache::PrepareNextPage()
 {
-    // A page takes long to open, longer than a frame's budget on a slow device, so it is opened only once the last one
-    // is half full: a cut-scene that has just taken the spare page runs on without opening another in its pauses.
-    const int used = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
-    if (_nextPage || _framesWithoutAdding < StillFrames || used < PageSize / 2)
+    // Only once the last page is half full and no picture has come for a while, so that memory is not held long for
+    // nothing.
+    if (_nextPage || _framesWithoutAdding < StillFrames || UsedShare() < 0.5f)
         return;
     _nextPage = std::make_unique<Texture>(PageSize, PageSize);
     _nextPage->Bind();
@@ -92,29 +91,62 @@ void PictureCache::PrepareNextPage()
 
 IVec2 PictureCache::Reserve(IVec2 size)
 {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        const bool isSnug = candidate.Height >= height && candidate.Height * 3 <= height * 4;
-        return isSnug && candidate.Next.x + size.x <= PageSize;
-    });
-    if (shelf == _shelves.end()) {
-        int top = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
-        // A piece that grows asks for a taller shelf every few frames; rather than open a page for it, it takes the
-        // room left on a taller shelf.
-        if (top + height > PageSize)
-            shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-                return candidate.Height >= height && candidate.Next.x + size.x <= PageSize;
-            });
-        if (shelf != _shelves.end())
-            return std::exchange(shelf->Next, shelf->Next + IVec2(size.x, 0));
-        if (top + height > PageSize) {
-            _pages.push_back(_nextPage ? std::move(_nextPage) : std::make_unique<Texture>(PageSize, PageSize));
-            _shelves.clear();
-            top = 0;
-        }
-        shelf = _shelves.insert(_shelves.end(), {{0, top}, height});
+    std::optional<IVec2> corner = FindPlace(size);
+    if (!corner) {
+        _pages.push_back(_nextPage ? std::move(_nextPage) : std::make_unique<Texture>(PageSize, PageSize));
+        _skyline = {{0, 0, PageSize}};
+        corner = FindPlace(size);
     }
-    return std::exchange(shelf->Next, shelf->Next + IVec2(size.x, 0));
+    Raise(*corner, size);
+    return *corner;
+}
+
+// Of the places where the picture's left side stands at a ledge's left end, the one nearest the top of the page, and of
+// those the leftmost. Pictures of every size, and a piece that grows a little every few frames, so fill the page from
+// the top down without leaving whole rows of room beside them.
+std::optional<IVec2> PictureCache::FindPlace(IVec2 size) const
+{
+    std::optional<IVec2> best;
+    for (auto ledge = _skyline.begin(); ledge != _skyline.end() && ledge->X + size.x <= PageSize; ++ledge) {
+        int top = 0;
+        for (auto under = ledge; under != _skyline.end() && under->X < ledge->X + size.x; ++under)
+            top = std::max(top, under->Y);
+        if (top + size.y <= PageSize && (!best || top < best->y))
+            best = IVec2(ledge->X, top);
+    }
+    return best;
+}
+
+void PictureCache::Raise(IVec2 corner, IVec2 size)
+{
+    const int left = corner.x, right = corner.x + size.x;
+    std::vector<Ledge> raised;
+    const auto append = [&raised](Ledge ledge) {
+        if (ledge.Width <= 0)
+            return;
+        if (!raised.empty() && raised.back().Y == ledge.Y)
+            raised.back().Width += ledge.Width;
+        else
+            raised.push_back(ledge);
+    };
+    for (const Ledge& ledge : _skyline)
+        append({ledge.X, ledge.Y, std::min(ledge.X + ledge.Width, left) - ledge.X});
+    append({left, corner.y + size.y, size.x});
+    for (const Ledge& ledge : _skyline) {
+        const int from = std::max(ledge.X, right);
+        append({from, ledge.Y, ledge.X + ledge.Width - from});
+    }
+    _skyline = std::move(raised);
+}
+
+float PictureCache::UsedShare() const
+{
+    if (_skyline.empty())
+        return 1;
+    long under = 0;
+    for (const Ledge& ledge : _skyline)
+        under += long{ledge.Y} * ledge.Width;
+    return static_cast<float>(under) / (float{PageSize} * PageSize);
 }
 
 } // namespace Velk

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Velk {
@@ -40,8 +41,9 @@ public:
     void BeginFrame();
     const Picture* Find(std::uint64_t key);
     const Picture& Add(std::uint64_t key, Bitmap bitmap);
-    // Readies the next page while the screen stands still, so that the frame in which the last one fills up costs no
-    // more than its pictures. Needs the graphics context.
+    // Readies the next page, so that the frame in which the last one fills up costs no more than its pictures. Opening
+    // a page takes longer than a frame, so the caller asks only while the screen stands still. Needs the graphics
+    // context.
     void PrepareNextPage();
 
 private:
@@ -51,18 +53,24 @@ private:
         int LastFrame = 0;
     };
 
-    struct Shelf {
-        IVec2 Next;
-        int Height;
+    // The lowest free row of a stretch of columns of the last page. Together they cover its width, left to right.
+    struct Ledge {
+        int X;
+        int Y;
+        int Width;
     };
 
     IVec2 Reserve(IVec2 size);
+    std::optional<IVec2> FindPlace(IVec2 size) const;
+    void Raise(IVec2 corner, IVec2 size);
+    // The share of the last page lying under its ledges, where nothing more can go.
+    float UsedShare() const;
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<std::unique_ptr<Texture>> _pages;
     std::unique_ptr<Texture> _nextPage;
     int _framesWithoutAdding = 0;
-    std::vector<Shelf> _shelves; // of the last page
+    std::vector<Ledge> _skyline;
     int _frame = 0;
 };
 

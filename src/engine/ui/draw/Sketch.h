@@ -12,6 +12,8 @@ struct Sketch {
         Vec2 Position;
         Vec2 Uv;
         Pixel Tint; // multiplied by its opacity
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Batch {
@@ -27,6 +29,8 @@ struct Sketch {
         bool IsOpaque;
         std::uint32_t FirstVertex;
         std::uint32_t VertexCount;
+
+        bool operator==(const Shape&) const = default;
     };
 
     // Shapes are numbered from 1 as they are drawn; 0 stands for what the world's cameras drew under them all.
@@ -58,6 +62,8 @@ struct Sketch {
 
     // Makes the batches of triangles, leaving out what covers hide.
     void Finish();
+    // The same shapes in the same places, from the same pictures.
+    bool LooksLike(const Sketch& other) const { return Shapes == other.Shapes && Vertices == other.Vertices; }
 
     // The whole pixels whose centres lie inside, which are the ones that a shape there fills.
     static Rect FilledPixels(const Rect& area) { return {glm::ceil(area.Min - 0.5f), glm::ceil(area.Max - 0.5f)}; }
