@@ -71,7 +71,7 @@ TEST_F(BattleScreenTest, TheKillLogShowsTenRowsForThreeSecondsAndOnlyThoseThatCl
     Play("expect attackerText[1] Strayed\nexpect victimText[1] Strayed");
     for (int kill = 0; kill < 9; ++kill)
         log.Add({.AttackerName = "AnAttackerWithALongName", .VictimName = std::to_string(kill)});
-    Play("wait 0.1\nexpect victimText[0] Strayed\nexpect attackerText[9] AnAttackerWithALon..\nexpect victimText[9] 8");
+    Play("wait 0.1\nexpect victimText[0] Strayed\nexpect attackerText[9] AnAttackerWithA..\nexpect victimText[9] 8");
     EXPECT_EQ(shownRows(), 10);
 
     Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "Streak", .killCnt = 2}});
@@ -128,6 +128,46 @@ TEST_F(BattleScreenTest, TheBoxesPickedUpShowAllButTheLinesThatWouldLieUnderTheB
 
     Play("until-gone _multiKillLog 2\nwait 0.1");
     EXPECT_EQ(shownBoxes(), 11);
+}
+
+TEST_F(BattleScreenTest, AKillRowOfTwoLongNamesEndsShortOfTheBoxesPickedUp)
+{
+    Start(eGameMode::BattleRoyal);
+    for (const int box : {Constants::NORMALBOX_CODE, Constants::HIGHCLASS_BOX_CODE, Constants::Lv1_DIABOX_CODE})
+        Message::Send(SetBoxTextMsg{.ItemCode = box, .Cnt = 1});
+    auto& log = Shown<KillLogList>("killLogFolder");
+    log.Add({.AttackerName = "WanderingMoonBla", .VictimName = "WhisperingWillow"});
+    log.Add({.AttackerName = "Ann", .VictimName = "WhisperingWillow"});
+    // Beside the boxes the first row's names are cut; the second's long name fits whole beside a short one.
+    bool isWhole = false;
+    const auto expectApart = [this, &isWhole](std::string_view attacker, std::string_view victim) {
+        Play("wait 0.1");
+        const Rect boxes = Shown<Widget>("_rewardPanel/_template[2]").ScreenRect();
+        for (int row = 0; row < 2; ++row) {
+            const auto path = [row](std::string_view part) { return fmt::format("{}[{}]", part, row); };
+            EXPECT_GT(Shown<Widget>(path("killLogFolder/_killLogTemplate")).ScreenRect().Min.x, boxes.Max.x) << row;
+            for (const std::string_view name : {"attackerText", "victimText"}) {
+                Text& text = Shown<Text>(path(name));
+                const float scale = text.GetNode().FindInParents<Canvas>()->ScaleFactor();
+                EXPECT_GE(text.ShownFontSize() / scale, 32 - 0.01f) << row;
+            }
+        }
+        for (const auto& [path, whole] : {std::pair{"attackerText[0]", attacker},
+                                          {"victimText[0]", victim},
+                                          {"attackerText[1]", std::string_view("Ann")},
+                                          {"victimText[1]", std::string_view("WhisperingWillow")}}) {
+            const std::string& shown = Shown<Text>(path).GetText();
+            EXPECT_TRUE(shown == whole ||
+                        (shown.ends_with("..") && whole.starts_with(shown.substr(0, shown.size() - 2)) && !isWhole))
+                << path << " shows " << shown;
+        }
+    };
+    expectApart("WanderingMoonBla", "WhisperingWillow");
+    EXPECT_TRUE(Shown<Text>("attackerText[0]").GetText().ends_with(".."));
+    // Turned, the screen leaves room for the whole names.
+    Play("rotate");
+    isWhole = true;
+    expectApart("WanderingMoonBla", "WhisperingWillow");
 }
 
 TEST_F(BattleScreenTest, BannersPlayOneAfterTheOther)
@@ -214,6 +254,46 @@ TEST_F(BattleScreenTest, TheMapCentresMarkerKeepsOffTheCountAndTheKillLog)
     }
     Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = {0, reach.y}});
     EXPECT_EQ(Shown<Widget>("_centerAlert").Offset(), Vec2(0, reach.y));
+}
+
+// Each banner lies across the screen while it shows: markers asked for at its height, on either side, stand clear of
+// it, and stand where they were asked once it has gone.
+TEST_F(BattleScreenTest, MarkersStandClearOfTheBannersWhileTheyShow)
+{
+    Play("include steps/first-lobby.steps");
+    _series.Start(eGameMode::Team_3);
+    Widget& markers = Shown<Widget>("_battleAlertRoot");
+    const Vec2 reach = markers.Size() / 2.0f - Vec2(32, 43);
+    const auto followBanner = [&](std::string_view name) {
+        std::set<std::string> faults;
+        float height = 0;
+        const bool isGone = _driver.RunUntil(
+            [&] {
+                Node* banner = Drive::Driver::FindShown(name);
+                if (!banner)
+                    return true;
+                const Rect band = banner->Get<Widget>().ScreenRect();
+                height = markers.ScreenToLocal(band.Center()).y;
+                Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = {-reach.x, height}});
+                Message::Send(UpdateTeamCharacterMsg{.PlayerID = 101,
+                                                     .CharacterID = eCharacterID::Hanjo,
+                                                     .ScreenPos = {reach.x, height},
+                                                     .IsAlive = true});
+                for (const std::string_view marker : {"_centerAlert", "_markerTemplate"})
+                    if (Shown<Widget>(marker).ScreenRect().Overlaps(band))
+                        faults.insert(fmt::format("{} lies over {}", marker, name));
+                return false;
+            },
+            10);
+        EXPECT_TRUE(isGone) << name;
+        EXPECT_THAT(faults, testing::IsEmpty());
+        Message::Send(UpdateMapCenterPosMsg{.IsActive = true, .ScreenPos = {-reach.x, height}});
+        EXPECT_EQ(Shown<Widget>("_centerAlert").Offset(), Vec2(-reach.x, height)) << name;
+    };
+    Play("until _gameStartDirection");
+    followBanner("_gameStartDirection");
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    followBanner("_multiKillLog");
 }
 
 TEST_F(BattleScreenTest, TeamMatesMarkedAtOnePlaceStandSideBySideAndStayPut)
@@ -338,6 +418,12 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     const Widget& number = stranger.GetNode().FindNode("_hpTxt")->Get<Widget>();
     for (const float apart : {0.3f, 8.0f, 0.3f}) {
         carrier.SetPosition(hero.GetNode().Position() + Axis::Right * apart);
+        // While a sinking name fades it still takes its room, so that no other display moves in over it.
+        for (int frame = 0; frame < 3; ++frame) {
+            _driver.Step();
+            if (name.Opacity() > 0)
+                EXPECT_EQ(stranger.ShownAreas().size(), 2) << apart << ", frame " << frame;
+        }
         _driver.Wait(0.3);
         const bool isApart = apart > 1;
         EXPECT_EQ(stranger.ShowsName(), isApart) << apart;
@@ -350,6 +436,41 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
                     EXPECT_GE(shownSize(*hud, words), 32 - 0.01f) << words << " " << apart;
         EXPECT_LT(shownSize(stranger, "_hpTxt"), isApart ? 99 : 24) << apart;
     }
+}
+
+// On a tablet the kill banner stands high over the player: it rises clear of the player's own display and the numbers
+// springing up over it, all the while it shows.
+class TabletBannerTest : public BattleScreenTest {
+protected:
+    TabletBannerTest() : BattleScreenTest("--size 768x1024") {}
+};
+
+TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnDisplayAndNumbersInSight)
+{
+    Start(eGameMode::BattleRoyal);
+    CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    std::set<std::string> faults;
+    int frame = 0;
+    const bool isGone = _driver.RunUntil(
+        [&] {
+            if (frame++ % 6 == 0)
+                own.ShowDamageText(frame % 12 == 1 ? eDamageType::Critical : eDamageType::Default, 100 + frame, true);
+            Node* banner = Drive::Driver::FindShown("_multiKillLog");
+            if (!banner)
+                return frame > 1;
+            const Rect drawn = banner->Get<Widget>().ScreenRect();
+            for (const Rect& part : own.ShownAreas())
+                if (part.Overlaps(drawn))
+                    faults.insert("the banner lies over the player's display");
+            for (DamageText* number : own.GetNode().FindAllInTree<DamageText>(eSearch::Shown))
+                if (number->GetWidget().ScreenRect().Overlaps(drawn))
+                    faults.insert("the banner lies over the player's numbers");
+            return false;
+        },
+        4);
+    EXPECT_TRUE(isGone);
+    EXPECT_THAT(faults, testing::IsEmpty()) << frame << " frames";
 }
 
 // Where the bars, names and numbers of the displays on the screen lie, at one frame.
@@ -367,9 +488,14 @@ struct Crowd {
         Crowd crowd;
         const Rect screen{Vec2(0), Screen::Size()};
         for (CharacterHUD* hud : Node::Root().FindAllInTree<CharacterHUD>(eSearch::Shown)) {
-            const std::vector<Rect> display = hud->ShownAreas();
+            std::vector<Rect> display = hud->ShownAreas();
             if (display.empty() || !display.front().Overlaps(screen))
                 continue;
+            // The bar, and the name for as long as any of it can be seen.
+            display.resize(1);
+            Text& name = hud->GetNode().FindNode("_playerNameTxt")->Get<Text>();
+            if (name.GetWidget().Opacity() > 0)
+                display.push_back(name.ShownWordsRect());
             Member& member = crowd.Members.emplace_back(hud, display, std::vector<Rect>{}, hud->FigureArea());
             for (DamageText* number : hud->GetNode().FindAllInTree<DamageText>(eSearch::Shown))
                 member.Numbers.push_back(number->GetWidget().ScreenRect());

@@ -157,6 +157,11 @@ class OverheadCrowd final : public System {
 public:
     void Add(CharacterHUD& hud) { _shown.push_back(&hud); }
     void Remove(CharacterHUD& hud) { std::erase(_shown, &hud); }
+    CharacterHUD* PlayersOwn() const
+    {
+        const auto own = std::ranges::find(_shown, true, &CharacterHUD::_isMine);
+        return own != _shown.end() ? *own : nullptr;
+    }
 
 private:
     struct Place {
@@ -348,15 +353,57 @@ void CharacterHUD::ShowDamageText(eDamageType type, int amount, bool isMine)
     number.Enter(type, amount, isMine);
 }
 
+// A sinking name still counts while it fades, so that no other display moves in over it before it has gone.
 std::vector<Rect> CharacterHUD::ShownAreas()
 {
     const Canvas& canvas = GetNode().Get<Canvas>();
     if (!canvas.IsWorking() || canvas.ScaleFactor() <= 0)
         return {};
     std::vector<Rect> areas{_hpBar->ScreenArea()};
-    if (_nameShown)
+    if (_crowding < 1)
         areas.push_back(LettersOf(*_playerNameTxt));
     return areas;
+}
+
+Rect CharacterHUD::PlayersOwnArea()
+{
+    const OverheadCrowd* crowd = Engine::Find<OverheadCrowd>();
+    CharacterHUD* own = crowd ? crowd->PlayersOwn() : nullptr;
+    return own ? own->AreaWithNumbers() : Rect{};
+}
+
+// Taken from where the numbers start and how far they rise, and from those running, which may have moved off others.
+Rect CharacterHUD::AreaWithNumbers()
+{
+    const std::vector<Rect> parts = ShownAreas();
+    const Camera* camera = Camera::Main();
+    if (parts.empty() || !camera)
+        return {};
+    Rect area = parts.front();
+    for (const Rect& part : parts)
+        area = area.Around(part);
+
+    const Vec3 from = GetNode().Position();
+    const std::optional<Vec2> start = camera->WorldToScreen(from);
+    const std::optional<Vec2> end =
+        camera->WorldToScreen(from + GetNode().Up() * DamageText::RiseSpeed * DamageText::LifeTime);
+    const Rect band = _damageTextRoot->ScreenRect();
+    if (!start || !end || band.IsEmpty())
+        return area;
+    // A number of a few digits, at its largest, is about two of its heights wide.
+    const DamageText& number = _damageTextTemplate->Get<DamageText>();
+    const float height =
+        _damageTextTemplate->Get<Text>().FontSize() * number.LargestScale() * band.Height() / _damageTextRoot->Height();
+    const Vec2 reach(height, height / 2);
+    const Vec2 rise = *end - *start;
+    const Rect springs{band.Min - reach, band.Max + reach};
+    area = area.Around(springs).Around(springs.Moved(rise));
+    for (DamageText* running : _damageTextList)
+        if (running->IsActive()) {
+            const Rect drawn = running->GetWidget().ScreenRect();
+            area = area.Around(drawn).Around(drawn.Moved(rise));
+        }
+    return area;
 }
 
 Rect CharacterHUD::FigureArea() const

@@ -20,6 +20,9 @@ public:
     std::vector<Rect> ShownAreas();
     // The figure that it hangs over, from its feet to the top of its head, on the screen.
     Rect FigureArea() const;
+    // Where the player's own display is drawn, with the band that its numbers spring up in and rise through; empty
+    // while it is not drawn. What lies over the battle keeps off it, so that the player always sees whose HP is theirs.
+    static Rect PlayersOwnArea();
 
 private:
     friend class OverheadCrowd;
@@ -30,6 +33,7 @@ private:
     void OnLateFrame() override;
 
     DamageText& CreateDamageText();
+    Rect AreaWithNumbers();
 
     Ref<Node> _cameraTr;
     Bound<HpBar> _hpBar{this, "_hpBar"};

@@ -9,8 +9,7 @@ VELK_COMPONENT(DamageText);
 
 namespace {
 
-constexpr float LifeTime = 0.5f;
-constexpr float RiseSpeed = 1.5f; // metres a second
+constexpr float CriticalWeight = 0.3f;
 
 struct Look {
     std::string_view Fill;
@@ -23,7 +22,7 @@ Look LookOf(eDamageType type, bool isMine)
     if (type == eDamageType::RecoveryHP)
         return {"#00ff00", "#ffeb04"};
     if (type == eDamageType::Critical)
-        return isMine ? Look{"#ffffff", "#000000", 0.3f} : Look{"#ffcf00", "#100c00", 0.3f};
+        return isMine ? Look{"#ffffff", "#000000", CriticalWeight} : Look{"#ffcf00", "#100c00", CriticalWeight};
     return isMine ? Look{"#00b9d8", "#000610"} : Look{"#f30000", "#390000"};
 }
 
@@ -66,6 +65,15 @@ void DamageText::OnFrame()
     ApplyScale();
     Node& node = GetNode();
     node.SetPosition(node.Position() + node.Up() * RiseSpeed * Engine::DeltaTime());
+}
+
+float DamageText::LargestScale() const
+{
+    constexpr int Samples = 50;
+    float largest = 0;
+    for (int sample = 0; sample <= Samples; ++sample)
+        largest = std::max(largest, _scaleCruve.Evaluate(LifeTime * static_cast<float>(sample) / Samples));
+    return largest + CriticalWeight;
 }
 
 void DamageText::ApplyScale() { GetNode().SetLocalScale(Vec3(_scaleCruve.Evaluate(_timer) + _scaleWeight)); }

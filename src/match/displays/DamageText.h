@@ -14,6 +14,11 @@ public:
     void Enter(eDamageType type, int amount, bool isMine);
     void Exit();
 
+    static constexpr float LifeTime = 0.5f;
+    static constexpr float RiseSpeed = 1.5f; // metres a second
+    // The most that a number is scaled by over its life, a critical hit's included.
+    float LargestScale() const;
+
 private:
     void Configure(Fields& fields) override;
     void OnFrame() override;

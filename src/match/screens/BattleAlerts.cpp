@@ -2,6 +2,7 @@
 
 #include "combat/CharacterState.h"
 #include "core/elements/AUI.h"
+#include "engine/scene/Fields.h"
 #include "match/screens/Pictures.h"
 #include "match/table/BattleInfoAdmin.h"
 
@@ -27,11 +28,11 @@ public:
             _isFound = true;
             if (const AUI* screen = markers.GetNode().FindInParents<AUI>())
                 for (HudPiece* piece : screen->GetNode().FindAllInTree<HudPiece>(eSearch::IncludeHidden))
-                    _pieces.emplace_back(&Widget::Of(piece->GetNode()));
+                    _pieces.push_back({&Widget::Of(piece->GetNode()), piece->IsSliding()});
         }
         const Vec2 room = Widget::Of(marker).Size() / 2.0f + PieceGap;
         std::vector<Rect> covered;
-        for (const Ref<Widget>& piece : _pieces) {
+        for (const auto& [piece, slides] : _pieces) {
             if (!piece || !piece->GetNode().IsShown())
                 continue;
             const Rect screenRect = DrawnRect(*piece);
@@ -39,7 +40,12 @@ public:
                 continue;
             const Vec2 corner = markers.ScreenToLocal(screenRect.Min);
             const Vec2 opposite = markers.ScreenToLocal(screenRect.Max);
-            covered.push_back({glm::min(corner, opposite) - room, glm::max(corner, opposite) + room});
+            Rect rect{glm::min(corner, opposite) - room, glm::max(corner, opposite) + room};
+            if (slides) {
+                rect.Min.x = -markers.Width();
+                rect.Max.x = markers.Width();
+            }
+            covered.push_back(rect);
         }
         if (others == eMarkers::Piled)
             return covered;
@@ -69,7 +75,11 @@ private:
         return drawn;
     }
 
-    std::vector<Ref<Widget>> _pieces;
+    struct Piece {
+        Ref<Widget> Area;
+        bool Slides;
+    };
+    std::vector<Piece> _pieces;
     bool _isFound = false;
 };
 
@@ -140,6 +150,8 @@ struct Edge {
 VELK_COMPONENT(GameMarker);
 VELK_COMPONENT(BattleAlerts);
 VELK_COMPONENT(HudPiece);
+
+void HudPiece::Configure(Fields& fields) { fields.Read("slides", _slides); }
 
 Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
 {

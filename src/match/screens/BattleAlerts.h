@@ -36,8 +36,17 @@ private:
     std::map<int, GameMarker*> _teamMarker;
 };
 
-// A piece of a battle screen that edge markers keep off while it shows.
-class HudPiece final : public Component {};
+// A piece of a battle screen that edge markers keep off while it shows. One that slides across the screen, as a
+// banner does, takes its whole band from side to side while it shows, so that markers move once and not with it.
+class HudPiece final : public Component {
+public:
+    bool IsSliding() const { return _slides; }
+
+private:
+    void Configure(Fields& fields) override;
+
+    bool _slides = false;
+};
 
 // Moves an edge marker there, from the screen's centre, and turns its part named "arrow" that way. Along the edge it
 // gives way to the screen's pieces, and unless they may pile up, to the markers shown before it, to the nearest free

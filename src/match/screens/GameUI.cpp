@@ -54,7 +54,9 @@ class GameUI final : public BattleScreen {
         BattleScreen::OnEnter();
         _killLog->HideAll();
         _killLog->KeepClearOf(_multiKillLog->GetWidget());
+        _killLog->KeepRightOf(Widget::Of(_rewardPanel->GetNode()));
         _rewardPanel->KeepClearOf(_multiKillLog->GetWidget());
+        _multiKillLog->KeepUnder({&Widget::Of(_killLog->GetNode()), &Widget::Of(_rewardPanel->GetNode())});
         SetAliveCount(NimbraLauncher::MaxPlayerCount());
         _gameStartDirection->ShowWait();
     }

@@ -1,8 +1,11 @@
 #include "match/screens/KillLog.h"
 
+#include "base/Utf8.h"
 #include "data/Constants.h"
 #include "data/Util.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/UiTweens.h"
+#include "match/displays/CharacterHUD.h"
 #include "match/screens/Pictures.h"
 
 #include <ranges>
@@ -16,13 +19,34 @@ VELK_COMPONENT(MultiKillLogModel);
 constexpr int RowCount = 10;
 constexpr float RowSeconds = 3;
 constexpr float BannerHoldSeconds = 1;
+// Canvas units that the banner keeps from the player's own display, and about how long it takes to rise clear.
+constexpr float BannerGap = 12;
+constexpr float RiseSeconds = 0.08f;
+
+// Where an area rests that slides in and out sideways, on the screen.
+Rect RestingRect(Widget& area)
+{
+    const Rect rect = area.ScreenRect();
+    const float aside = area.Offset().x * rect.Height() / area.Height();
+    return rect.Moved({-aside, 0});
+}
+
+// The name as the row shows it with this many of its letters, the first 18 bytes being the most.
+std::string Shortened(const std::string& name, std::size_t letters)
+{
+    const std::string cut = Util::GetStringLimit(name, Constants::ShownNameBytes);
+    if (letters >= Utf8::Length(Utf8::FirstBytes(name, Constants::ShownNameBytes)))
+        return cut;
+    return fmt::format("{}..", Utf8::FirstCharacters(name, letters));
+}
 
 void KillLogModel::Show(const ShowKillLogMsg& kill)
 {
-    attackerText->SetText(
-        Util::GetStringLimit(kill.IsMagnetic ? kill.VictimName : kill.AttackerName, Constants::ShownNameBytes));
+    _attackerName = kill.IsMagnetic ? kill.VictimName : kill.AttackerName;
+    _victimName = kill.VictimName;
+    attackerText->SetText(Util::GetStringLimit(_attackerName, Constants::ShownNameBytes));
     attackerImage->SetSprite(Pictures::Hero(kill.IsMagnetic ? kill.VictimCharacterID : kill.AttackerCharacterID));
-    victimText->SetText(Util::GetStringLimit(kill.VictimName, Constants::ShownNameBytes));
+    victimText->SetText(Util::GetStringLimit(_victimName, Constants::ShownNameBytes));
     victimImage->SetSprite(Pictures::Hero(kill.VictimCharacterID));
     _isLive = true;
     SetActive(true);
@@ -37,6 +61,50 @@ void KillLogModel::Hide()
     SetActive(false);
     attackerImage->SetSprite(nullptr);
     victimImage->SetSprite(nullptr);
+}
+
+// A name wider than its limit is cut too, rather than shrunk below the feed's size.
+void KillLogModel::FitWithin(float width)
+{
+    struct Name {
+        Text& Shown;
+        const std::string& Whole;
+        std::size_t Letters;
+
+        bool Cut()
+        {
+            Letters = std::min(Letters, Utf8::Length(Utf8::FirstBytes(Whole, Constants::ShownNameBytes)));
+            if (Letters <= 1)
+                return false;
+            Shown.SetText(Shortened(Whole, --Letters));
+            return true;
+        }
+    };
+    Name names[] = {{*attackerText, _attackerName, Utf8::Length(_attackerName)},
+                    {*victimText, _victimName, Utf8::Length(_victimName)}};
+    for (Name& name : names) {
+        name.Shown.SetText(Shortened(name.Whole, name.Letters));
+        while (name.Shown.NaturalWidth() > Widget::Of(name.Shown.GetNode()).GetBox().MaxSize.x && name.Cut()) {
+        }
+    }
+    while (Width() > width) {
+        Name& longer = names[0].Shown.NaturalWidth() >= names[1].Shown.NaturalWidth() ? names[0] : names[1];
+        if (!longer.Cut())
+            break;
+    }
+}
+
+// As the row lays itself out: its padding, gaps and pictures, and each name as wide as it reads.
+float KillLogModel::Width() const
+{
+    const Box& box = GetWidget().GetBox();
+    float width = box.Padding.Total().x;
+    const std::span<Node* const> parts = GetNode().ChildView();
+    for (Node* part : parts) {
+        Text* text = part->Find<Text>();
+        width += text ? text->NaturalWidth() : Widget::Of(*part).GetBox().Size[0].Value;
+    }
+    return width + box.Gap.x * static_cast<float>(std::max<std::size_t>(parts.size(), 1) - 1);
 }
 
 void KillLogList::OnCreate()
@@ -56,13 +124,34 @@ void KillLogList::Add(const ShowKillLogMsg& kill)
 
 void KillLogList::OnLateFrame()
 {
-    if (_clearArea.HasTurned())
+    if (_clearArea.HasTurned() || std::abs(Room() - _fittedRoom) > 0.5f)
         Fit();
+}
+
+// Canvas units from the list's right edge to the area on its left, less as much as the list keeps from the screen's
+// edge; unlimited while the area shows nothing.
+float KillLogList::Room()
+{
+    constexpr float Unlimited = std::numeric_limits<float>::max();
+    if (!_leftArea || !_leftArea->GetNode().IsShown())
+        return Unlimited;
+    const Rect left = _leftArea->ScreenRect();
+    Node* screenNode = GetNode().Parent();
+    if (left.IsEmpty() || !screenNode || _leftArea->Width() <= 0)
+        return Unlimited;
+    const float scale = left.Width() / _leftArea->Width();
+    const float listRight = Widget::Of(GetNode()).ScreenRect().Max.x;
+    const float screenRight = Widget::Of(*screenNode).ScreenRect().Max.x;
+    return (listRight - left.Max.x - (screenRight - listRight)) / scale;
 }
 
 void KillLogList::Fit()
 {
     Widget& feed = Widget::Of(GetNode());
+    _fittedRoom = Room();
+    for (KillLogModel* row : _killLogList)
+        if (row->IsLive())
+            row->FitWithin(_fittedRoom);
     const float rowHeight = _killLogTemplate->Get<Widget>().GetBox().Size[1].Value;
     int room = std::min(_clearArea.Lines(feed, {rowHeight, feed.GetBox().Gap.y}).value_or(RowCount), RowCount);
     for (KillLogModel* row : std::views::reverse(_killLogList))
@@ -70,14 +159,30 @@ void KillLogList::Fit()
             row->SetHeld(room-- <= 0);
 }
 
+bool ClearArea::HasTurned() const
+{
+    if (IsCovering() != _wasCovering)
+        return true;
+    if (!_wasCovering)
+        return false;
+    const Rect rest = RestingRect(*_area);
+    return glm::distance(rest.Min, _fittedRest.Min) > 0.5f || glm::distance(rest.Max, _fittedRest.Max) > 0.5f;
+}
+
+std::optional<int> ClearArea::Lines(Widget& list, Vec2 line)
+{
+    _wasCovering = IsCovering();
+    if (!_wasCovering)
+        return std::nullopt;
+    _fittedRest = RestingRect(*_area);
+    return LinesClearOf(list, line, *_area);
+}
+
 // The area is taken where it rests, as the banner slides in and out sideways.
 std::optional<int> LinesClearOf(Widget& list, Vec2 line, Widget& area)
 {
-    Rect rest = area.ScreenRect();
+    const Rect rest = RestingRect(area);
     const float scale = rest.Height() / area.Height();
-    const float aside = area.Offset().x * scale;
-    rest.Min.x -= aside;
-    rest.Max.x -= aside;
     const Rect listRect = list.ScreenRect();
     if (rest.Max.x <= listRect.Min.x || rest.Min.x >= listRect.Max.x || rest.Max.y <= listRect.Min.y)
         return std::nullopt;
@@ -104,6 +209,7 @@ void MultiKillLogModel::PlayNext()
     Widget& banner = GetWidget();
     const Vec2 aside{banner.Width(), 0};
     banner.SetOffset(-aside);
+    Rise(true);
     Sequence(*this)
         .Then(TweenOffset(*this, banner, Vec2(0), _durationTime).Ease(eEase::OutQuart))
         .Wait(BannerHoldSeconds)
@@ -112,6 +218,38 @@ void MultiKillLogModel::PlayNext()
             SetActive(false);
             PlayNext();
         });
+}
+
+void MultiKillLogModel::Rise(bool isStart)
+{
+    Node* folderNode = GetNode().Parent();
+    Widget& banner = GetWidget();
+    const float scale = banner.Height() > 0 ? banner.ScreenRect().Height() / banner.Height() : 0;
+    if (!folderNode || !(scale > 0))
+        return;
+    Widget& folder = Widget::Of(*folderNode);
+    const Rect rest = RestingRect(banner).Moved({0, _lift * scale});
+    float wanted = 0;
+    const Rect own = CharacterHUD::PlayersOwnArea();
+    if (!own.IsEmpty() && own.Max.x > rest.Min.x && own.Min.x < rest.Max.x)
+        wanted = std::max(0.0f, (rest.Max.y - own.Min.y) / scale + BannerGap);
+    float most = std::numeric_limits<float>::max();
+    for (const Ref<Widget>& list : _lists) {
+        if (!list)
+            continue;
+        const std::span<Widget* const> lines = list->ShownChildren();
+        const float top =
+            lines.empty() ? list->ScreenRect().Min.y : lines.front()->ScreenRect().Max.y + BannerGap * scale;
+        most = std::min(most, std::max(0.0f, (rest.Min.y - top) / scale));
+    }
+    const float step = std::min(1.0f, Engine::DeltaTime() / RiseSeconds);
+    if (isStart)
+        _lift = std::min(wanted, most);
+    else if (_lift > most)
+        _lift += (most - _lift) * step;
+    else if (wanted > _lift)
+        _lift += (std::min(wanted, most) - _lift) * step;
+    folder.SetOffset({folder.Offset().x, _lift});
 }
 
 void MultiKillLogModel::Fill(const KillLogInfo& kill)

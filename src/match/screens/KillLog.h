@@ -17,12 +17,18 @@ public:
     void Hide();
     bool IsLive() const { return _isLive; }
     void SetHeld(bool isHeld) { SetActive(_isLive && !isHeld); }
+    // Cuts the longer name, a letter at a time, until the row is no wider than this.
+    void FitWithin(float width);
 
 private:
+    float Width() const;
+
     Bound<Image> attackerImage{this, "attackerImage"};
     Bound<Text> attackerText{this, "attackerText"};
     Bound<Image> victimImage{this, "victimImage"};
     Bound<Text> victimText{this, "victimText"};
+    std::string _attackerName;
+    std::string _victimName;
     bool _isLive = false;
 };
 
@@ -35,20 +41,17 @@ class ClearArea {
 public:
     void Set(Widget& area) { _area = &area; }
     bool IsSet() const { return bool(_area); }
-    // Whether it has come or gone since the list was last fitted.
-    bool HasTurned() const { return IsCovering() != _wasCovering; }
+    // Whether it has come, gone or moved since the list was last fitted.
+    bool HasTurned() const;
     // The lines that may show now, as LinesClearOf counts them; nothing when all may.
-    std::optional<int> Lines(Widget& list, Vec2 line)
-    {
-        _wasCovering = IsCovering();
-        return _wasCovering ? LinesClearOf(list, line, *_area) : std::nullopt;
-    }
+    std::optional<int> Lines(Widget& list, Vec2 line);
 
 private:
     bool IsCovering() const { return _area && _area->GetNode().IsShown(); }
 
     Ref<Widget> _area;
     bool _wasCovering = false;
+    Rect _fittedRest{Vec2(0), Vec2(0)};
 };
 
 // The latest kills, the newest last. When all ten rows are used, the oldest gives way. While the area to keep clear
@@ -58,25 +61,37 @@ public:
     void Add(const ShowKillLogMsg& kill);
     void HideAll();
     void KeepClearOf(Widget& area) { _clearArea.Set(area); }
+    // Rows are cut to end short of what stands to the left of the list, as the boxes picked up do, at every width.
+    void KeepRightOf(Widget& area) { _leftArea = &area; }
 
 private:
     void OnCreate() override;
     void OnLateFrame() override;
     void Fit();
+    float Room();
 
     Bound<Node> _killLogTemplate{this, "_killLogTemplate"};
     std::vector<KillLogModel*> _killLogList;
     ClearArea _clearArea;
+    Ref<Widget> _leftArea;
+    float _fittedRoom = 0;
 };
 
-// The banner for a first kill or a streak. Kills that come while it is busy wait their turn.
+// The banner for a first kill or a streak. Kills that come while it is busy wait their turn. It rises over the
+// player's own display and the numbers over it, but no higher than the first line of each list it is kept under,
+// which always shows.
 class MultiKillLogModel final : public WidgetPart {
 public:
     void Announce(const KillLogInfo& kill);
+    void KeepUnder(std::initializer_list<Widget*> lists) { _lists.assign(lists.begin(), lists.end()); }
 
 private:
+    void OnLateFrame() override { Rise(false); }
     void PlayNext();
     void Fill(const KillLogInfo& kill);
+    // Only upwards while it shows, so that it does not bob as the camera sways, but down again below a first line
+    // that comes.
+    void Rise(bool isStart);
 
     float _durationTime = 0.4f;
     Bound<Text> _killNameTxt{this, "_killNameTxt"};
@@ -85,6 +100,8 @@ private:
     Bound<Image> _dieCharImg{this, "_dieCharImg"};
     Bound<Image> _killTypeImg{this, "_killTypeImg"};
     std::queue<KillLogInfo> _killLogInfos;
+    std::vector<Ref<Widget>> _lists;
+    float _lift = 0;
 };
 
 } // namespace Velk::Mobile
