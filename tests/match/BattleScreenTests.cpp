@@ -438,39 +438,54 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     }
 }
 
-// On a tablet the kill banner stands high over the player: it rises clear of the player's own display and the numbers
-// springing up over it, all the while it shows.
+// On a tablet the kill banner stands high over the player: it keeps clear of the player's own figure, display and the
+// numbers springing up over it, all the while it shows: rising over them where it can, as the player stands, and
+// sinking below them when the player stands high, as the camera catches up after a jump to a crowd beside a kill row.
 class TabletBannerTest : public BattleScreenTest {
 protected:
     TabletBannerTest() : BattleScreenTest("--size 768x1024") {}
 };
 
-TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnDisplayAndNumbersInSight)
+TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnFigureDisplayAndNumbersInSight)
 {
     Start(eGameMode::BattleRoyal);
     CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
-    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
-    std::set<std::string> faults;
-    int frame = 0;
-    const bool isGone = _driver.RunUntil(
-        [&] {
-            if (frame++ % 6 == 0)
-                own.ShowDamageText(frame % 12 == 1 ? eDamageType::Critical : eDamageType::Default, 100 + frame, true);
-            Node* banner = Drive::Driver::FindShown("_multiKillLog");
-            if (!banner)
-                return frame > 1;
-            const Rect drawn = banner->Get<Widget>().ScreenRect();
-            for (const Rect& part : own.ShownAreas())
-                if (part.Overlaps(drawn))
-                    faults.insert("the banner lies over the player's display");
-            for (DamageText* number : own.GetNode().FindAllInTree<DamageText>(eSearch::Shown))
-                if (number->GetWidget().ScreenRect().Overlaps(drawn))
-                    faults.insert("the banner lies over the player's numbers");
-            return false;
-        },
-        4);
-    EXPECT_TRUE(isGone);
-    EXPECT_THAT(faults, testing::IsEmpty()) << frame << " frames";
+    const auto expectClear = [&](std::string_view when) {
+        Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+        std::set<std::string> faults;
+        int frame = 0;
+        const bool isGone = _driver.RunUntil(
+            [&] {
+                if (frame++ % 6 == 0)
+                    own.ShowDamageText(frame % 12 == 1 ? eDamageType::Critical : eDamageType::Default, 100 + frame,
+                                       true);
+                Node* banner = Drive::Driver::FindShown("_multiKillLog");
+                if (!banner)
+                    return frame > 1;
+                const Rect drawn = banner->Get<Widget>().ScreenRect();
+                if (own.FigureArea().Overlaps(drawn))
+                    faults.insert("the banner lies over the player's figure");
+                for (const Rect& part : own.ShownAreas())
+                    if (part.Overlaps(drawn))
+                        faults.insert("the banner lies over the player's display");
+                for (DamageText* number : own.GetNode().FindAllInTree<DamageText>(eSearch::Shown))
+                    if (number->GetWidget().ScreenRect().Overlaps(drawn))
+                        faults.insert("the banner lies over the player's numbers");
+                return false;
+            },
+            4);
+        EXPECT_TRUE(isGone) << when;
+        EXPECT_THAT(faults, testing::IsEmpty()) << when << ", " << frame << " frames";
+    };
+    expectClear("standing");
+
+    for (const int box : {Constants::NORMALBOX_CODE, Constants::HIGHCLASS_BOX_CODE, Constants::Lv1_DIABOX_CODE})
+        Message::Send(SetBoxTextMsg{.ItemCode = box, .Cnt = 1});
+    Shown<KillLogList>("killLogFolder").Add({.AttackerName = "Attacker", .VictimName = "Victim"});
+    for (NetworkCharacter* character : NimbraLauncher::Runner()->FindAll<NetworkCharacter>())
+        character->SetEnabled(true);
+    Play("toughen\ncrowd 8");
+    expectClear("in a crowd it has jumped to");
 }
 
 // Where the bars, names and numbers of the displays on the screen lie, at one frame.

@@ -382,6 +382,8 @@ Rect CharacterHUD::AreaWithNumbers()
     Rect area = parts.front();
     for (const Rect& part : parts)
         area = area.Around(part);
+    if (const Rect figure = FigureArea(); !figure.IsEmpty())
+        area = area.Around(figure);
 
     const Vec3 from = GetNode().Position();
     const std::optional<Vec2> start = camera->WorldToScreen(from);

@@ -20,8 +20,9 @@ public:
     std::vector<Rect> ShownAreas();
     // The figure that it hangs over, from its feet to the top of its head, on the screen.
     Rect FigureArea() const;
-    // Where the player's own display is drawn, with the band that its numbers spring up in and rise through; empty
-    // while it is not drawn. What lies over the battle keeps off it, so that the player always sees whose HP is theirs.
+    // Where the player's own figure and display are drawn, with the band that its numbers spring up in and rise
+    // through; empty while it is not drawn. What lies over the battle keeps off it, so that the player always sees
+    // their hero and whose HP is theirs.
     static Rect PlayersOwnArea();
 
 private:

@@ -220,6 +220,9 @@ void MultiKillLogModel::PlayNext()
         });
 }
 
+// Where it rests unless it would lie over the player: then just clear above, when the lists leave room, else just clear
+// below. While it shows it moves only further from where it rests, so that it does not bob as the camera sways, but
+// back under a list's first line that comes, or over to the other side when its own runs out of room.
 void MultiKillLogModel::Rise(bool isStart)
 {
     Node* folderNode = GetNode().Parent();
@@ -229,10 +232,6 @@ void MultiKillLogModel::Rise(bool isStart)
         return;
     Widget& folder = Widget::Of(*folderNode);
     const Rect rest = RestingRect(banner).Moved({0, _lift * scale});
-    float wanted = 0;
-    const Rect own = CharacterHUD::PlayersOwnArea();
-    if (!own.IsEmpty() && own.Max.x > rest.Min.x && own.Min.x < rest.Max.x)
-        wanted = std::max(0.0f, (rest.Max.y - own.Min.y) / scale + BannerGap);
     float most = std::numeric_limits<float>::max();
     for (const Ref<Widget>& list : _lists) {
         if (!list)
@@ -242,12 +241,18 @@ void MultiKillLogModel::Rise(bool isStart)
             lines.empty() ? list->ScreenRect().Min.y : lines.front()->ScreenRect().Max.y + BannerGap * scale;
         most = std::min(most, std::max(0.0f, (rest.Min.y - top) / scale));
     }
+    float wanted = 0;
+    const Rect own = CharacterHUD::PlayersOwnArea();
+    if (!own.IsEmpty() && own.Max.x > rest.Min.x && own.Min.x < rest.Max.x) {
+        const float up = (rest.Max.y - own.Min.y) / scale + BannerGap;
+        const float down = (own.Max.y - rest.Min.y) / scale + BannerGap;
+        if (up > 0 && down > 0)
+            wanted = up <= most ? up : -down;
+    }
     const float step = std::min(1.0f, Engine::DeltaTime() / RiseSeconds);
     if (isStart)
-        _lift = std::min(wanted, most);
-    else if (_lift > most)
-        _lift += (most - _lift) * step;
-    else if (wanted > _lift)
+        _lift = wanted;
+    else if ((wanted > _lift && wanted >= 0) || (wanted < _lift && (wanted < 0 || _lift > most)))
         _lift += (std::min(wanted, most) - _lift) * step;
     folder.SetOffset({folder.Offset().x, _lift});
 }

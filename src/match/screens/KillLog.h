@@ -77,9 +77,9 @@ private:
     float _fittedRoom = 0;
 };
 
-// The banner for a first kill or a streak. Kills that come while it is busy wait their turn. It rises over the
-// player's own display and the numbers over it, but no higher than the first line of each list it is kept under,
-// which always shows.
+// The banner for a first kill or a streak. Kills that come while it is busy wait their turn. It keeps clear of the
+// player's own figure, display and the numbers over it: it rises over them, but no higher than the first line of each
+// list it is kept under, which always shows, or else it sinks below them.
 class MultiKillLogModel final : public WidgetPart {
 public:
     void Announce(const KillLogInfo& kill);
@@ -89,8 +89,6 @@ private:
     void OnLateFrame() override { Rise(false); }
     void PlayNext();
     void Fill(const KillLogInfo& kill);
-    // Only upwards while it shows, so that it does not bob as the camera sways, but down again below a first line
-    // that comes.
     void Rise(bool isStart);
 
     float _durationTime = 0.4f;
