@@ -438,20 +438,16 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
     }
 }
 
-// On a tablet the kill banner stands high over the player: it keeps clear of the player's own figure, display and the
-// numbers springing up over it, all the while it shows: rising over them where it can, as the player stands, and
-// sinking below them when the player stands high, as the camera catches up after a jump to a crowd beside a kill row.
-class TabletBannerTest : public BattleScreenTest {
+// The banners keep clear of the player's own figure, display and the numbers springing up over it, all the while they
+// show, at the three shapes of screen: the start banner as the match begins, and the kill banner as the player stands
+// and when the player stands high, as the camera catches up after a jump to a crowd, beside a kill row and boxes.
+class BannerTest : public BattleScreenTest, public testing::WithParamInterface<std::string> {
 protected:
-    TabletBannerTest() : BattleScreenTest("--size 768x1024") {}
-};
+    BannerTest() : BattleScreenTest(fmt::format("--size {}", GetParam())) {}
 
-TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnFigureDisplayAndNumbersInSight)
-{
-    Start(eGameMode::BattleRoyal);
-    CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
-    const auto expectClear = [&](std::string_view when) {
-        Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    void ExpectClearWhile(std::string_view banner, std::string_view when)
+    {
+        CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
         std::set<std::string> faults;
         int frame = 0;
         const bool isGone = _driver.RunUntil(
@@ -459,25 +455,37 @@ TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnFigureDisplayAndNumbers
                 if (frame++ % 6 == 0)
                     own.ShowDamageText(frame % 12 == 1 ? eDamageType::Critical : eDamageType::Default, 100 + frame,
                                        true);
-                Node* banner = Drive::Driver::FindShown("_multiKillLog");
-                if (!banner)
+                Node* shown = Drive::Driver::FindShown(banner);
+                if (!shown)
                     return frame > 1;
-                const Rect drawn = banner->Get<Widget>().ScreenRect();
+                const Rect drawn = shown->Get<Widget>().ScreenRect();
                 if (own.FigureArea().Overlaps(drawn))
-                    faults.insert("the banner lies over the player's figure");
+                    faults.insert("it lies over the player's figure");
                 for (const Rect& part : own.ShownAreas())
                     if (part.Overlaps(drawn))
-                        faults.insert("the banner lies over the player's display");
+                        faults.insert("it lies over the player's display");
                 for (DamageText* number : own.GetNode().FindAllInTree<DamageText>(eSearch::Shown))
                     if (number->GetWidget().ScreenRect().Overlaps(drawn))
-                        faults.insert("the banner lies over the player's numbers");
+                        faults.insert("it lies over the player's numbers");
                 return false;
             },
-            4);
-        EXPECT_TRUE(isGone) << when;
-        EXPECT_THAT(faults, testing::IsEmpty()) << when << ", " << frame << " frames";
-    };
-    expectClear("standing");
+            10);
+        EXPECT_TRUE(isGone) << banner << " " << when;
+        EXPECT_THAT(faults, testing::IsEmpty()) << banner << " " << when << ", " << frame << " frames";
+    }
+};
+
+TEST_P(BannerTest, BannersLeaveThePlayersOwnFigureDisplayAndNumbersInSight)
+{
+    Play("include steps/first-lobby.steps");
+    _series.Start(eGameMode::BattleRoyal);
+    Play("until _gameStartDirection\nuntil-gone _fadeMainImg");
+    ExpectClearWhile("_gameStartDirection", "as the match begins");
+    for (NetworkCharacter* character : NimbraLauncher::Runner()->FindAll<NetworkCharacter>())
+        character->SetEnabled(character->IsMine());
+
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    ExpectClearWhile("_multiKillLog", "standing");
 
     for (const int box : {Constants::NORMALBOX_CODE, Constants::HIGHCLASS_BOX_CODE, Constants::Lv1_DIABOX_CODE})
         Message::Send(SetBoxTextMsg{.ItemCode = box, .Cnt = 1});
@@ -485,8 +493,12 @@ TEST_F(TabletBannerTest, TheKillBannerLeavesThePlayersOwnFigureDisplayAndNumbers
     for (NetworkCharacter* character : NimbraLauncher::Runner()->FindAll<NetworkCharacter>())
         character->SetEnabled(true);
     Play("toughen\ncrowd 8");
-    expectClear("in a crowd it has jumped to");
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    ExpectClearWhile("_multiKillLog", "in a crowd it has jumped to");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerTest, testing::Values("768x1024", "540x960", "1080x2400"),
+                         [](const auto& info) { return info.param; });
 
 // Where the bars, names and numbers of the displays on the screen lie, at one frame.
 struct Crowd {

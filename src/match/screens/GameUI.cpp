@@ -13,7 +13,10 @@ public:
         _mainTxt->SetText("WAIT");
         _mainTxt->GetWidget().SetOffset(Vec2(0));
         SetActive(true);
+        _place.Fit(GetWidget(), GetWidget(), true);
     }
+
+    BannerPlace& Place() { return _place; }
 
     // Measures only now, since the screen may have turned since it was loaded.
     void ShowStart()
@@ -36,7 +39,10 @@ private:
     static constexpr float HoldSeconds = 1;
     static constexpr float SlideSeconds = 0.2f;
 
+    void OnLateFrame() override { _place.Fit(GetWidget(), GetWidget(), false); }
+
     Bound<Text> _mainTxt{this, "_mainTxt"};
+    BannerPlace _place;
 };
 
 // The screen over a match between players. It shows what the records tell it, and keeps no state of the match.
@@ -56,7 +62,8 @@ class GameUI final : public BattleScreen {
         _killLog->KeepClearOf(_multiKillLog->GetWidget());
         _killLog->KeepRightOf(Widget::Of(_rewardPanel->GetNode()));
         _rewardPanel->KeepClearOf(_multiKillLog->GetWidget());
-        _multiKillLog->KeepUnder({&Widget::Of(_killLog->GetNode()), &Widget::Of(_rewardPanel->GetNode())});
+        for (BannerPlace* place : {&_multiKillLog->Place(), &_gameStartDirection->Place()})
+            place->KeepUnder({&Widget::Of(_killLog->GetNode()), &Widget::Of(_rewardPanel->GetNode())});
         SetAliveCount(NimbraLauncher::MaxPlayerCount());
         _gameStartDirection->ShowWait();
     }

@@ -209,7 +209,8 @@ void MultiKillLogModel::PlayNext()
     Widget& banner = GetWidget();
     const Vec2 aside{banner.Width(), 0};
     banner.SetOffset(-aside);
-    Rise(true);
+    if (Node* folder = GetNode().Parent())
+        _place.Fit(banner, Widget::Of(*folder), true);
     Sequence(*this)
         .Then(TweenOffset(*this, banner, Vec2(0), _durationTime).Ease(eEase::OutQuart))
         .Wait(BannerHoldSeconds)
@@ -220,18 +221,14 @@ void MultiKillLogModel::PlayNext()
         });
 }
 
-// Where it rests unless it would lie over the player: then just clear above, when the lists leave room, else just clear
-// below. While it shows it moves only further from where it rests, so that it does not bob as the camera sways, but
-// back under a list's first line that comes, or over to the other side when its own runs out of room.
-void MultiKillLogModel::Rise(bool isStart)
+void BannerPlace::Fit(Widget& banner, Widget& carrier, bool isStart)
 {
-    Node* folderNode = GetNode().Parent();
-    Widget& banner = GetWidget();
     const float scale = banner.Height() > 0 ? banner.ScreenRect().Height() / banner.Height() : 0;
-    if (!folderNode || !(scale > 0))
+    if (!(scale > 0))
         return;
-    Widget& folder = Widget::Of(*folderNode);
-    const Rect rest = RestingRect(banner).Moved({0, _lift * scale});
+    const Vec2 rest = _rest.value_or(carrier.Offset());
+    _rest = rest;
+    const Rect resting = RestingRect(banner).Moved({0, (carrier.Offset().y - rest.y) * scale});
     float most = std::numeric_limits<float>::max();
     for (const Ref<Widget>& list : _lists) {
         if (!list)
@@ -239,22 +236,29 @@ void MultiKillLogModel::Rise(bool isStart)
         const std::span<Widget* const> lines = list->ShownChildren();
         const float top =
             lines.empty() ? list->ScreenRect().Min.y : lines.front()->ScreenRect().Max.y + BannerGap * scale;
-        most = std::min(most, std::max(0.0f, (rest.Min.y - top) / scale));
+        most = std::min(most, std::max(0.0f, (resting.Min.y - top) / scale));
     }
     float wanted = 0;
     const Rect own = CharacterHUD::PlayersOwnArea();
-    if (!own.IsEmpty() && own.Max.x > rest.Min.x && own.Min.x < rest.Max.x) {
-        const float up = (rest.Max.y - own.Min.y) / scale + BannerGap;
-        const float down = (own.Max.y - rest.Min.y) / scale + BannerGap;
+    if (!own.IsEmpty() && own.Max.x > resting.Min.x && own.Min.x < resting.Max.x) {
+        const float up = (resting.Max.y - own.Min.y) / scale + BannerGap;
+        const float down = (own.Max.y - resting.Min.y) / scale + BannerGap;
         if (up > 0 && down > 0)
             wanted = up <= most ? up : -down;
     }
     const float step = std::min(1.0f, Engine::DeltaTime() / RiseSeconds);
-    if (isStart)
+    // Over to the other side at once, rather than glide across the player.
+    if (isStart || (wanted < 0 && _lift > 0) || (wanted > 0 && _lift < 0))
         _lift = wanted;
     else if ((wanted > _lift && wanted >= 0) || (wanted < _lift && (wanted < 0 || _lift > most)))
         _lift += (std::min(wanted, most) - _lift) * step;
-    folder.SetOffset({folder.Offset().x, _lift});
+    carrier.SetOffset({rest.x, rest.y + _lift});
+}
+
+void MultiKillLogModel::OnLateFrame()
+{
+    if (Node* folder = GetNode().Parent())
+        _place.Fit(GetWidget(), Widget::Of(*folder), false);
 }
 
 void MultiKillLogModel::Fill(const KillLogInfo& kill)

@@ -77,19 +77,33 @@ private:
     float _fittedRoom = 0;
 };
 
-// The banner for a first kill or a streak. Kills that come while it is busy wait their turn. It keeps clear of the
-// player's own figure, display and the numbers over it: it rises over them, but no higher than the first line of each
-// list it is kept under, which always shows, or else it sinks below them.
+// Where a banner stands over a battle: where it rests unless it would lie over the player's own figure, display or the
+// numbers over it; then just clear above, but no higher than the first line of each list it is kept under, which
+// always shows, or else just clear below. While it shows it moves only further from where it rests, so that it does
+// not bob as the camera sways, but back under a list's first line that comes, or over to the other side when its own
+// runs out of room, at once rather than across the player.
+class BannerPlace {
+public:
+    void KeepUnder(std::initializer_list<Widget*> lists) { _lists.assign(lists.begin(), lists.end()); }
+    // Moves what carries the banner from where it was first found; as a banner starts, at once.
+    void Fit(Widget& banner, Widget& carrier, bool isStart);
+
+private:
+    std::vector<Ref<Widget>> _lists;
+    std::optional<Vec2> _rest;
+    float _lift = 0;
+};
+
+// The banner for a first kill or a streak. Kills that come while it is busy wait their turn.
 class MultiKillLogModel final : public WidgetPart {
 public:
     void Announce(const KillLogInfo& kill);
-    void KeepUnder(std::initializer_list<Widget*> lists) { _lists.assign(lists.begin(), lists.end()); }
+    BannerPlace& Place() { return _place; }
 
 private:
-    void OnLateFrame() override { Rise(false); }
+    void OnLateFrame() override;
     void PlayNext();
     void Fill(const KillLogInfo& kill);
-    void Rise(bool isStart);
 
     float _durationTime = 0.4f;
     Bound<Text> _killNameTxt{this, "_killNameTxt"};
@@ -98,8 +112,7 @@ private:
     Bound<Image> _dieCharImg{this, "_dieCharImg"};
     Bound<Image> _killTypeImg{this, "_killTypeImg"};
     std::queue<KillLogInfo> _killLogInfos;
-    std::vector<Ref<Widget>> _lists;
-    float _lift = 0;
+    BannerPlace _place;
 };
 
 } // namespace Velk::Mobile
