@@ -497,6 +497,14 @@ TEST_P(BannerTest, BannersLeaveThePlayersOwnFigureDisplayAndNumbersInSight)
     ExpectClearWhile("_multiKillLog", "in a crowd it has jumped to");
 }
 
+TEST_P(BannerTest, TheWaveBannerLeavesThePlayerInSight)
+{
+    Start(eGameMode::Survival);
+    Play("until-gone _fxWaveDefault 5");
+    Message::Send(SetWaveTxtMsg{.CurWave = 5});
+    ExpectClearWhile("_fxWaveDefault", "as a wave comes");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BannerTest, testing::Values("768x1024", "540x960", "1080x2400"),
                          [](const auto& info) { return info.param; });
 

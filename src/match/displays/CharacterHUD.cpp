@@ -398,7 +398,8 @@ Rect CharacterHUD::AreaWithNumbers()
         _damageTextTemplate->Get<Text>().FontSize() * number.LargestScale() * band.Height() / _damageTextRoot->Height();
     const Vec2 reach(height, height / 2);
     const Vec2 rise = *end - *start;
-    const Rect springs{band.Min - reach, band.Max + reach};
+    // Numbers that meet stack upwards, so one more may stand over the band.
+    const Rect springs{band.Min - reach - Vec2(0, height), band.Max + reach};
     area = area.Around(springs).Around(springs.Moved(rise));
     for (DamageText* running : _damageTextList)
         if (running->IsActive()) {

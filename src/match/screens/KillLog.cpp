@@ -21,7 +21,7 @@ constexpr float RowSeconds = 3;
 constexpr float BannerHoldSeconds = 1;
 // Canvas units that the banner keeps from the player's own display, and about how long it takes to rise clear.
 constexpr float BannerGap = 12;
-constexpr float RiseSeconds = 0.08f;
+constexpr float RiseSeconds = 0.04f;
 
 // Where an area rests that slides in and out sideways, on the screen.
 Rect RestingRect(Widget& area)
@@ -223,12 +223,15 @@ void MultiKillLogModel::PlayNext()
 
 void BannerPlace::Fit(Widget& banner, Widget& carrier, bool isStart)
 {
-    const float scale = banner.Height() > 0 ? banner.ScreenRect().Height() / banner.Height() : 0;
+    // Across, as a banner may open from a line.
+    const float scale = banner.Width() > 0 ? banner.ScreenRect().Width() / banner.Width() : 0;
     if (!(scale > 0))
         return;
     const Vec2 rest = _rest.value_or(carrier.Offset());
     _rest = rest;
-    const Rect resting = RestingRect(banner).Moved({0, (carrier.Offset().y - rest.y) * scale});
+    // Whole, as it stands once open.
+    const Vec2 centre = RestingRect(banner).Center() + Vec2(0, (carrier.Offset().y - rest.y) * scale);
+    const Rect resting{centre - banner.Size() * scale / 2.0f, centre + banner.Size() * scale / 2.0f};
     float most = std::numeric_limits<float>::max();
     for (const Ref<Widget>& list : _lists) {
         if (!list)
@@ -238,6 +241,8 @@ void BannerPlace::Fit(Widget& banner, Widget& carrier, bool isStart)
             lines.empty() ? list->ScreenRect().Min.y : lines.front()->ScreenRect().Max.y + BannerGap * scale;
         most = std::min(most, std::max(0.0f, (resting.Min.y - top) / scale));
     }
+    if (_piece)
+        most = std::min(most, std::max(0.0f, (resting.Min.y - _piece->ScreenRect().Max.y) / scale - BannerGap));
     float wanted = 0;
     const Rect own = CharacterHUD::PlayersOwnArea();
     if (!own.IsEmpty() && own.Max.x > resting.Min.x && own.Min.x < resting.Max.x) {

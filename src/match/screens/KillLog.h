@@ -85,11 +85,14 @@ private:
 class BannerPlace {
 public:
     void KeepUnder(std::initializer_list<Widget*> lists) { _lists.assign(lists.begin(), lists.end()); }
+    // No higher than under the piece.
+    void KeepBelow(Widget& piece) { _piece = &piece; }
     // Moves what carries the banner from where it was first found; as a banner starts, at once.
     void Fit(Widget& banner, Widget& carrier, bool isStart);
 
 private:
     std::vector<Ref<Widget>> _lists;
+    Ref<Widget> _piece;
     std::optional<Vec2> _rest;
     float _lift = 0;
 };

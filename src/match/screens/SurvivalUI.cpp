@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "match/screens/BattleAlerts.h"
 #include "match/screens/BattleScreen.h"
+#include "match/screens/KillLog.h"
 #include "match/table/BattleInfoAdmin.h"
 
 // Points from the screen's edge to each enemy beyond it.
@@ -94,6 +95,14 @@ class SurvivalUI final : public BattleScreen {
         BattleScreen::OnEnter();
         HideBanner();
         _markerPanel->Enter();
+        if (Node* tally = _currWaveTxt->GetNode().Parent())
+            _bannerPlace.KeepBelow(Widget::Of(*tally));
+    }
+
+    void OnLateFrame() override
+    {
+        if (_fxWaveDefault->IsActive())
+            _bannerPlace.Fit(Widget::Of(*_fxWaveDefault), *_waveBanner, false);
     }
 
     void OnExit() override
@@ -115,6 +124,7 @@ class SurvivalUI final : public BattleScreen {
         _fxWave5->SetActive(isFifth);
         _fxWave10->SetActive(isTenth);
         _fxWaveDefault->SetActive(true);
+        _bannerPlace.Fit(Widget::Of(*_fxWaveDefault), *_waveBanner, true);
 
         CallLater(BannerSeconds, [this] {
             HideBanner();
@@ -139,6 +149,8 @@ class SurvivalUI final : public BattleScreen {
     Bound<Node> _fxWave10{this, "_fxWave10"};
     Bound<Node> _fxWaveDefault{this, "_fxWaveDefault"};
     Bound<Text> _directionWaveTxt{this, "_directionWaveTxt"};
+    Bound<Widget> _waveBanner{this, "_waveBanner"};
+    BannerPlace _bannerPlace;
 };
 
 VELK_COMPONENT(MarkerPanel);
