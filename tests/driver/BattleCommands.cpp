@@ -133,10 +133,21 @@ VELK_COMMAND("toughen")
     hero.Hp = hero.OriginHp = FatalDamage / 10;
 }
 
-// The player's character dies as if in the zone.
-VELK_COMMAND("perish")
+// The player's character dies as if in the zone, or with "slain" by the nearest enemy's hit.
+VELK_COMMAND("perish [slain]")
 {
-    RequireHero().DecreaseHp(ZoneAttackerID, FatalDamage, false);
+    NetworkCharacter& hero = RequireHero();
+    if (arguments.size() == 0) {
+        hero.DecreaseHp(ZoneAttackerID, FatalDamage, false);
+    } else {
+        if (arguments[0] != "slain")
+            Fatal("perish takes only \"slain\", not {}", arguments[0]);
+        const std::vector<NetworkCharacter*> enemies = Fighter::EnemiesOf(hero);
+        if (enemies.empty())
+            Fatal("no enemy is left to slay the player");
+        const NetworkCharacter& killer = *enemies.front();
+        hero.rpcAttackHit(killer.PlayerID, killer.Hero(), killer.Weapon(), FatalDamage, false, Vec3(0));
+    }
     driver.Step();
 }
 
