@@ -3,17 +3,20 @@
 #include "core/Message.h"
 #include "core/Namespaces.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Glide.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/Messages.h"
 
-// One tab. The selected one is wider and brighter, and its icon stands out of the bar.
+// One tab. The selected one is wider and brighter, and its icon stands out of the bar; the icon rises and sinks as the
+// tabs glide to their new widths.
 class LobbyBottomToggle final : public WidgetPart {
 public:
     eLobbyPanelType CurrType() const { return _currType; }
 
-    // onEvent hears where the tab is whenever it goes on or off.
+    // onEvent hears where the tab is laid out whenever it goes on or off.
     void Init(Callback<Vec2> onEvent)
     {
         _orgIconPos = _iconImg->GetWidget().Offset();
@@ -47,13 +50,16 @@ private:
             Message::Send(ClickBtnOpenLobbyPanelMsg{.LobbyPanelType = _currType});
         _activeFx->SetActive(isOn);
         SetColor(isOn);
-        CallIfSet(_onEvent, GetWidget().CenterInParent());
+        CallIfSet(_onEvent, GetWidget().CenterInParent() - GetWidget().Offset());
     }
 
     void MoveIcon(bool isOn)
     {
         GetWidget().SetGrow(isOn ? SelectedShare : 1);
-        _iconImg->GetWidget().SetOffset(isOn ? _orgIconPos + SelectedLift : _orgIconPos);
+        _iconTween.Stop();
+        _iconTween = TweenOffset(*this, _iconImg->GetWidget(), isOn ? _orgIconPos + SelectedLift : _orgIconPos,
+                                 Glide::DefaultSeconds)
+                         .Ease(eEase::OutBack);
     }
 
     void SetColor(bool isOn)
@@ -71,4 +77,5 @@ private:
     Color _offColor;
     Vec2 _orgIconPos{0};
     Callback<Vec2> _onEvent;
+    Tween _iconTween;
 };

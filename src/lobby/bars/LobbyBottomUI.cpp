@@ -1,4 +1,6 @@
 #include "core/elements/AUI.h"
+#include "engine/ui/Glide.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/bars/LobbyBottomToggle.h"
 
 #include <map>
@@ -17,8 +19,10 @@ class LobbyBottomUI final : public AUI {
 
     void OnEnter() override
     {
+        _isEntering = true;
         for (const auto& [panel, toggle] : _lbToggles)
             toggle->SetToggleValue(panel == eLobbyPanelType::Main);
+        _isEntering = false;
     }
 
     void OnLobbyToggleDirection(const LobbyToggleDirectionMsg& msg)
@@ -27,9 +31,19 @@ class LobbyBottomUI final : public AUI {
             found->second->SetToggleValue(true);
     }
 
-    void OnSetPositionSelectImg(Vec2 position) { _selectRtm->SetOffset(position); }
+    // The marker slides along with the tabs, except when the bar is shown afresh.
+    void OnSetPositionSelectImg(Vec2 position)
+    {
+        _markerTween.Stop();
+        if (_isEntering)
+            _selectRtm->SetOffset(position);
+        else
+            _markerTween = TweenOffset(*this, *_selectRtm, position, Glide::DefaultSeconds).Ease(eEase::OutCubic);
+    }
 
     Bound<Widget> _selectRtm{this, "_selectRtm"};
+    Tween _markerTween;
+    bool _isEntering = false;
     std::map<eLobbyPanelType, LobbyBottomToggle*> _lbToggles;
 };
 

@@ -208,6 +208,35 @@ TEST_F(UiTest, AToggleGroupSwitchesTheOthersOffFirst)
     EXPECT_FALSE(Named<Toggle>("b").IsOn());
 }
 
+// Tabs that trade widths: the one that glides is drawn where it was on the frame of the change, and eases to its new
+// place; shown again, it starts where it is laid out.
+TEST_F(UiTest, AGlidingWidgetEasesToItsNewPlaceInsteadOfJumping)
+{
+    Show(R"(<Row><Widget name="a" grow="1.5" height="100"/><Widget name="b" height="100" grow="1" component="Glide"/>
+            <Widget grow="1" height="100"/></Row>)");
+    Step();
+    const float from = Named("b").ScreenCenter().x;
+    Named("a").SetGrow(1);
+    Named("b").SetGrow(1.5f);
+    const float to = Named("b").ScreenCenter().x;
+    ASSERT_LT(to, from - 50);
+    Step();
+    EXPECT_NEAR(Named("b").ScreenCenter().x, from, 0.5f);
+    Run(0.06);
+    EXPECT_LT(Named("b").ScreenCenter().x, from - 5);
+    EXPECT_GT(Named("b").ScreenCenter().x, to + 5);
+    Run(0.3);
+    EXPECT_NEAR(Named("b").ScreenCenter().x, to, 0.5f);
+
+    Named("b").GetNode().SetActive(false);
+    Step();
+    Named("a").SetGrow(1.5f);
+    Named("b").SetGrow(1);
+    Named("b").GetNode().SetActive(true);
+    Step();
+    EXPECT_NEAR(Named("b").ScreenCenter().x, from, 0.5f);
+}
+
 TEST_F(UiTest, AListCoastsAndComesToRestWithinItsRange)
 {
     Show(R"(<ScrollView name="a" height="500"><Widget name="content" height="1500"/></ScrollView>)");
