@@ -84,24 +84,46 @@ VELK_BENCHMARK("lobby-cutscenes")
     driver.RunScript("set UserDB InventorySlotCount 100\nrestart", "room for ten");
     driver.Include(steps / "lobby.steps");
 
-    const auto measure = [&](std::string_view name, std::string_view start, double seconds) {
+    // Until the awaited view shows, each frame's count is dropped, so that the count begins with its first frame.
+    std::string_view awaited;
+    driver.WatchFrames([&] {
+        if (awaited.empty())
+            return;
+        if (Drive::Driver::FindShown(awaited))
+            awaited = {};
+        else
+            driver.Stats().TakeReport();
+    });
+    // Every frame that shows the view, from the first, until it goes or for so many seconds.
+    const auto measure = [&](std::string_view name, std::string_view start, std::string_view view, double seconds) {
+        const auto isShown = [view] { return Drive::Driver::FindShown(view) != nullptr; };
+        awaited = view;
         driver.RunScript(start, name);
-        driver.Stats().TakeReport();
-        driver.Wait(seconds);
-        const Json stats = driver.Stats().TakeReport();
+        if (!driver.RunUntil(isShown))
+            Fatal("{}: {} never showed", name, view);
+        Json stats;
+        driver.RunUntil(
+            [&] {
+                if (!isShown())
+                    return true;
+                stats = driver.Stats().Report();
+                return false;
+            },
+            seconds);
         Report(fmt::format("{}: frame p50", name), stats["frame_ms_p50"], "ms");
         Report(fmt::format("{}: frame p99", name), stats["frame_ms_p99"], "ms", Goal::AtMost(16.7));
     };
     measure("chest of ten draws",
             "tap LobbyBottomUI/Store\nwait 2\ntap shop_etc_upscale_weaponbox_10/_labelBtn\n"
-            "tap PurchaseCheckPopup/_purchaseBtn\nuntil _boxDirection",
-            2.7);
+            "tap PurchaseCheckPopup/_purchaseBtn",
+            "_boxDirection", 10);
     driver.RunScript("until StoreOpenBoxItemListPopup/_closeBtn\nwait 1\ntap StoreOpenBoxItemListPopup/_closeBtn\n"
                      "until-gone StoreOpenBoxItemListPopup\ntap LobbyBottomUI/Inventory\nwait 0.5\n"
                      "tap _weaponItemTabTg\ntap _inventoryView/ItemSlot[0]\nwait 0.5\n"
                      "tap InventoryItemInfoPopup/_reinforceBtn\nwait 0.5",
                      "to the upgrade");
-    measure("upgrade", "tap ItemReinforcePopup/_reinforceBtn\nuntil _directionView", 1.5);
+    // It waits for the player's OK once it has settled.
+    measure("upgrade", "tap ItemReinforcePopup/_reinforceBtn", "_directionView", 1.5);
 }
 
 } // namespace

@@ -30,11 +30,11 @@ void FrameStats::EndFrame(double gameSeconds)
     _traffic.BytesReceived += traffic.BytesReceived;
 }
 
-Json FrameStats::TakeReport()
+Json FrameStats::Report() const
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    Json report{
+    return Json{
         {"frames", _frameMilliseconds.size()},
         {"game_seconds", RoundToDecimals(_gameSeconds, 3)},
         {"wall_seconds", RoundToDecimals(std::chrono::duration<double>(Clock::now() - _start).count(), 3)},
@@ -49,6 +49,11 @@ Json FrameStats::TakeReport()
         {"bytes_sent", _traffic.BytesSent},
         {"bytes_received", _traffic.BytesReceived},
     };
+}
+
+Json FrameStats::TakeReport()
+{
+    Json report = Report();
     *this = {};
     return report;
 }

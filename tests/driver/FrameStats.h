@@ -14,6 +14,8 @@ public:
     void EndFrame(double gameSeconds);
 
     // Draw calls and triangles are those of the heaviest frame; world triangles leave out the screens.
+    Json Report() const;
+    // The report, after which the count starts again.
     Json TakeReport();
 
 private:
