@@ -11,8 +11,10 @@
 namespace Velk {
 namespace {
 
-// Frames in a row that must look the same before the screen is taken to stand still.
-constexpr int StillFrames = 3;
+// The screen is taken to stand still once in so many frames in a row no more than that share of it has changed: badges
+// may pulse, a cut-scene may not play.
+constexpr int StillFrames = 10;
+constexpr float StillShare = 0.05f;
 
 void DrawCanvas(Canvas& canvas, Brush& brush)
 {
@@ -29,7 +31,7 @@ struct CanvasSystem::Output {
     PictureCache Pictures;
     Sketch Frame;
     Sketch LastFrame;
-    int FramesUnchanged = 0;
+    int FramesStill = 0;
     SketchRenderer Renderer;
 };
 
@@ -90,17 +92,21 @@ void CanvasSystem::PrepareDraw()
             DrawCanvas(*canvas, brush);
     DrawLabels(brush);
     frame.Finish();
-    _output->FramesUnchanged = frame.LooksLike(_output->LastFrame) ? _output->FramesUnchanged + 1 : 0;
     frame.MarkShown();
-    if (WorldRenderer* world = Engine::Find<WorldRenderer>())
-        world->SetScreenHidden(frame.Uncovered({Vec2(0), screen}, 0).empty());
+    WorldRenderer* world = Engine::Find<WorldRenderer>();
+    const bool isWorldSeen = world && !frame.Uncovered({Vec2(0), screen}, 0).empty();
+    if (world)
+        world->SetScreenHidden(!isWorldSeen);
+    // What the world's cameras draw under the canvases is not seen here; over it the picture cache's own rule stands.
+    const bool isStill = isWorldSeen || frame.ChangedArea(_output->LastFrame) <= StillShare * screen.x * screen.y;
+    _output->FramesStill = isStill ? _output->FramesStill + 1 : 0;
 }
 
 void CanvasSystem::Draw()
 {
     _output->Renderer.Draw(_output->Frame, Screen::GetViewport());
-    // A long frame goes unseen only while nothing on the screen moves.
-    if (_output->FramesUnchanged >= StillFrames)
+    // A long frame is hardly seen while next to nothing on the screen moves.
+    if (_output->FramesStill >= StillFrames)
         _output->Pictures.PrepareNextPage();
 }
 

@@ -161,6 +161,20 @@ TEST_F(UiTest, FillsMasksAndOpaqueLayersCutWhatIsDrawn)
     }
 }
 
+// A frame is told from the one before by the area that changed, so that a pulsing badge can be told from a cut-scene.
+TEST_F(UiTest, ASketchKnowsTheAreaThatChangedSinceTheOneBefore)
+{
+    Show(R"(<Panel name="still" size="300"/><Panel name="moving" anchor="top-left" size="100 50"/>)");
+    const Sketch before = Sketched();
+    EXPECT_EQ(Sketched().ChangedArea(before), 0);
+    Named("moving").SetOffset({40, 0});
+    EXPECT_NEAR(Sketched().ChangedArea(before), 140 * 50, 1);
+    Named("still").SetOpacity(0.5f);
+    EXPECT_NEAR(Sketched().ChangedArea(before), 140 * 50 + 300 * 300, 1);
+    Named("moving").GetNode().SetActive(false);
+    EXPECT_EQ(Sketched().ChangedArea(before), std::numeric_limits<float>::infinity());
+}
+
 TEST_F(UiTest, ARenderTextureIsDrawnWhereItCanBeSeen)
 {
     Show(R"(<RawImage name="film" size="400"/><Panel anchor="left" size="540 1920"/>)");

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <limits>
+
 namespace Velk {
 namespace {
 
@@ -56,18 +58,35 @@ void Sketch::Finish()
     for (std::size_t index = 0; index < Shapes.size(); ++index) {
         const Shape shape = Shapes[index];
         const std::size_t number = index + 1;
-        Rect bounds{Vertices[shape.FirstVertex].Position, Vertices[shape.FirstVertex].Position};
-        for (std::uint32_t corner = 1; corner < shape.VertexCount; ++corner) {
-            const Vec2 point = Vertices[shape.FirstVertex + corner].Position;
-            bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
-        }
-        const Rect pixels = FilledPixels(bounds);
+        const Rect pixels = FilledPixels(BoundsOf(shape));
         const bool isHidden = pixels.IsEmpty() || std::ranges::any_of(Covers, [&](const Cover& cover) {
                                   return cover.Over > number && Contains(cover.Area, pixels);
                               });
         if (!isHidden && !AddUncovered(shape, number))
             AddTriangles(shape);
     }
+}
+
+float Sketch::ChangedArea(const Sketch& before) const
+{
+    if (Shapes.size() != before.Shapes.size())
+        return std::numeric_limits<float>::infinity();
+    float area = 0;
+    for (std::size_t index = 0; index < Shapes.size(); ++index) {
+        const Shape &now = Shapes[index], &then = before.Shapes[index];
+        if (now.Source != then.Source || now.IsOpaque != then.IsOpaque ||
+            !std::ranges::equal(CornersOf(now), before.CornersOf(then)))
+            area += BoundsOf(now).Around(before.BoundsOf(then)).Area();
+    }
+    return area;
+}
+
+Rect Sketch::BoundsOf(const Shape& shape) const
+{
+    Rect bounds{Vertices[shape.FirstVertex].Position, Vertices[shape.FirstVertex].Position};
+    for (const Vertex& corner : CornersOf(shape))
+        bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
+    return bounds;
 }
 
 void Sketch::AddTriangles(const Shape& shape)

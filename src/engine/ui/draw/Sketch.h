@@ -29,8 +29,6 @@ struct Sketch {
         bool IsOpaque;
         std::uint32_t FirstVertex;
         std::uint32_t VertexCount;
-
-        bool operator==(const Shape&) const = default;
     };
 
     // Shapes are numbered from 1 as they are drawn; 0 stands for what the world's cameras drew under them all.
@@ -62,8 +60,9 @@ struct Sketch {
 
     // Makes the batches of triangles, leaving out what covers hide.
     void Finish();
-    // The same shapes in the same places, from the same pictures.
-    bool LooksLike(const Sketch& other) const { return Shapes == other.Shapes && Vertices == other.Vertices; }
+    // The pixels over which the shapes that moved or changed since the sketch before did so, counting each shape's
+    // bounds then and now; without bound when shapes came or went.
+    float ChangedArea(const Sketch& before) const;
 
     // The whole pixels whose centres lie inside, which are the ones that a shape there fills.
     static Rect FilledPixels(const Rect& area) { return {glm::ceil(area.Min - 0.5f), glm::ceil(area.Max - 0.5f)}; }
@@ -80,6 +79,11 @@ struct Sketch {
     std::vector<Showing> Shown;
 
 private:
+    Rect BoundsOf(const Shape& shape) const;
+    std::span<const Vertex> CornersOf(const Shape& shape) const
+    {
+        return {&Vertices[shape.FirstVertex], shape.VertexCount};
+    }
     void AddTriangles(const Shape& shape);
     // Draws the pieces of an upright rectangle of one colour that the covers leave open; false for another shape.
     bool AddUncovered(const Shape& shape, std::size_t number);
