@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -156,6 +157,20 @@ TEST_F(Framework, TheDialogAnswersThenCloses)
     Play("expect CheckPopup Sure?\ntap CheckPopup/_okBtn\nuntil-gone CheckPopup 0.1");
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(SoundManager::PlayingCount(eSoundName::Btn_Ok), 1);
+}
+
+// The dim comes up while the dialog springs open, and again from nothing each time the dialog opens.
+TEST_F(Framework, ADialogsDimFadesIn)
+{
+    const auto dim = [] { return Drive::Driver::FindShown("CheckPopup")->Get<Panel>().Alpha(); };
+    for (int round = 0; round < 2; ++round) {
+        Message::Send(ShowCheckPopupMsg{.Title = "Title", .Info = "Sure?"});
+        _driver.Step();
+        EXPECT_LT(dim(), 0.5f);
+        Play("wait 0.3");
+        EXPECT_EQ(dim(), 1);
+        Play("tap CheckPopup/_okBtn\nuntil-gone CheckPopup 0.1");
+    }
 }
 
 TEST_F(Framework, AToastSaysItsTitleOnce)

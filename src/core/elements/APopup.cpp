@@ -2,6 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/Widget.h"
 
 namespace Velk::Mobile {
@@ -19,8 +21,25 @@ void APopup::Enter()
     GetNode().SetActive(true);
     _view->SetActive(true);
     _isActive = true;
+    FadeInDim();
     AddMessage();
     OnEnter();
+}
+
+// A see-through dim comes up while the dialog springs open, rather than darkening the screen in one frame. An opaque
+// backdrop, as cut-scenes and results have, is there at once.
+void APopup::FadeInDim()
+{
+    Panel* dim = GetNode().Find<Panel>();
+    if (!dim)
+        return;
+    _dimFade.Stop();
+    if (!_dimAlpha)
+        _dimAlpha = dim->Alpha();
+    if (dim->Look().IsOpaqueInside(dim->GetColor().WithAlpha(*_dimAlpha)))
+        return;
+    dim->SetAlpha(0);
+    _dimFade = TweenAlpha(*this, *dim, *_dimAlpha, DimFadeSeconds);
 }
 
 void APopup::Exit()

@@ -2,6 +2,7 @@
 
 #include "core/elements/AScreenElement.h"
 #include "core/registries/PopupManager.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Pointer.h"
 
 namespace Velk::Mobile {
@@ -27,7 +28,13 @@ protected:
     Bound<Node> _view{this, "_view"};
 
 private:
+    static constexpr float DimFadeSeconds = 0.15f;
+
+    void FadeInDim();
+
     bool _isNotice = false;
+    std::optional<float> _dimAlpha;
+    Tween _dimFade;
 };
 
 } // namespace Velk::Mobile
