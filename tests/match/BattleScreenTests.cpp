@@ -445,7 +445,9 @@ class BannerTest : public BattleScreenTest, public testing::WithParamInterface<s
 protected:
     BannerTest() : BattleScreenTest(fmt::format("--size {}", GetParam())) {}
 
-    void ExpectClearWhile(std::string_view banner, std::string_view when)
+    // With room on neither side of the player, only of the stick and the buttons.
+    void ExpectClearWhile(std::string_view banner, std::string_view when, std::string_view screenName = "GameUI",
+                          bool hasRoom = true)
     {
         CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
         std::set<std::string> faults;
@@ -459,6 +461,17 @@ protected:
                 if (!shown)
                     return frame > 1;
                 const Rect drawn = shown->Get<Widget>().ScreenRect();
+                const Rect screen = Drive::Driver::RequireShown(screenName).Get<Widget>().ScreenRect();
+                for (Widget* piece : HudPiece::AllOf(*Drive::Driver::FindShown(screenName))) {
+                    if (&piece->GetNode() == shown || !piece->GetNode().IsShown() ||
+                        piece->ScreenRect().Center().y < screen.Center().y)
+                        continue;
+                    for (Widget* part : shown->Get<Widget>().ShownChildren())
+                        if (part->ScreenRect().Overlaps(piece->ScreenRect()))
+                            faults.insert(fmt::format("it lies over {}", piece->GetNode().Name()));
+                }
+                if (!hasRoom)
+                    return false;
                 if (own.FigureArea().Overlaps(drawn))
                     faults.insert("it lies over the player's figure");
                 for (const Rect& part : own.ShownAreas())
@@ -495,6 +508,11 @@ TEST_P(BannerTest, BannersLeaveThePlayersOwnFigureDisplayAndNumbersInSight)
     Play("toughen\ncrowd 8");
     Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
     ExpectClearWhile("_multiKillLog", "in a crowd it has jumped to");
+
+    // Turned, there may be room on neither side of the player: the banner never covers the stick or the buttons.
+    Play("rotate\nwait 1");
+    Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
+    ExpectClearWhile("_multiKillLog", "turned", "GameUI", false);
 }
 
 TEST_P(BannerTest, TheWaveBannerLeavesThePlayerInSight)
@@ -502,7 +520,7 @@ TEST_P(BannerTest, TheWaveBannerLeavesThePlayerInSight)
     Start(eGameMode::Survival);
     Play("until-gone _fxWaveDefault 5");
     Message::Send(SetWaveTxtMsg{.CurWave = 5});
-    ExpectClearWhile("_fxWaveDefault", "as a wave comes");
+    ExpectClearWhile("_fxWaveDefault", "as a wave comes", "SurvivalUI");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerTest, testing::Values("768x1024", "540x960", "1080x2400"),

@@ -153,6 +153,14 @@ VELK_COMPONENT(HudPiece);
 
 void HudPiece::Configure(Fields& fields) { fields.Read("slides", _slides); }
 
+std::vector<Widget*> HudPiece::AllOf(Node& screen)
+{
+    std::vector<Widget*> pieces;
+    for (HudPiece* piece : screen.FindAllInTree<HudPiece>(eSearch::IncludeHidden))
+        pieces.push_back(&Widget::Of(piece->GetNode()));
+    return pieces;
+}
+
 Vec2 ClearOfPieces(Vec2 point, Vec2 reach, std::span<const Rect> covered)
 {
     const Edge edge{reach};

@@ -41,6 +41,8 @@ private:
 class HudPiece final : public Component {
 public:
     bool IsSliding() const { return _slides; }
+    // Those of a screen, hidden ones too.
+    static std::vector<Widget*> AllOf(Node& screen);
 
 private:
     void Configure(Fields& fields) override;

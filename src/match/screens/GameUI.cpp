@@ -62,8 +62,11 @@ class GameUI final : public BattleScreen {
         _killLog->KeepClearOf(_multiKillLog->GetWidget());
         _killLog->KeepRightOf(Widget::Of(_rewardPanel->GetNode()));
         _rewardPanel->KeepClearOf(_multiKillLog->GetWidget());
-        for (BannerPlace* place : {&_multiKillLog->Place(), &_gameStartDirection->Place()})
+        const std::vector<Widget*> pieces = HudPiece::AllOf(GetNode());
+        for (BannerPlace* place : {&_multiKillLog->Place(), &_gameStartDirection->Place()}) {
             place->KeepUnder({&Widget::Of(_killLog->GetNode()), &Widget::Of(_rewardPanel->GetNode())});
+            place->KeepAbove(pieces);
+        }
         SetAliveCount(NimbraLauncher::MaxPlayerCount());
         _gameStartDirection->ShowWait();
     }

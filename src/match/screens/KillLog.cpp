@@ -248,8 +248,30 @@ void BannerPlace::Fit(Widget& banner, Widget& carrier, bool isStart)
     if (!own.IsEmpty() && own.Max.x > resting.Min.x && own.Min.x < resting.Max.x) {
         const float up = (resting.Max.y - own.Min.y) / scale + BannerGap;
         const float down = (own.Max.y - resting.Min.y) / scale + BannerGap;
+        // What it draws across, as a row of pictures may not fill its width.
+        Rect drawn = resting;
+        if (const std::span<Widget* const> parts = banner.ShownChildren(); !parts.empty()) {
+            drawn.Min.x = drawn.Max.x;
+            drawn.Max.x = resting.Min.x;
+            for (Widget* part : parts) {
+                const Rect partRect = part->ScreenRect();
+                drawn.Min.x = std::min(drawn.Min.x, partRect.Min.x);
+                drawn.Max.x = std::max(drawn.Max.x, partRect.Max.x);
+            }
+        }
+        // Those of the lower half of the screen, which stand under the player wherever the camera has them.
+        Node* screenNode = carrier.GetNode().Parent();
+        const float middle = screenNode ? Widget::Of(*screenNode).ScreenRect().Center().y : own.Center().y;
+        float deepest = std::numeric_limits<float>::max();
+        for (const Ref<Widget>& piece : _pieces) {
+            if (!piece || piece.Get() == &banner || !piece->GetNode().IsShown())
+                continue;
+            const Rect pieceRect = piece->ScreenRect();
+            if (pieceRect.Center().y > middle && pieceRect.Max.x > drawn.Min.x && pieceRect.Min.x < drawn.Max.x)
+                deepest = std::min(deepest, (pieceRect.Min.y - resting.Max.y) / scale - BannerGap);
+        }
         if (up > 0 && down > 0)
-            wanted = up <= most ? up : -down;
+            wanted = up <= most ? up : down <= deepest ? -down : most;
     }
     const float step = std::min(1.0f, Engine::DeltaTime() / RiseSeconds);
     // Over to the other side at once, rather than glide across the player.

@@ -7,6 +7,7 @@
 #include "match/Messages.h"
 
 #include <queue>
+#include <span>
 
 namespace Velk::Mobile {
 
@@ -79,7 +80,8 @@ private:
 
 // Where a banner stands over a battle: where it rests unless it would lie over the player's own figure, display or the
 // numbers over it; then just clear above, but no higher than the first line of each list it is kept under, which
-// always shows, or else just clear below. While it shows it moves only further from where it rests, so that it does
+// always shows, or else just clear below, but no lower than over the pieces of the screen's lower half; with room on
+// neither side, as high as it may. While it shows it moves only further from where it rests, so that it does
 // not bob as the camera sways, but back under a list's first line that comes, or over to the other side when its own
 // runs out of room, at once rather than across the player.
 class BannerPlace {
@@ -87,12 +89,15 @@ public:
     void KeepUnder(std::initializer_list<Widget*> lists) { _lists.assign(lists.begin(), lists.end()); }
     // No higher than under the piece.
     void KeepBelow(Widget& piece) { _piece = &piece; }
+    // No lower than over those of the pieces in the lower half of the screen, as the stick and the buttons are.
+    void KeepAbove(std::span<Widget* const> pieces) { _pieces.assign(pieces.begin(), pieces.end()); }
     // Moves what carries the banner from where it was first found; as a banner starts, at once.
     void Fit(Widget& banner, Widget& carrier, bool isStart);
 
 private:
     std::vector<Ref<Widget>> _lists;
     Ref<Widget> _piece;
+    std::vector<Ref<Widget>> _pieces;
     std::optional<Vec2> _rest;
     float _lift = 0;
 };

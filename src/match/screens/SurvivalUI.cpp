@@ -97,6 +97,7 @@ class SurvivalUI final : public BattleScreen {
         _markerPanel->Enter();
         if (Node* tally = _currWaveTxt->GetNode().Parent())
             _bannerPlace.KeepBelow(Widget::Of(*tally));
+        _bannerPlace.KeepAbove(HudPiece::AllOf(GetNode()));
     }
 
     void OnLateFrame() override
