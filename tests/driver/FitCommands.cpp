@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/elements/APopup.h"
 #include "driver/Driver.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,27 @@ public:
                     !b.Node->IsWithin(*a.Node))
                     Fault(*a.Node, fmt::format("overlaps {}", b.Node->FullName()));
             }
+    }
+
+    // A toast may lie over the dimmed screen around a dialog, never over its panel, its title or its close button.
+    void CheckToast()
+    {
+        Node* toast = Driver::FindShown("AlertPopup/_view");
+        if (!toast)
+            return;
+        const Rect words = Widget::Of(*toast).ScreenRect();
+        for (Mobile::APopup* popup : Mobile::PopupManager::ShownPopups()) {
+            Node* view = popup->GetNode().FindNode("_view");
+            if (!view || view == toast || !popup->DialogArea())
+                continue;
+            Rect drawn = Widget::Of(*view).ScreenRect();
+            for (Node* part : view->ChildView())
+                if (part->IsShown() && Widget::Of(*part).Overhangs())
+                    drawn = drawn.Around(Widget::Of(*part).ScreenRect());
+            const Rect both = words.Intersection(drawn);
+            if (both.Width() > Slack && both.Height() > Slack)
+                Fault(*toast, fmt::format("lies over {}", popup->GetNode().Name()));
+        }
     }
 
     // By the node and what is wrong with it, which stays the same as a list scrolls.
@@ -248,6 +270,7 @@ Inspection Inspect()
         if (canvas->Space() == eCanvasSpace::Screen)
             inspection.Canvas(*canvas);
     inspection.CheckOverlaps();
+    inspection.CheckToast();
     return inspection;
 }
 

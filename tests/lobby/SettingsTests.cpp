@@ -7,7 +7,10 @@
 #include "engine/audio/SoundReader.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "engine/video/VideoPlayer.h"
 #include "lobby/guide/Messages.h"
 #include "lobby/notices/Messages.h"
@@ -199,6 +202,54 @@ TEST_P(SettingsPopup, ScrollsOnlyWhereTheScreenIsTooShortForIt)
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsPopup,
                          testing::Values(SettingsScreen{"540x960", false}, SettingsScreen{"768x1024", true}));
+
+// A toast over a dialog that fills the screen, the settings or the profile under the name dialog, covers none of its
+// panel, title or close button at any shape of screen, keeps its words whole, and the dialog stands where it did once
+// the toast has gone.
+class ToastOverDialog : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    ToastOverDialog() : GameTest(fmt::format("--lang ko --size {}", GetParam())) {}
+
+    static Rect Drawn(std::string_view popup)
+    {
+        Node& view = Drive::Driver::RequireShown(fmt::format("{}/_view", popup));
+        Rect drawn = view.Get<Widget>().ScreenRect();
+        for (Node* part : view.ChildView())
+            if (part->IsShown() && Widget::Of(*part).Overhangs())
+                drawn = drawn.Around(Widget::Of(*part).ScreenRect());
+        return drawn;
+    }
+
+    void ExpectClear(std::initializer_list<std::string_view> dialogs)
+    {
+        Play("until AlertPopup 1\nwait 0.3");
+        const Rect toast = Drive::Driver::RequireShown("AlertPopup/_view").Get<Widget>().ScreenRect();
+        EXPECT_EQ(toast.Intersection({Vec2(0), Screen::Size()}), toast) << "on the screen";
+        for (const std::string_view dialog : dialogs)
+            EXPECT_FALSE(toast.Overlaps(Drawn(dialog))) << dialog;
+        for (const char* words : {"AlertPopup/_alertIDTxt", "AlertPopup/_alertInfoTxt"}) {
+            Text& text = Drive::Driver::RequireShown(words).Get<Text>();
+            EXPECT_GE(text.ShownFontSize(), 32) << words;
+            EXPECT_FALSE(text.IsCut()) << words;
+        }
+    }
+};
+
+TEST_P(ToastOverDialog, StandsClearOfItsPanelTitleAndCloseButton)
+{
+    Play("include steps/first-lobby.steps\ntap _gameSettingBtn\nwait 0.5");
+    const Rect settings = Drawn("GameSettingPopup");
+    Play("tap Enquiry");
+    ExpectClear({"GameSettingPopup"});
+    Play("until-gone AlertPopup\nwait 0.3");
+    EXPECT_EQ(Drawn("GameSettingPopup"), settings) << "back where it stood";
+
+    Play("tap GameSettingPopup/_closeBtn\ntap _profileBtn\ntap _editBtn\ntap _inputField\ntype \"no spaces\"");
+    Play("tap ChangePlayerNamePopup/_okBtn");
+    ExpectClear({"UserProfilePopup", "ChangePlayerNamePopup"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToastOverDialog, testing::Values("768x1024", "540x720", "540x960", "1080x2520"));
 
 } // namespace
 } // namespace Velk::Mobile

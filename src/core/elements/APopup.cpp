@@ -50,6 +50,7 @@ void APopup::Exit()
         return;
     OnExit();
     Unsubscribe();
+    LeaveHeadroom(0);
     _view->SetActive(false);
     GetNode().SetActive(false);
     _isActive = false;
@@ -60,7 +61,41 @@ std::optional<Rect> APopup::DialogArea() const
     Widget& view = Widget::Of(*_view);
     if (!_view->IsActive() || view.Height() >= Widget::Of(GetNode()).Height())
         return std::nullopt;
-    return view.LaidOutScreenRect();
+    Rect area = view.LaidOutScreenRect();
+    // Where it reaches with its own margin, while it leaves headroom.
+    if (_usualMargin) {
+        area.Min.y += view.GetBox().Margin.Start.y - _usualMargin->Start.y;
+        area.Max.y -= view.GetBox().Margin.End.y - _usualMargin->End.y;
+    }
+    return area;
+}
+
+void APopup::LeaveHeadroom(float headroom)
+{
+    Widget& view = Widget::Of(*_view);
+    if (headroom <= 0 && !_usualMargin)
+        return;
+    if (!_usualMargin)
+        _usualMargin = view.GetBox().Margin;
+    Insets margin = *_usualMargin;
+    margin.Start.y += headroom;
+    const auto setMargin = [&view](const Insets& to) {
+        const Insets& now = view.GetBox().Margin;
+        if (now.Start != to.Start || now.End != to.End)
+            view.EditBox().Margin = to;
+    };
+    setMargin(margin);
+    if (headroom > 0) {
+        // Too tall for what is left: it gives up its margin below before it would reach up under the toast.
+        const float spare = Widget::Of(GetNode()).Height() - margin.Total().y - view.Height();
+        if (spare < 0) {
+            margin.End.y = std::max(margin.End.y + spare, 0.0f);
+            margin.Start.y = std::max(Widget::Of(GetNode()).Height() - margin.End.y - view.Height(), 0.0f);
+            setMargin(margin);
+        }
+    } else {
+        _usualMargin.reset();
+    }
 }
 
 void APopup::PopIn()

@@ -3,6 +3,7 @@
 #include "core/elements/AScreenElement.h"
 #include "core/registries/PopupManager.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Pointer.h"
 
 namespace Velk::Mobile {
@@ -18,6 +19,10 @@ public:
     // Where its view stands once open, its margin included, when the view is a dialog rather than a layer over the
     // whole popup; in screen points.
     std::optional<Rect> DialogArea() const;
+    // Lays the dialog out below a line this many screen units from the top, for a toast that has no room elsewhere;
+    // 0 puts it back. What in it can give way does; a dialog that still does not fit stands as low as the screen
+    // lets it. The popup manager asks this of every dialog while a toast needs the room.
+    void LeaveHeadroom(float headroom);
 
 protected:
     void Configure(Fields& fields) override;
@@ -35,6 +40,7 @@ private:
     bool _isNotice = false;
     std::optional<float> _dimAlpha;
     Tween _dimFade;
+    std::optional<Insets> _usualMargin; // the dialog's own, while it leaves headroom
 };
 
 } // namespace Velk::Mobile

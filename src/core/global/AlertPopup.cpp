@@ -20,8 +20,15 @@ void AlertPopup::OnLateFrame()
         KeepClearOfDialogs();
 }
 
-// In its usual place when that is clear; else just above or just below the dialogs, whichever is nearer that place;
-// and where neither leaves room, at the screen's edge on the side with more of it.
+void AlertPopup::OnExit()
+{
+    _isAtTop = false;
+    PopupManager::SetHeadroom(0, *this);
+}
+
+// In its usual place when that is clear; else just above or just below the dialogs, whichever is nearer that place.
+// Where neither leaves room, it stands at the top of the screen and the dialogs move down out of its way, shrinking
+// what they can, until it has gone or they have closed.
 void AlertPopup::KeepClearOfDialogs()
 {
     constexpr float Gap = 24;  // units from a dialog
@@ -39,14 +46,17 @@ void AlertPopup::KeepClearOfDialogs()
 
     // In screen points, Y down, from where layout puts the toast.
     const Rect toast = view.LaidOutScreenRect();
+    const Rect screen = Widget::Of(GetNode()).ScreenRect();
     const float scale = toast.Height() / view.Height();
     const float usual = -_usualOffset->y * scale, gap = Gap * scale, edge = Edge * scale;
+    const float atTop = screen.Min.y + edge - toast.Min.y;
     const auto isClear = [&](float shift) {
         return toast.Max.y + shift + gap <= top || toast.Min.y + shift - gap >= bottom;
     };
+    const bool hasDialogs = top < bottom;
+    _isAtTop = _isAtTop && hasDialogs;
     float shift = usual;
-    if (top < bottom && !isClear(usual)) {
-        const Rect screen = Widget::Of(GetNode()).ScreenRect();
+    if (hasDialogs && !_isAtTop && !isClear(usual)) {
         const float above = top - gap - toast.Max.y, below = bottom + gap - toast.Min.y;
         const bool fitsAbove = toast.Min.y + above >= screen.Min.y + edge;
         const bool fitsBelow = toast.Max.y + below <= screen.Max.y - edge;
@@ -55,9 +65,11 @@ void AlertPopup::KeepClearOfDialogs()
         else if (fitsAbove || fitsBelow)
             shift = fitsAbove ? above : below;
         else
-            shift = top - screen.Min.y >= screen.Max.y - bottom ? screen.Min.y + edge - toast.Min.y
-                                                                : screen.Max.y - edge - toast.Max.y;
+            _isAtTop = true;
     }
+    if (_isAtTop)
+        shift = atTop;
+    PopupManager::SetHeadroom(_isAtTop ? (edge + toast.Height() + gap - screen.Min.y) / scale : 0, *this);
     view.SetOffset({_usualOffset->x, -shift / scale});
 }
 

@@ -9,10 +9,11 @@ struct InitAlertPopupMsg : BaseMessage {
 };
 
 // The toast. An alert that arrives while it is shown replaces its words but does not prolong it. It keeps clear of the
-// dialogs open beneath it, so that what they ask stays readable.
+// dialogs open beneath it, so that what they ask stays readable; where they leave it no room, they make some.
 class AlertPopup final : public APopup {
     void AddInitializeMessage() override { Listen(&AlertPopup::OnInitAlertPopup); }
     void OnEnter() override;
+    void OnExit() override;
     void OnLateFrame() override;
 
     void OnInitAlertPopup(const InitAlertPopupMsg& msg);
@@ -20,6 +21,7 @@ class AlertPopup final : public APopup {
     void KeepClearOfDialogs();
 
     std::optional<Vec2> _usualOffset; // the template's
+    bool _isAtTop = false;            // at the top of the screen, the dialogs below it
 
     Bound<Text> _alertIDTxt{this, "_alertIDTxt"};
     Bound<Text> _alertInfoTxt{this, "_alertInfoTxt"};

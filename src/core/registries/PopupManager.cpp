@@ -10,6 +10,8 @@ VELK_COMPONENT(PopupManager);
 
 // Long enough to see one notice go before the next comes.
 constexpr float NoticeGapSeconds = 0.25f;
+// How long the dialogs take to make room for a toast, or to take it back.
+constexpr float HeadroomSeconds = 0.15f;
 
 void PopupManager::LoadAsyncPopup(std::string_view name, Action onComplete)
 {
@@ -60,8 +62,32 @@ void PopupManager::EndNoticeTurn(APopup& notice)
     std::erase_if(popups._noticesWaiting, [&notice](const Ref<APopup>& waiting) { return waiting.Get() == &notice; });
 }
 
+void PopupManager::SetHeadroom(float units, APopup& asker)
+{
+    PopupManager& popups = *Instance();
+    units = std::max(units, 0.0f);
+    if (units != popups._headroom)
+        popups._headroomStep = std::abs(units - popups._headroomShown) / HeadroomSeconds;
+    popups._headroom = units;
+    popups._headroomAsker = &asker;
+}
+
+// Eased, so that a dialog glides out of the toast's way and back.
+void PopupManager::LeaveHeadroom()
+{
+    if (_headroomShown <= 0 && _headroom <= 0)
+        return;
+    const float step = _headroomStep * Engine::DeltaTime();
+    _headroomShown = _headroom > _headroomShown ? std::min(_headroomShown + step, _headroom)
+                                                : std::max(_headroomShown - step, _headroom);
+    for (APopup* popup : ShownPopups())
+        if (popup != _headroomAsker.Get())
+            popup->LeaveHeadroom(_headroomShown);
+}
+
 void PopupManager::OnFrame()
 {
+    LeaveHeadroom();
     std::erase_if(_noticesWaiting, [](const Ref<APopup>& waiting) { return !waiting; });
     if (_noticeShown || _noticesWaiting.empty() || _areNoticesHeld)
         return;

@@ -51,11 +51,16 @@ public:
     static bool TakeNoticeTurn(APopup& notice);
     // For APopup: the notice closed, or is no longer wanted.
     static void EndNoticeTurn(APopup& notice);
+    // For the toast: the dialogs lie below a line this many units from the top of the screen, which they reach over a
+    // moment, until it is 0 again. The popup that asks stays where it is.
+    static void SetHeadroom(float units, APopup& asker);
+
     // For the curtain between scenes: it has come down, or has gone.
     static void HoldNotices(bool isHeld) { Instance()->_areNoticesHeld = isHeld; }
 
 private:
     void OnFrame() override;
+    void LeaveHeadroom();
 
     Bound<Node> _root{this, "_root"};
     // Over the curtain between scenes: what the global scene has to say is seen even then.
@@ -64,6 +69,10 @@ private:
     std::deque<Ref<APopup>> _noticesWaiting;
     float _noticeGap = 0;
     bool _areNoticesHeld = false;
+    float _headroom = 0;
+    float _headroomShown = 0;
+    float _headroomStep = 0; // units a second
+    Ref<APopup> _headroomAsker;
     ElementRegistry _popupMap{FolderRoot};
 };
 
