@@ -73,7 +73,8 @@ std::optional<Rect> APopup::DialogArea() const
 void APopup::LeaveHeadroom(float headroom)
 {
     Widget& view = Widget::Of(*_view);
-    if (headroom <= 0 && !_usualMargin)
+    // A layer over the whole screen has nothing to move.
+    if (!_usualMargin && (headroom <= 0 || !DialogArea()))
         return;
     if (!_usualMargin)
         _usualMargin = view.GetBox().Margin;
