@@ -69,7 +69,7 @@ void AlertPopup::KeepClearOfDialogs()
     }
     if (_isAtTop)
         shift = atTop;
-    PopupManager::SetHeadroom(_isAtTop ? (edge + toast.Height() + gap - screen.Min.y) / scale : 0, *this);
+    PopupManager::SetHeadroom(_isAtTop ? (edge + toast.Height() + gap) / scale : 0, *this);
     view.SetOffset({_usualOffset->x, -shift / scale});
 }
 
