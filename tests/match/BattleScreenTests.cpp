@@ -18,6 +18,8 @@
 #include "support/GameDataTest.h"
 #include "support/GameTest.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 namespace Velk::Mobile {
@@ -267,6 +269,9 @@ TEST_F(BattleScreenTest, MarkersStandClearOfTheBannersWhileTheyShow)
     const auto followBanner = [&](std::string_view name) {
         std::set<std::string> faults;
         float height = 0;
+        // Where the markers stood at the band's last height: as the banner slides across, they stay put.
+        std::optional<float> lastHeight;
+        std::map<std::string_view, Vec2> stood;
         const bool isGone = _driver.RunUntil(
             [&] {
                 Node* banner = Drive::Driver::FindShown(name);
@@ -279,9 +284,16 @@ TEST_F(BattleScreenTest, MarkersStandClearOfTheBannersWhileTheyShow)
                                                      .CharacterID = eCharacterID::Hanjo,
                                                      .ScreenPos = {reach.x, height},
                                                      .IsAlive = true});
-                for (const std::string_view marker : {"_centerAlert", "_markerTemplate"})
-                    if (Shown<Widget>(marker).ScreenRect().Overlaps(band))
+                const bool isLevel = lastHeight && std::abs(*lastHeight - height) < 0.5f;
+                for (const std::string_view marker : {"_centerAlert", "_markerTemplate"}) {
+                    Widget& shown = Shown<Widget>(marker);
+                    if (shown.ScreenRect().Overlaps(band))
                         faults.insert(fmt::format("{} lies over {}", marker, name));
+                    if (isLevel && glm::distance(stood[marker], shown.Offset()) > 0.5f)
+                        faults.insert(fmt::format("{} moves along with {}", marker, name));
+                    stood[marker] = shown.Offset();
+                }
+                lastHeight = height;
                 return false;
             },
             10);
@@ -443,11 +455,11 @@ TEST_F(BattleScreenTest, DisplaysThatOverlapSinkToBareBarsSaveThePlayersOwnWhich
 // and when the player stands high, as the camera catches up after a jump to a crowd, beside a kill row and boxes.
 class BannerTest : public BattleScreenTest, public testing::WithParamInterface<std::string> {
 protected:
-    BannerTest() : BattleScreenTest(fmt::format("--size {}", GetParam())) {}
+    BannerTest() : BattleScreenTest(fmt::format("--size {} --seed 7", GetParam())) {}
 
-    // With room on neither side of the player, only of the stick and the buttons.
+    // With room on neither side of the player, only of the stick and the buttons. The pieces named stay in sight.
     void ExpectClearWhile(std::string_view banner, std::string_view when, std::string_view screenName = "GameUI",
-                          bool hasRoom = true)
+                          bool hasRoom = true, std::initializer_list<std::string_view> pieces = {})
     {
         CharacterHUD& own = *Fighter::Hero()->GetNode().FindInTree<CharacterHUD>();
         std::set<std::string> faults;
@@ -469,6 +481,13 @@ protected:
                     for (Widget* part : shown->Get<Widget>().ShownChildren())
                         if (part->ScreenRect().Overlaps(piece->ScreenRect()))
                             faults.insert(fmt::format("it lies over {}", piece->GetNode().Name()));
+                }
+                for (const std::string_view piece : pieces) {
+                    Node* kept = Drive::Driver::FindShown(piece);
+                    if (!kept)
+                        faults.insert(fmt::format("{} is held out of sight", piece));
+                    else if (kept->Get<Widget>().ScreenRect().Overlaps(drawn))
+                        faults.insert(fmt::format("it lies over {}", piece));
                 }
                 if (!hasRoom)
                     return false;
@@ -507,7 +526,8 @@ TEST_P(BannerTest, BannersLeaveThePlayersOwnFigureDisplayAndNumbersInSight)
         character->SetEnabled(true);
     Play("toughen\ncrowd 8");
     Message::Send(ShowEventKillLogMsg{.KillInfo = {.killID = "First", .killCnt = 1}});
-    ExpectClearWhile("_multiKillLog", "in a crowd it has jumped to");
+    ExpectClearWhile("_multiKillLog", "in a crowd it has jumped to", "GameUI", true,
+                     {"killLogFolder/_killLogTemplate[0]", "_rewardPanel/_template[0]"});
 
     // Turned, there may be room on neither side of the player: the banner never covers the stick or the buttons.
     Play("rotate\nwait 1");
@@ -515,12 +535,27 @@ TEST_P(BannerTest, BannersLeaveThePlayersOwnFigureDisplayAndNumbersInSight)
     ExpectClearWhile("_multiKillLog", "turned", "GameUI", false);
 }
 
+// Kills at the boxes, with a full kill feed above and the boxes beside it, leave the kill banner no room over the
+// player at 3:4: it stays over the stick and the buttons.
+TEST_P(BannerTest, AKillBannerWithNoRoomOverThePlayerStaysOverTheControls)
+{
+    Play("include steps/first-lobby.steps\nchoose-mode BattleRoyal\ninclude steps/battle.steps");
+    Play("toughen\ntake-box\ntake-box\ntake-box\ntake-box\nslay 4");
+    ExpectClearWhile("_multiKillLog", "after kills at the boxes", "GameUI", false);
+}
+
 TEST_P(BannerTest, TheWaveBannerLeavesThePlayerInSight)
 {
     Start(eGameMode::Survival);
     Play("until-gone _fxWaveDefault 5");
     Message::Send(SetWaveTxtMsg{.CurWave = 5});
-    ExpectClearWhile("_fxWaveDefault", "as a wave comes", "SurvivalUI");
+    ExpectClearWhile("_fxWaveDefault", "as a wave comes", "SurvivalUI", true, {"_currWaveTxt"});
+    // Far up the screen, as the camera catches up after a jump, it may not rise over the wave count.
+    Play("until-gone _fxWaveDefault 5");
+    NetworkCharacter& hero = *Fighter::Hero();
+    hero.CharacterTeleport(hero.GetNode().Position() + Axis::Forward * 6.0f);
+    Message::Send(SetWaveTxtMsg{.CurWave = 6});
+    ExpectClearWhile("_fxWaveDefault", "after a jump", "SurvivalUI", true, {"_currWaveTxt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerTest, testing::Values("768x1024", "540x960", "1080x2400"),
