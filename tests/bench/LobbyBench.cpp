@@ -112,6 +112,7 @@ VELK_BENCHMARK("lobby-cutscenes")
             seconds);
         Report(fmt::format("{}: frame p50", name), stats["frame_ms_p50"], "ms");
         Report(fmt::format("{}: frame p99", name), stats["frame_ms_p99"], "ms", Goal::AtMost(16.7));
+        Report(fmt::format("{}: pages of pictures opened", name), stats["pages_opened"], "");
     };
     measure("chest of ten draws",
             "tap LobbyBottomUI/Store\nwait 2\ntap shop_etc_upscale_weaponbox_10/_labelBtn\n"

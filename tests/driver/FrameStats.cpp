@@ -25,6 +25,7 @@ void FrameStats::EndFrame(double gameSeconds)
     _drawCalls = std::max(_drawCalls, Engine::Get<DrawCounts>().DrawCalls);
     _triangles = std::max(_triangles, Engine::Get<DrawCounts>().Triangles);
     _worldTriangles = std::max(_worldTriangles, Engine::Get<DrawCounts>().WorldTriangles);
+    _pagesOpened += Engine::Get<DrawCounts>().PagesOpened;
     const Traffic traffic = std::exchange(Engine::Get<Traffic>(), {});
     _traffic.BytesSent += traffic.BytesSent;
     _traffic.BytesReceived += traffic.BytesReceived;
@@ -43,6 +44,7 @@ Json FrameStats::Report() const
         {"draw_calls", _drawCalls},
         {"triangles", _triangles},
         {"world_triangles", _worldTriangles},
+        {"pages_opened", _pagesOpened},
         {"peak_rss_mb", usage.ru_maxrss / 1024},
         {"rss_mb", RoundToDecimals(ResidentMegabytes(), 1)},
         {"heap_mb", RoundToDecimals(HeapMegabytes(), 1)},

@@ -13,7 +13,8 @@ public:
     void BeginFrame();
     void EndFrame(double gameSeconds);
 
-    // Draw calls and triangles are those of the heaviest frame; world triangles leave out the screens.
+    // Draw calls and triangles are those of the heaviest frame; world triangles leave out the screens. Pages opened
+    // are counted over all frames.
     Json Report() const;
     // The report, after which the count starts again.
     Json TakeReport();
@@ -28,6 +29,7 @@ private:
     long _drawCalls = 0;
     long _triangles = 0;
     long _worldTriangles = 0;
+    long _pagesOpened = 0;
     Traffic _traffic;
 };
 

@@ -167,5 +167,22 @@ TEST_F(LobbyCutscenes, TheChestThrowsOutWhatWasDrawn)
     }
 }
 
+// Readying a page of pictures takes longer than a frame, so it waits for a still screen: after a look over the store,
+// ten chests open and throw out what came of them without a page being made from the tap on the price to the result.
+class ChestFrames : public GameTest {
+protected:
+    ChestFrames() : GameTest("--lang en --render --size 540x960") {}
+};
+
+TEST_F(ChestFrames, OpenNoPageOfPicturesWhilePlaying)
+{
+    Play("include steps/first-lobby.steps\ninclude steps/rich-account.steps\n"
+         "set UserDB InventorySlotCount 100\nrestart\ninclude steps/lobby.steps\n"
+         "tap LobbyBottomUI/Store\nwait 2\ntap shop_etc_upscale_weaponbox_10/_labelBtn");
+    _driver.Stats().TakeReport();
+    Play("tap PurchaseCheckPopup/_purchaseBtn\nuntil _boxDirection\nuntil-gone _boxDirection 10");
+    EXPECT_EQ(_driver.Stats().TakeReport()["pages_opened"], 0);
+}
+
 } // namespace
 } // namespace Velk::Mobile

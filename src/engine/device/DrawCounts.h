@@ -8,6 +8,8 @@ struct DrawCounts {
     long Triangles = 0;
     // Those of the world's cameras, screens aside.
     long WorldTriangles = 0;
+    // Pages of the screens' pictures made ready, each of which takes the device long.
+    long PagesOpened = 0;
 };
 
 } // namespace Velk

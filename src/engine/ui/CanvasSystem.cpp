@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include "engine/device/DrawCounts.h"
 #include "engine/device/Screen.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Engine.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/draw/Brush.h"
 #include "engine/ui/draw/SketchRenderer.h"
 #include "engine/ui/text/Glyphs.h"
+
+#include <utility>
 
 namespace Velk {
 namespace {
@@ -32,6 +35,7 @@ struct CanvasSystem::Output {
     Sketch Frame;
     Sketch LastFrame;
     int FramesStill = 0;
+    int PagesCounted = 0;
     SketchRenderer Renderer;
 };
 
@@ -108,6 +112,8 @@ void CanvasSystem::Draw()
     // A long frame is hardly seen while next to nothing on the screen moves.
     if (_output->FramesStill >= StillFrames)
         _output->Pictures.PrepareNextPage();
+    const int opened = _output->Pictures.PagesOpened();
+    Engine::Get<DrawCounts>().PagesOpened += opened - std::exchange(_output->PagesCounted, opened);
 }
 
 // The camera looks down on the world, so what is lower on the screen is nearer and is drawn later; a higher order

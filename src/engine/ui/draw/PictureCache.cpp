@@ -86,6 +86,7 @@ void PictureCache::PrepareNextPage()
     if (_nextPage || _framesWithoutAdding < StillFrames || UsedShare() < 0.5f)
         return;
     _nextPage = std::make_unique<Texture>(PageSize, PageSize);
+    ++_pagesOpened;
     _nextPage->Bind();
 }
 
@@ -93,7 +94,11 @@ IVec2 PictureCache::Reserve(IVec2 size)
 {
     std::optional<IVec2> corner = FindPlace(size);
     if (!corner) {
-        _pages.push_back(_nextPage ? std::move(_nextPage) : std::make_unique<Texture>(PageSize, PageSize));
+        if (!_nextPage) {
+            _nextPage = std::make_unique<Texture>(PageSize, PageSize);
+            ++_pagesOpened;
+        }
+        _pages.push_back(std::move(_nextPage));
         _skyline = {{0, 0, PageSize}};
         corner = FindPlace(size);
     }

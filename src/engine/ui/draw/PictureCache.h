@@ -45,6 +45,8 @@ public:
     // a page takes longer than a frame, so the caller asks only while the screen stands still. Needs the graphics
     // context.
     void PrepareNextPage();
+    // Pages made so far, the spare among them.
+    int PagesOpened() const { return _pagesOpened; }
 
 private:
     struct Entry {
@@ -70,6 +72,7 @@ private:
     std::vector<std::unique_ptr<Texture>> _pages;
     std::unique_ptr<Texture> _nextPage;
     int _framesWithoutAdding = 0;
+    int _pagesOpened = 0;
     std::vector<Ledge> _skyline;
     int _frame = 0;
 };
