@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "lobby/hero/LobbyCharacter.h"
 #include "lobby/main/Messages.h"
 #include "lobby/rewards/LobbyRewardCheckPopup.h"
@@ -47,6 +48,32 @@ TEST_F(Lobby, TabsAndRequestsSwitchPanelsAndLeaveTheirSubState)
     for (int i = 0; i < 2; ++i)
         Message::Send(OpenLobbyPanelMsg{.LobbyPanelType = eLobbyPanelType::Main});
     EXPECT_EQ(entries.Records.size(), 1u) << "only a request for another sub-state enters the panel again";
+}
+
+// A picked tab widens, its icon rises and the marker slides under it, each on its way for a moment rather than there in
+// one frame; the tab left behind gives its icon back.
+TEST_F(Lobby, ThePickedTabsMarkerAndIconGlideIntoPlace)
+{
+    const auto x = [](std::string_view path) { return Shown(path).Get<Widget>().ScreenCenter().x; };
+    const auto lift = [](std::string_view tab) {
+        return Shown(fmt::format("LobbyBottomUI/{}/_iconImg", tab)).Get<Widget>().Offset().y;
+    };
+    const float marker = x("LobbyBottomUI/_selectRtm"), rest = lift("Store");
+    EXPECT_NEAR(marker, x("LobbyBottomUI/Main"), 1) << "under the tab it opens on";
+    EXPECT_NEAR(lift("Main"), rest + 20, 0.5f);
+
+    Play("press LobbyBottomUI/Store\nrelease LobbyBottomUI/Store");
+    const float iconOnItsWay = lift("Store");
+    Play("wait 0.05");
+    const float markerOnItsWay = x("LobbyBottomUI/_selectRtm");
+    Play("wait 0.3");
+    const float store = x("LobbyBottomUI/Store");
+    EXPECT_NEAR(x("LobbyBottomUI/_selectRtm"), store, 1);
+    EXPECT_GT(markerOnItsWay, marker + 5);
+    EXPECT_LT(markerOnItsWay, store - 5) << "on its way";
+    EXPECT_LT(iconOnItsWay, rest + 19) << "on its way";
+    EXPECT_NEAR(lift("Store"), rest + 20, 0.5f);
+    EXPECT_NEAR(lift("Main"), rest, 0.5f);
 }
 
 TEST_F(Lobby, TheHeroAlternatesItsSpecialIdlesAndWearsItsSkin)
