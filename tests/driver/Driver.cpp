@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/audio/Speakers.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Widget.h"
 
 #include <CLI/CLI.hpp>
 
@@ -214,6 +215,15 @@ Node& Driver::RequireShown(std::string_view path)
     if (!node)
         Fatal("{} is not shown", path);
     return *node;
+}
+
+Rect Driver::DrawnRect(Node& widget)
+{
+    Rect drawn = Widget::Of(widget).ScreenRect();
+    for (Node* part : widget.ChildView())
+        if (part->IsShown() && Widget::Of(*part).Overhangs())
+            drawn = drawn.Around(Widget::Of(*part).ScreenRect());
+    return drawn;
 }
 
 // Every launch has a seed of its own, or a restarted game would hand out the same unique ids again.

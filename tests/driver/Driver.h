@@ -63,6 +63,9 @@ public:
     // Names joined by '/', each a shown descendant of the one before; NAME[i] is the i-th shown match, from 0.
     static Node* FindShown(std::string_view path);
     static Node& RequireShown(std::string_view path);
+    // Where a widget is drawn on the screen, with the shown parts that overhang it, as a dialog's ribbon and close
+    // button.
+    static Rect DrawnRect(Node& widget);
 
     FrameStats& Stats() { return _stats; }
     // For the driver's own choices, which must not use up the game's numbers.

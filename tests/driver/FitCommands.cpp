@@ -80,11 +80,7 @@ public:
             Node* view = popup->GetNode().FindNode("_view");
             if (!view || view == toast || !popup->DialogArea())
                 continue;
-            Rect drawn = Widget::Of(*view).ScreenRect();
-            for (Node* part : view->ChildView())
-                if (part->IsShown() && Widget::Of(*part).Overhangs())
-                    drawn = drawn.Around(Widget::Of(*part).ScreenRect());
-            const Rect both = words.Intersection(drawn);
+            const Rect both = words.Intersection(Driver::DrawnRect(*view));
             if (both.Width() > Slack && both.Height() > Slack)
                 Fault(*toast, fmt::format("lies over {}", popup->GetNode().Name()));
         }

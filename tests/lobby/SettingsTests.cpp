@@ -212,12 +212,7 @@ protected:
 
     static Rect Drawn(std::string_view popup)
     {
-        Node& view = Drive::Driver::RequireShown(fmt::format("{}/_view", popup));
-        Rect drawn = view.Get<Widget>().ScreenRect();
-        for (Node* part : view.ChildView())
-            if (part->IsShown() && Widget::Of(*part).Overhangs())
-                drawn = drawn.Around(Widget::Of(*part).ScreenRect());
-        return drawn;
+        return Drive::Driver::DrawnRect(Drive::Driver::RequireShown(fmt::format("{}/_view", popup)));
     }
 
     void ExpectClear(std::initializer_list<std::string_view> dialogs)
