@@ -1,4 +1,5 @@
 #include "core/Message.h"
+#include "core/elements/APopup.h"
 #include "core/registries/ControllerManager.h"
 #include "core/registries/PopupManager.h"
 #include "core/registries/SceneManager.h"
@@ -242,6 +243,21 @@ TEST_P(ToastOverDialog, StandsClearOfItsPanelTitleAndCloseButton)
     Play("tap GameSettingPopup/_closeBtn\ntap _profileBtn\ntap _editBtn\ntap _inputField\ntype \"no spaces\"");
     Play("tap ChangePlayerNamePopup/_okBtn");
     ExpectClear({"UserProfilePopup", "ChangePlayerNamePopup"});
+}
+
+// While a dialog makes room for a toast, it tells the toast where it stands with its own margin, not with the room it
+// makes.
+TEST_P(ToastOverDialog, TellsWhereItStandsWhileItMakesRoom)
+{
+    Play("include steps/first-lobby.steps\ntap _gameSettingBtn\nwait 0.5");
+    Widget& view = Drive::Driver::RequireShown("GameSettingPopup/_view").Get<Widget>();
+    const APopup& settings = Drive::Driver::RequireShown("GameSettingPopup").Get<APopup>();
+    const auto marginAbove = [&] { return view.ScreenRect().Min.y - settings.DialogArea()->Min.y; };
+    const float usual = marginAbove(), top = view.ScreenRect().Min.y;
+    Play("tap Enquiry\nuntil AlertPopup 1\nwait 0.3");
+    if (view.ScreenRect().Min.y < top + 10)
+        return; // the toast found room beside it
+    EXPECT_NEAR(marginAbove(), usual, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToastOverDialog, testing::Values("768x1024", "540x720", "540x960", "1080x2520"));
