@@ -34,7 +34,7 @@ Rect RestingRect(Widget& area)
 // The name as the row shows it with this many of its letters, the first 18 bytes being the most.
 std::string Shortened(const std::string& name, std::size_t letters)
 {
-    const std::string cut = Util::GetStringLimit(name, Constants::ShownNameBytes);
+    std::string cut = Util::GetStringLimit(name, Constants::ShownNameBytes);
     if (letters >= Utf8::Length(Utf8::FirstBytes(name, Constants::ShownNameBytes)))
         return cut;
     return fmt::format("{}..", Utf8::FirstCharacters(name, letters));
